@@ -1,0 +1,63 @@
+#include "app/game.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/scene_index.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+
+namespace app {
+
+Game::Game(Options options) : options_(std::move(options)) {
+  dataDir_ = ResolveDataDir(options_);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  if (ec) engine::Log::Warning("Could not create the data directory '{}': {}", dataDir_, ec.message());
+  if (options_.seed)
+    engine::Random::Seed(*options_.seed);
+  else
+    engine::Random::SeedRandomly();
+  engine::Clock& clock = options_.headless ? static_cast<engine::Clock&>(virtualClock_) : steadyClock_;
+  engine_ = std::make_unique<engine::Engine>(clock);
+  RegisterGameScenes(engine_->Scenes());
+  RegisterGameCommands(*this);
+}
+
+Game::~Game() { engine_.reset(); }
+
+void Game::RunFrame(double realSeconds) {
+  if (options_.headless) {
+    virtualClock_.Advance(realSeconds);
+    engine_->Step(realSeconds);
+  } else {
+    engine_->Frame();
+  }
+}
+
+int Game::Run() {
+  if (!engine_->Scenes().LoadNow(kLaunchScene)) return 2;
+  return options_.headless ? RunHeadless() : RunWindowed();
+}
+
+int Game::RunHeadless() {
+  if (options_.execFile.empty()) {
+    std::cerr << "longhaul: --headless needs --exec FILE (or - for standard input)\n";
+    return 2;
+  }
+  if (options_.execFile == "-") return console_.RunScript(std::cin, std::cout);
+  std::ifstream in(options_.execFile);
+  if (!in) {
+    std::cerr << "longhaul: cannot read the script '" << options_.execFile << "'\n";
+    return 2;
+  }
+  return console_.RunScript(in, std::cout);
+}
+
+int Game::RunWindowed() {
+  std::cerr << "longhaul: this build has no window yet; run with --headless --exec FILE\n";
+  return 2;
+}
+
+}  // namespace app

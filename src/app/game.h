@@ -1,0 +1,46 @@
+// The game process: the engine, the scenes, the console, and the run mode
+// (windowed, or headless on a virtual clock driven by a console script).
+#pragma once
+
+#include <memory>
+
+#include "app/options.h"
+#include "engine/core/clock.h"
+#include "engine/core/console.h"
+#include "engine/core/engine.h"
+
+namespace app {
+
+class Game {
+ public:
+  explicit Game(Options options);
+  ~Game();
+
+  // Runs until quit; returns the process exit status.
+  int Run();
+
+  engine::Engine& Engine() { return *engine_; }
+  engine::Console& Console() { return console_; }
+  const Options& GetOptions() const { return options_; }
+  const std::string& DataDir() const { return dataDir_; }
+  // One frame of `realSeconds` (headless: advances the virtual clock).
+  void RunFrame(double realSeconds);
+
+ private:
+  int RunHeadless();
+  int RunWindowed();
+
+  Options options_;
+  std::string dataDir_;
+  engine::VirtualClock virtualClock_;
+  engine::SteadyClock steadyClock_;
+  std::unique_ptr<engine::Engine> engine_;
+  engine::Console console_;
+};
+
+// Registers the builders of scenes 0, 1 and 2.
+void RegisterGameScenes(engine::SceneManager& scenes);
+// Registers every console command of the game.
+void RegisterGameCommands(Game& game);
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "app/scene_switch.h"
+#include "engine/core/core_commands.h"
+#include "engine/core/log.h"
+#include "engine/ui/ui_commands.h"
+
+namespace app {
+namespace {
+
+// Owns the console's scene switches; kept across loads so that the switch
+// survives the scene it replaces.
+class ConsoleSceneSwitcher : public engine::Component {
+ public:
+  void Switch(int index) { StartRoutine(SwitchScene(nullptr, 0, index)); }
+};
+
+ConsoleSceneSwitcher& Switcher(engine::Engine& engine) {
+  engine::Scene& kept = engine.Scenes().Persistent();
+  if (engine::GameObject* o = kept.Find("ConsoleSceneSwitcher")) return *o->GetComponent<ConsoleSceneSwitcher>();
+  return kept.CreateObject("ConsoleSceneSwitcher").AddComponent<ConsoleSceneSwitcher>();
+}
+
+}  // namespace
+
+void RegisterGameCommands(Game& game) {
+  engine::Console& console = game.Console();
+  engine::Engine& engine = game.Engine();
+  engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
+  engine::ui::RegisterUiCommands(console, engine);
+
+  console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
+    a.ExpectAtMost(1, "load INDEX");
+    long long index = a.Integer(0, "INDEX");
+    if (index < 0 || index > 1000 || !engine.Scenes().IsRegistered(int(index))) {
+      engine::Log::Error("Scene load refused: no scene is registered with build index {}", index);
+      throw engine::CommandError("no scene with build index " + std::to_string(index));
+    }
+    Switcher(engine).Switch(int(index));
+    // Run frames until the switch is done, so the answer names the new scene.
+    for (int i = 0; i < 600 && engine.Scenes().Loading(); ++i) game.RunFrame(1.0 / 60.0);
+    return nlohmann::json{{"scene", engine.Scenes().ActiveIndex()}, {"loading", engine.Scenes().Loading()}};
+  });
+}
+
+}  // namespace app

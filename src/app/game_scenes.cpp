@@ -1,0 +1,16 @@
+#include "app/game.h"
+#include "app/loading_panel.h"
+#include "app/placeholder_screen.h"
+#include "app/scene_index.h"
+
+namespace app {
+
+void RegisterGameScenes(engine::SceneManager& scenes) {
+  scenes.Register(kLaunchScene, "Launch", [](engine::Scene& s) { BuildLaunchScene(s); });
+  scenes.Register(kMenuScene, "Menu",
+                  [](engine::Scene& s) { BuildPlaceholderScene(s, "Menu", "DRIVE", kDrivingScene, 2.0); });
+  scenes.Register(kDrivingScene, "Driving",
+                  [](engine::Scene& s) { BuildPlaceholderScene(s, "Driving", "HOME", kMenuScene, 1.0); });
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = a + " needs " + what;
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--render") {
+      o.render = true;
+    } else if (a == "--track") {
+      o.track = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      auto v = value("a directory");
+      if (!v) return std::nullopt;
+      o.dataDir = *v;
+    } else if (a == "--exec") {
+      auto v = value("a script file or -");
+      if (!v) return std::nullopt;
+      o.execFile = *v;
+    } else if (a == "--seed") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      uint64_t seed = 0;
+      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+      if (ec != std::errc() || p != v->data() + v->size()) {
+        error = "--seed needs a whole number, got '" + *v + "'";
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string Usage() {
+  return "usage: longhaul [--headless [--render]] [--data-dir DIR] [--seed N] [--exec FILE|-] [--track]\n"
+         "  --headless   run without a window, on a virtual clock\n"
+         "  --render     with --headless: draw offscreen, for screenshots\n"
+         "  --data-dir   where saves and settings live (default: $XDG_DATA_HOME/longhaul)\n"
+         "  --seed       seed of the random generator, for repeatable runs\n"
+         "  --exec       run console commands from FILE (- for standard input)\n"
+         "  --track      open the vehicle test track\n";
+}
+
+std::string ResolveDataDir(const Options& options) {
+  if (!options.dataDir.empty()) return options.dataDir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/longhaul";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/longhaul";
+  return "./longhaul-data";
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// The command line of the longhaul executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;           // no window, GL or audio; virtual clock
+  bool render = false;             // headless, but draw offscreen (screenshots)
+  bool track = false;              // open the vehicle test track
+  std::string dataDir;             // empty: the XDG data directory
+  std::optional<uint64_t> seed;    // shared random generator seed
+  std::string execFile;            // console script; "-" is standard input
+  bool help = false;
+};
+
+// Parses argv; on a malformed command line returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+// --data-dir, else $XDG_DATA_HOME/longhaul, else ~/.local/share/longhaul.
+std::string ResolveDataDir(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,10 @@
+// Build indices of the game's three scenes.
+#pragma once
+
+namespace app {
+
+constexpr int kLaunchScene = 0;
+constexpr int kMenuScene = 1;
+constexpr int kDrivingScene = 2;
+
+}  // namespace app

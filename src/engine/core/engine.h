@@ -1,0 +1,119 @@
+// The engine: time, the frame loop, routines, scenes and the deferred
+// destruction of objects. One engine exists at a time; Engine::Current()
+// reaches it from anywhere on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
+
+namespace engine {
+
+struct TimeState {
+  double gameTime = 0;       // seconds of game time since start
+  double realTime = 0;       // seconds of real time since start, unaffected by the time scale
+  double deltaTime = 0;      // this frame's game time
+  double realDeltaTime = 0;  // this frame's real time
+  double timeScale = 1;
+  double fixedStep = 1.0 / 60.0;  // physics step, in game time
+  int maxFixedStepsPerFrame = 8;
+  double maxFrameSeconds = 0.25;  // a longer frame (a hitch) counts as this much
+  uint64_t frame = 0;
+  double fixedAccumulator = 0;
+  bool inFixedStep = false;
+};
+
+class Engine {
+ public:
+  explicit Engine(Clock& clock);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool Exists();
+
+  // Runs one frame with the real time elapsed since the previous one.
+  void Frame();
+  // Runs one frame of exactly `realSeconds` (the clock is not read).
+  void Step(double realSeconds);
+
+  TimeState& Time() { return time_; }
+  const TimeState& Time() const { return time_; }
+  Clock& GetClock() { return clock_; }
+  SceneManager& Scenes() { return scenes_; }
+  Templates& GetTemplates() { return templates_; }
+
+  // Routines, owned by components.
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(Component& owner, RoutineId id);
+  void StopRoutines(Component& owner);
+  size_t RunningRoutines() const;
+
+  void DestroyLater(GameObject& object);
+  // Drops pending destructions of a scene that is being discarded whole.
+  void ForgetPending(const Scene& scene);
+
+  // Runs a hook; an exception is logged with where it happened and the frame goes on.
+  static void Guard(const Component* where, const char* hook, const std::function<void()>& body);
+  template <typename F>
+  static void Guarded(const Component* where, const char* hook, F&& body) {
+    try {
+      body();
+    } catch (const std::exception& e) {
+      ReportFailure(where, hook, e.what());
+    } catch (...) {
+      ReportFailure(where, hook, "unknown exception");
+    }
+  }
+  static void ReportFailure(const Component* where, const char* hook, const char* what);
+
+  // Called at the end of every frame, after destruction (the renderer, the console).
+  void AddFrameEndListener(std::function<void()> listener);
+
+ private:
+  struct RoutineEntry {
+    RoutineId id = 0;
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    bool running = false;
+    bool finished = false;
+  };
+  void Resume(RoutineEntry& entry);
+  bool Ready(const RoutineEntry& entry) const;
+  void Finish(RoutineEntry& entry);
+  void ResumeRoutines();
+  void FlushDestroyed();
+  void CollectComponents();
+  void FixedSteps();
+
+  Clock& clock_;
+  double lastClock_ = 0;
+  TimeState time_;
+  SceneManager scenes_;
+  Templates templates_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  RoutineId nextRoutineId_ = 1;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Component*> frameComponents_;
+  std::vector<std::function<void()>> frameEndListeners_;
+};
+
+// Shorthands for game code.
+namespace time {
+double GameTime();
+double RealTime();
+double DeltaTime();
+double TimeScale();
+void SetTimeScale(double scale);
+uint64_t FrameCount();
+}  // namespace time
+
+}  // namespace engine

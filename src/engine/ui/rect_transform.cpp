@@ -1,0 +1,48 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+
+RectTransform& RectTransform::Stretch(float inset) {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  pivot = {0.5f, 0.5f};
+  position = {0, 0};
+  size = {-2 * inset, -2 * inset};
+  return *this;
+}
+
+RectTransform& RectTransform::Place(Vec2 anchor, Vec2 offset, Vec2 boxSize) {
+  anchorMin = anchorMax = anchor;
+  pivot = anchor;
+  position = offset;
+  size = boxSize;
+  return *this;
+}
+
+Rect RectTransform::Resolve(const Rect& parent) const {
+  float ax0 = parent.x + parent.width * anchorMin.x, ay0 = parent.y + parent.height * anchorMin.y;
+  float ax1 = parent.x + parent.width * anchorMax.x, ay1 = parent.y + parent.height * anchorMax.y;
+  float w = (ax1 - ax0) + size.x, h = (ay1 - ay0) + size.y;
+  float px = ax0 + (ax1 - ax0) * pivot.x + position.x;
+  float py = ay0 + (ay1 - ay0) * pivot.y + position.y;
+  return {px - w * pivot.x, py - h * pivot.y, w, h};
+}
+
+Rect RectTransform::CanvasRect() const {
+  const GameObject* parent = Object().Parent();
+  Rect parentRect{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  while (parent) {
+    if (auto* rt = parent->GetComponent<RectTransform>()) {
+      parentRect = rt->CanvasRect();
+      break;
+    }
+    if (parent->GetComponent<Canvas>()) break;
+    parent = parent->Parent();
+  }
+  return Resolve(parentRect);
+}
+
+}  // namespace engine::ui

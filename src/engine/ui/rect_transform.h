@@ -1,0 +1,36 @@
+// Where a widget sits on the canvas: anchors relative to the parent's
+// rectangle plus an offset and size, in reference pixels (1920x1080 canvas,
+// y down, origin top-left).
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine::ui {
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+  Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+};
+
+class RectTransform : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};  // 0..1 of the parent rectangle, (0,0) top-left
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 position{0, 0};  // offset of the pivot from the anchor point
+  Vec2 size{100, 100};  // added to the anchors' span
+
+  // Fills the parent: anchors at the corners, no offset.
+  RectTransform& Stretch(float inset = 0);
+  // A fixed-size box whose pivot sits at `anchor` of the parent, offset by `offset`.
+  RectTransform& Place(Vec2 anchor, Vec2 offset, Vec2 boxSize);
+
+  // The rectangle inside a parent rectangle.
+  Rect Resolve(const Rect& parent) const;
+  // The rectangle on the reference canvas, walking up the parents.
+  Rect CanvasRect() const;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,68 @@
+// Runs the longhaul executable headless with a script on standard input, as
+// a player's tooling would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::vector<nlohmann::json> answers;
+};
+
+RunResult RunLonghaul(const std::string& args, const std::string& script) {
+  auto dir = std::filesystem::temp_directory_path() / ("longhaul-script-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string scriptFile = (dir / "script.txt").string();
+  std::ofstream(scriptFile) << script;
+  std::string cmd = std::string(LONGHAUL_BINARY_DIR) + "/longhaul --headless --data-dir " + (dir / "data").string() +
+                    " " + args + " < " + scriptFile + " 2>/dev/null";
+  RunResult r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::string out;
+  std::array<char, 4096> buf{};
+  while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+  int status = ::pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(out);
+  for (std::string l; std::getline(lines, l);) r.answers.push_back(nlohmann::json::parse(l));
+  std::filesystem::remove_all(dir);
+  return r;
+}
+
+TEST(ConsoleScript, LaunchThenMenuAndExitStatus) {
+  RunResult r = RunLonghaul("--seed 3 --exec -", "wait 0.5\nscene\nwait 1\nscene\n");
+  ASSERT_EQ(r.answers.size(), 4u);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.answers[1]["scene"], 0);
+  EXPECT_EQ(r.answers[3]["scene"], 1);
+  for (auto& a : r.answers) EXPECT_TRUE(a["ok"].get<bool>());
+}
+
+TEST(ConsoleScript, AWholeRoundTripAndAFailedCommandGiveStatusOne) {
+  RunResult r = RunLonghaul("--exec -",
+                            "# launch, menu, drive, home\nwait 1.5\nclick text:DRIVE\nwait 2.5\nscene\n"
+                            "click text:HOME\nwait 1.5\nscene\nload 2\nload 5\nlog\nquit\nscene\n");
+  ASSERT_EQ(r.answers.size(), 11u) << "nothing runs after quit";
+  EXPECT_EQ(r.answers[3]["scene"], 2);
+  EXPECT_EQ(r.answers[6]["scene"], 1);
+  EXPECT_EQ(r.answers[7]["scene"], 2);
+  EXPECT_FALSE(r.answers[8]["ok"].get<bool>());
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(ConsoleScript, AMissingScriptFileEndsWithStatusTwo) {
+  RunResult r = RunLonghaul("--exec /nonexistent/script.txt", "");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.answers.empty());
+}
+
+}  // namespace

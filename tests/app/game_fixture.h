@@ -1,0 +1,53 @@
+// A headless game in a fresh data directory, driven through its console.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/game.h"
+#include "engine/core/log.h"
+
+namespace app::test {
+
+inline std::string FreshDataDir(const std::string& tag) {
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() / ("longhaul-test-" + tag + "-" + std::to_string(rd()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    dataDir = FreshDataDir("game");
+    Options o;
+    o.headless = true;
+    o.dataDir = dataDir;
+    o.seed = 7;
+    game = std::make_unique<Game>(o);
+    ASSERT_TRUE(game->Engine().Scenes().LoadNow(0));
+  }
+  void TearDown() override {
+    game.reset();
+    std::filesystem::remove_all(dataDir);
+    engine::Log::SetEcho(true);
+  }
+  // Runs a console command; fails the test if it did not succeed.
+  nlohmann::json Run(const std::string& line) {
+    nlohmann::json answer = game->Console().Execute(line);
+    EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+    return answer;
+  }
+  nlohmann::json Try(const std::string& line) { return game->Console().Execute(line); }
+
+  std::string dataDir;
+  std::unique_ptr<Game> game;
+};
+
+}  // namespace app::test
