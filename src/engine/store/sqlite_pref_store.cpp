@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -58,12 +60,25 @@ int QueryText(sqlite3* db, const char* sql, std::string& answer) {
   return rc;
 }
 
+// Whether the file starts as every SQLite database does. An empty or absent
+// file is a new store. Checked before SQLite opens the file, which could
+// otherwise discard a companion -wal file of a file that is not its own.
+bool HasDatabaseHeader(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  char header[16] = {};
+  in.read(header, sizeof header);
+  if (in.gcount() == 0) return true;
+  static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  return in.gcount() == sizeof header && std::equal(header, header + sizeof header, kMagic);
+}
+
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(std::filesystem::path path, SqliteStoreOptions options)
     : path_(std::move(path)), options_(options) {
-  std::string reason;
-  OpenResult result = TryOpen(reason);
+  std::string reason = "the file is not a database";
+  OpenResult result = HasDatabaseHeader(path_) ? TryOpen(reason) : OpenResult::Damaged;
   if (result == OpenResult::Damaged) {
     Close();
     values_.clear();
@@ -95,6 +110,8 @@ void SqlitePrefStore::Close() {
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
+  reason.clear();
+  bool readOnly = false;
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](int code) {
     reason = ErrorText(db_, code);
@@ -102,7 +119,31 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
   };
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
-  // Damage shows on the first read of the file: the journal-mode switch.
+  // Look at the file before changing anything in it, so that a damaged file
+  // is moved aside exactly as it was found.
+  std::string check;
+  rc = QueryText(db_, "PRAGMA quick_check", check);
+  if (rc != SQLITE_OK) return fail(rc);
+  if (check != "ok") {
+    reason = "quick_check: " + check;
+    return OpenResult::Damaged;
+  }
+  std::string tables;
+  rc = QueryText(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", tables);
+  if (rc != SQLITE_OK) return fail(rc);
+  if (tables != "0") {
+    // A table of that name but not of this store's shape: another program's file.
+    for (const char* sql : {kSelectAll, kUpsert}) {
+      sqlite3_stmt* probe = nullptr;
+      rc = sqlite3_prepare_v2(db_, sql, -1, &probe, nullptr);
+      sqlite3_finalize(probe);
+      if (rc != SQLITE_OK) {
+        reason = ErrorText(db_, rc);
+        return IsForeignSchema(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+      }
+    }
+  }
+
   std::string mode;
   rc = QueryText(db_, "PRAGMA journal_mode=WAL", mode);
   if (rc != SQLITE_OK) return fail(rc);
@@ -115,28 +156,18 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
     rc = QueryText(db_, ("PRAGMA max_page_count=" + std::to_string(options_.maxPageCount)).c_str(), ignored);
     if (rc != SQLITE_OK) return fail(rc);
   }
-  std::string check;
-  rc = QueryText(db_, "PRAGMA quick_check", check);
-  if (rc != SQLITE_OK) return fail(rc);
-  if (check != "ok") {
-    reason = "quick_check: " + check;
-    return OpenResult::Damaged;
-  }
   rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     // A read-only file still holds the player's values: read them below.
     if ((rc & 0xff) != SQLITE_READONLY) return fail(rc);
     reason = ErrorText(db_, rc);
+    readOnly = true;
   }
 
   // Read every value once; after this the store answers from memory.
   sqlite3_stmt* select = nullptr;
   rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
-  if (rc != SQLITE_OK) {
-    reason = ErrorText(db_, rc);
-    // A table of that name but not of this store's shape is damage too.
-    return IsForeignSchema(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-  }
+  if (rc != SQLITE_OK) return fail(rc);
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
                     size_t(sqlite3_column_bytes(select, 0)));
@@ -165,13 +196,12 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
   }
   sqlite3_finalize(select);
   if (rc != SQLITE_DONE) return fail(rc);
-  if (!reason.empty()) return OpenResult::Unavailable;
+  if (readOnly) return OpenResult::Unavailable;
 
   rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) {
     upsert_ = nullptr;
-    reason = ErrorText(db_, rc);
-    return IsForeignSchema(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    return fail(rc);
   }
   return OpenResult::Ok;
 }
