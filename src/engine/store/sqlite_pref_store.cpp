@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 
 namespace engine::store {
@@ -95,9 +97,29 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path path, SqliteStoreOptions 
   }
   if (result != OpenResult::Ok) {
     Close();
+    if (result == OpenResult::Unavailable && values_.empty()) LoadReadOnly();
     Log::Error("Preference store '{}' cannot be opened for writing ({}); values are kept in memory only",
                path_.string(), reason);
   }
+}
+
+// A file in a directory the game cannot write to: SQLite cannot create the
+// companions it reads a WAL file with, so the file is read as immutable.
+void SqlitePrefStore::LoadReadOnly() {
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return;
+  std::string uri = "file:";
+  for (char c : path_.string()) {
+    if (c == '%' || c == '?' || c == '#')
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else
+      uri += c;
+  }
+  uri += "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    if (LoadValues() != SQLITE_DONE) values_.clear();
+  }
+  Close();
 }
 
 SqlitePrefStore::~SqlitePrefStore() { Close(); }
@@ -165,9 +187,22 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
   }
 
   // Read every value once; after this the store answers from memory.
+  rc = LoadValues();
+  if (rc != SQLITE_DONE) return fail(rc);
+  if (readOnly) return OpenResult::Unavailable;
+
+  rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+  if (rc != SQLITE_OK) {
+    upsert_ = nullptr;
+    return fail(rc);
+  }
+  return OpenResult::Ok;
+}
+
+int SqlitePrefStore::LoadValues() {
   sqlite3_stmt* select = nullptr;
-  rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
+  int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
+  if (rc != SQLITE_OK) return rc;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
                     size_t(sqlite3_column_bytes(select, 0)));
@@ -195,15 +230,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
     }
   }
   sqlite3_finalize(select);
-  if (rc != SQLITE_DONE) return fail(rc);
-  if (readOnly) return OpenResult::Unavailable;
-
-  rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
-  if (rc != SQLITE_OK) {
-    upsert_ = nullptr;
-    return fail(rc);
-  }
-  return OpenResult::Ok;
+  return rc;
 }
 
 bool SqlitePrefStore::MoveAside(std::string& aside, std::string& error) const {

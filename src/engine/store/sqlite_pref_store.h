@@ -5,9 +5,9 @@
 // The store never stops the game. A damaged or non-database file is moved
 // aside (with its -wal and -shm companions) as "<file>.damaged-<timestamp>"
 // and the store starts empty. When the file cannot be written (a full disk,
-// a read-only directory) the values live on in memory, and each key's first
-// failed write is logged; SQLite's transactions mean a failed write leaves
-// the previous value whole.
+// a read-only directory, where the file is read as it stands) the values
+// live on in memory and each key's first failed write is logged; SQLite's
+// transactions mean a failed write leaves the previous value whole.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,8 @@ class SqlitePrefStore final : public PrefStore {
  private:
   enum class OpenResult { Ok, Damaged, Unavailable };
   OpenResult TryOpen(std::string& reason);
+  int LoadValues();
+  void LoadReadOnly();
   void Close();
   bool MoveAside(std::string& aside, std::string& error) const;
   void ReportFailedWrite(std::string_view key, const std::string& why);

@@ -1,3 +1,8 @@
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/store/sqlite_pref_store.h"
@@ -43,6 +48,41 @@ TEST_F(UnwritableStore, AFullDiskKeepsThePreviousValueWholeAndTheNewOneInMemory)
   EXPECT_EQ(reopened.GetText("Plate"), "OLD") << "no half-written value";
   EXPECT_EQ(reopened.GetInt("Level"), 4);
   EXPECT_TRUE(reopened.SetText("Plate", big)) << "with room again, the write goes through";
+}
+
+// The directory is made read-only by a read-only bind mount in a private
+// mount namespace of a child process (root bypasses file permissions).
+TEST_F(UnwritableStore, AReadOnlyDirectoryStillGivesThePlayersValues) {
+  {
+    SqlitePrefStore store(file);
+    store.SetFloat("Money", 77.0f);
+    store.SetText("Plate", "AB 12");
+  }
+  std::filesystem::path readOnly = dir / "ro";
+  std::filesystem::path source = dir / "rw";
+  std::filesystem::create_directories(readOnly);
+  std::filesystem::create_directories(source);
+  std::filesystem::rename(file, source / "prefs.db");
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(source.c_str(), readOnly.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+      ::_exit(77);
+    SqlitePrefStore store(readOnly / "prefs.db");
+    bool ok = !store.IsOpen() && store.GetFloat("Money") == 77.0f && store.GetText("Plate") == "AB 12" &&
+              !store.SetFloat("Money", 80.0f) && store.GetFloat("Money") == 80.0f &&
+              !store.MovedAside().has_value();
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mount namespace here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  SqlitePrefStore after(source / "prefs.db");
+  EXPECT_EQ(after.GetFloat("Money"), 77.0f) << "the file is untouched";
 }
 
 }  // namespace
