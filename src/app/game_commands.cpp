@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_commands.h"
 #include "app/game.h"
 #include "app/scene_switch.h"
 #include "engine/core/core_commands.h"
@@ -29,6 +30,7 @@ void RegisterGameCommands(Game& game) {
   engine::Engine& engine = game.Engine();
   engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
   engine::ui::RegisterUiCommands(console, engine);
+  ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
 
   console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(1, "load INDEX");
