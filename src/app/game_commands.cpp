@@ -1,8 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_commands.h"
 #include "app/game.h"
 #include "app/scene_switch.h"
 #include "data/data_commands.h"
+#include "daily/world_time_commands.h"
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_commands.h"
@@ -31,6 +33,8 @@ void RegisterGameCommands(Game& game) {
   engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
   engine::ui::RegisterUiCommands(console, engine);
   data::RegisterDataCommands(console);
+  ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
+  daily::SetUpWorldTime(console, game.DataDir());
 
   console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(1, "load INDEX");

@@ -6,9 +6,9 @@ namespace data {
 
 std::string FormatDateTime(DateTime time) {
   using namespace std::chrono;
-  sys_days day = floor<days>(time);
+  local_days day = floor<days>(time);
   year_month_day ymd{day};
-  hh_mm_ss<seconds> tod{time - day};
+  hh_mm_ss<seconds> tod{floor<seconds>(time - day)};
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", int(ymd.year()), unsigned(ymd.month()),
                      unsigned(ymd.day()), tod.hours().count(), tod.minutes().count(), tod.seconds().count());
 }
@@ -30,7 +30,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
   year_month_day ymd{year{number(0, 4)}, month{unsigned(number(5, 2))}, day{unsigned(number(8, 2))}};
   int h = number(11, 2), m = number(14, 2), s = number(17, 2);
   if (!ymd.ok() || int(ymd.year()) < 1 || h > 23 || m > 59 || s > 59) return std::nullopt;
-  return sys_days{ymd} + hours{h} + minutes{m} + seconds{s};
+  return DateTime{local_days{ymd} + hours{h} + minutes{m} + seconds{s}};
 }
 
 }  // namespace data

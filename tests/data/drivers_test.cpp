@@ -35,7 +35,8 @@ TEST_F(PoolTest, AHireTextThatIsNotAllDigitsIsRefusedAndChangesNothing) {
 }
 
 TEST_F(PoolTest, APaidOutJobKeepsItsLastValuesAndTheStartTimeToTheSecond) {
-  const DateTime start = sys_days{2024y / March / 9} + 23h + 59min + 58s;
+  const DateTime second = local_days{2024y / March / 9} + 23h + 59min + 58s;
+  const DateTime start = second + 250ms;
   Drivers::DriverMission& m = Launch().Drivers().driverMission;
   m.SetJob(4, 2500, start, 24);
   EXPECT_EQ(OpenStore()->GetText("Job"), "True");
@@ -47,13 +48,13 @@ TEST_F(PoolTest, APaidOutJobKeepsItsLastValuesAndTheStartTimeToTheSecond) {
   EXPECT_EQ(OpenStore()->GetText("Job"), "False");
   EXPECT_EQ(again.WorkDriverId(), 4);
   EXPECT_EQ(again.MissionMoney(), 2500);
-  EXPECT_EQ(again.StartTime(), start);
+  EXPECT_EQ(again.StartTime(), second) << "kept to the second";
   EXPECT_EQ(again.JobTime(), 24);
 }
 
 TEST(DateTimeText, ReadsBackWhatItWritesAndRefusesEverythingElse) {
-  for (DateTime t : {kZeroDateTime, DateTime{sys_days{2000y / February / 29} + 12h + 5s},
-                     DateTime{sys_days{9999y / December / 31} + 23h + 59min + 59s}})
+  for (DateTime t : {kZeroDateTime, DateTime{local_days{2000y / February / 29} + 12h + 5s},
+                     DateTime{local_days{9999y / December / 31} + 23h + 59min + 59s}})
     EXPECT_EQ(ParseDateTime(FormatDateTime(t)), t) << FormatDateTime(t);
   EXPECT_EQ(FormatDateTime(kZeroDateTime), "0001-01-01 00:00:00");
   for (const char* bad : {"", "2023-02-29 10:00:00", "2024-13-01 10:00:00", "2024-01-01 24:00:00",
