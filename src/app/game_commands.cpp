@@ -6,6 +6,7 @@
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_commands.h"
+#include "trip/world_commands.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,7 @@ void RegisterGameCommands(Game& game) {
   engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
   engine::ui::RegisterUiCommands(console, engine);
   ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
+  trip::RegisterWorldCommands(console);
 
   console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(1, "load INDEX");
