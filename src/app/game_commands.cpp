@@ -8,6 +8,7 @@
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_commands.h"
+#include "trip/world_commands.h"
 
 namespace app {
 namespace {
@@ -35,6 +36,7 @@ void RegisterGameCommands(Game& game) {
   data::RegisterDataCommands(console);
   ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
   daily::SetUpWorldTime(console, game.DataDir());
+  trip::RegisterWorldCommands(console);
 
   console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(1, "load INDEX");
