@@ -9,6 +9,10 @@
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 
+namespace engine::platform {
+class OffscreenDisplay;
+}
+
 namespace app {
 
 class Game {
@@ -25,6 +29,8 @@ class Game {
   const std::string& DataDir() const { return dataDir_; }
   // One frame of `realSeconds` (headless: advances the virtual clock).
   void RunFrame(double realSeconds);
+  // The offscreen display of a headless run with --render, else nullptr.
+  engine::platform::OffscreenDisplay* Display() { return display_.get(); }
 
  private:
   int RunHeadless();
@@ -36,6 +42,7 @@ class Game {
   engine::SteadyClock steadyClock_;
   std::unique_ptr<engine::Engine> engine_;
   engine::Console console_;
+  std::unique_ptr<engine::platform::OffscreenDisplay> display_;
 };
 
 // Registers the builders of scenes 0, 1 and 2.

@@ -4,6 +4,7 @@
 #include "app/scene_switch.h"
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
+#include "engine/platform/screenshot_command.h"
 #include "engine/ui/ui_commands.h"
 
 namespace app {
@@ -29,6 +30,7 @@ void RegisterGameCommands(Game& game) {
   engine::Engine& engine = game.Engine();
   engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
   engine::ui::RegisterUiCommands(console, engine);
+  engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
 
   console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(1, "load INDEX");
