@@ -11,7 +11,7 @@ double Length(Cue cue) {
   switch (cue) {
     case Cue::ButtonClick: return 0.04;
     case Cue::IndicatorClick: return 0.025;
-    case Cue::PayoutChime: return 0.9;
+    case Cue::PayoutChime: return 1.4;  // rung out, so it ends without a click
   }
   return 0;
 }
@@ -96,7 +96,7 @@ void Synth::Render(float* out, int count) {
           const double notes[3] = {880.0, 1108.7, 1318.5};
           for (int n = 0; n < 3; ++n) {
             double start = n * 0.12;
-            if (t >= start) s += 0.25f * float(std::exp(-(t - start) * 5) * std::sin(kTwoPi * notes[n] * (t - start)));
+            if (t >= start) s += 0.25f * float(std::exp(-(t - start) * 7) * std::sin(kTwoPi * notes[n] * (t - start)));
           }
           break;
         }

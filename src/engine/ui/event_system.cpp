@@ -31,7 +31,7 @@ void EventSystem::SetWindowSize(int width, int height) {
 }
 
 void EventSystem::UpdateHover(Vec2 point) {
-  Hit hit = HitTest(engine_, point);
+  Hit hit = HitTest(engine_, point, width_, height_);
   auto* button = dynamic_cast<Button*>(hit.interactable);
   if (Button* old = Live(hovered_); old && old != button) old->SetHovered(false);
   hovered_ = button;
@@ -39,14 +39,13 @@ void EventSystem::UpdateHover(Vec2 point) {
 }
 
 bool EventSystem::PointerMoved(Vec2 point) {
-  FitCanvases(engine_, width_, height_);
   UpdateHover(point);
   if (Slider* s = Live(dragged_)) {
     DragSlider(*s, point);
     return true;
   }
   dragged_ = nullptr;
-  return HitTest(engine_, point).target != nullptr;
+  return HitTest(engine_, point, width_, height_).target != nullptr;
 }
 
 void EventSystem::DragSlider(Slider& slider, Vec2 point) {
@@ -59,9 +58,8 @@ void EventSystem::DragSlider(Slider& slider, Vec2 point) {
 }
 
 bool EventSystem::PointerPressed(Vec2 point) {
-  FitCanvases(engine_, width_, height_);
   UpdateHover(point);
-  Hit hit = HitTest(engine_, point);
+  Hit hit = HitTest(engine_, point, width_, height_);
   auto* field = dynamic_cast<InputField*>(hit.interactable);
   if (InputField* f = Live(focused_); f && f != field) f->Unfocus();
   focused_ = nullptr;
@@ -78,8 +76,7 @@ bool EventSystem::PointerPressed(Vec2 point) {
 }
 
 bool EventSystem::PointerReleased(Vec2 point, bool touch) {
-  FitCanvases(engine_, width_, height_);
-  Hit hit = HitTest(engine_, point);
+  Hit hit = HitTest(engine_, point, width_, height_);
   bool took = hit.target != nullptr || dragged_ || held_;
   dragged_ = nullptr;
   if (Button* held = Live(held_)) {

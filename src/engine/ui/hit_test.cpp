@@ -61,8 +61,9 @@ void FitCanvases(Engine& engine, int windowWidth, int windowHeight) {
   for (Canvas* c : ShownCanvases(engine)) c->FitTo(windowWidth, windowHeight);
 }
 
-Hit HitTest(Engine& engine, Vec2 windowPoint) {
+Hit HitTest(Engine& engine, Vec2 windowPoint, int windowWidth, int windowHeight) {
   std::vector<Canvas*> canvases = ShownCanvases(engine);
+  for (Canvas* c : canvases) c->FitTo(windowWidth, windowHeight);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     Canvas& canvas = **it;
     Vec2 p = canvas.WindowToCanvas(windowPoint);

@@ -26,6 +26,7 @@ std::vector<Canvas*> ShownCanvases(Engine& engine);
 // Fits every canvas to the window size.
 void FitCanvases(Engine& engine, int windowWidth, int windowHeight);
 
-Hit HitTest(Engine& engine, Vec2 windowPoint);
+// Fits the canvases to the window first, so canvases made since count too.
+Hit HitTest(Engine& engine, Vec2 windowPoint, int windowWidth, int windowHeight);
 
 }  // namespace engine::ui
