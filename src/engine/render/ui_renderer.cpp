@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/render/font.h"
@@ -76,8 +77,16 @@ void main() {
 )";
 
 uint64_t Fnv(const void* data, size_t bytes, uint64_t h = 1469598103934665603ull) {
+  // Eight bytes at a time: the whole frame is hashed every frame.
   auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  size_t i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 0x100000001b3ull;
+    h ^= h >> 29;
+  }
+  for (; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
   return h;
 }
 
