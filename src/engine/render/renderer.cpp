@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture_cache.h"
@@ -18,7 +19,6 @@ Renderer::Renderer() {
     bold_ = std::make_unique<Font>(FindFontFile("DejaVuSans-Bold.ttf"));
     atlas_ = std::make_unique<GlyphAtlas>(*regular_, *bold_);
     textures_ = std::make_unique<TextureCache>();
-    scene_ = std::make_unique<SceneRenderer>(*textures_);
     ui_ = std::make_unique<UiRenderer>(*atlas_, *textures_);
   } catch (const RenderError&) {
     throw;
@@ -31,16 +31,26 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Render(Engine& engine, int width, int height, bool force) {
   if (width <= 0 || height <= 0) return false;
-  uint64_t h = scene_->Build(engine, width, height);
+  // The 3D shaders compile when a camera first appears: the loading screen
+  // has none and goes up sooner.
+  if (!scene_ && graphics::FindMainCamera()) scene_ = std::make_unique<SceneRenderer>(*textures_);
+  uint64_t h = scene_ ? scene_->Build(engine, width, height) : 0;
   h ^= ui_->Build(engine, width, height) * 31;
   h ^= (uint64_t(width) << 32) ^ uint64_t(height);
   if (h == 0) h = 1;
   if (!force && h == lastHash_) return false;
   lastHash_ = h;
-  scene_->Draw(width, height);
+  if (scene_) {
+    scene_->Draw(width, height);
+  } else {
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   ui_->Draw(width, height);
   textures_->EndFrame();
-  stats_ = {scene_->DrawCalls() + ui_->DrawCalls(), scene_->Instances(), scene_->Culled(), ui_->Widgets()};
+  stats_ = {(scene_ ? scene_->DrawCalls() : 0) + ui_->DrawCalls(), scene_ ? scene_->Instances() : 0,
+            scene_ ? scene_->Culled() : 0, ui_->Widgets()};
   ++framesDrawn_;
   return true;
 }
