@@ -24,6 +24,14 @@ SdlSession::SdlSession(bool offscreen) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw PlatformError(std::string("no video output: ") + SDL_GetError() +
                         (offscreen ? "" : " (is there a display? DISPLAY or WAYLAND_DISPLAY must be set)"));
+  // Without a display SDL may settle for a driver that shows nothing; a
+  // window nobody can see would run on unnoticed.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw PlatformError("no display to open a window on (SDL found only its '" + driver +
+                        "' video driver; DISPLAY or WAYLAND_DISPLAY must be set)");
+  }
 }
 
 SdlSession::~SdlSession() { SDL_Quit(); }
