@@ -179,9 +179,8 @@ void CheckSlots(const GameResource& r) {
 
 void CheckPrizes(const GameResource& r) {
   const auto& prizes = CalendarPrizes();
-  for (size_t day = 0; day < prizes.size(); ++day) {
-    const CalendarPrize& p = prizes[day];
-    std::string why = fmt::format("the daily calendar's prize {} needs", day + 1);
+  for (const CalendarPrize& p : prizes) {
+    std::string why = fmt::format("the daily calendar's Day {} prize needs", p.day);
     if (size_t(p.truckId) >= r.trucks.size())
       Fail("trucks", "", fmt::format("{} truck {}, but there are {} trucks", why, p.truckId, r.trucks.size()));
     const Truck& t = r.trucks[size_t(p.truckId)];
@@ -201,7 +200,8 @@ void CheckPrizes(const GameResource& r) {
 
 const std::vector<CalendarPrize>& CalendarPrizes() {
   static const std::vector<CalendarPrize> prizes = {
-      {0, -1, -1, 4, 24, 0}, {0, 2, 0, 9, 19, 0}, {1, 0, 3, 3, 25, 3}, {2, -1, 5, 12, 27, 6}, {2, 5, 6, 17, 30, 6}};
+      {2, 0, -1, -1, 4, 24, 0}, {4, 0, 2, 0, 9, 19, 0}, {5, 1, 0, 3, 3, 25, 3},
+      {7, 2, -1, 5, 12, 27, 6}, {8, 2, 5, 6, 17, 30, 6}};
   return prizes;
 }
 

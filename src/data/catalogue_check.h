@@ -25,6 +25,7 @@ constexpr int kMinColors = 12;
 // What the daily calendar hands out: a truck with fitted parts. Positions
 // are shown positions (-1 = none fitted).
 struct CalendarPrize {
+  int day;  // the calendar tile, "Day N"
   int truckId, guardIndex, hornRofIndex, colorIndex, pictureIndex, wheelIndex;
 };
 const std::vector<CalendarPrize>& CalendarPrizes();

@@ -99,7 +99,7 @@ engine::Picture CompanyPicture(int n) {
     default: cv.Polygon({{c, s * 0.04f}, {s * 0.96f, c}, {c, s * 0.96f}, {s * 0.04f, c}}, main); break;
   }
   // Emblem inside.
-  switch ((n / 4 + n) % 5) {
+  switch ((n + (n / 4) * 2) % 5) {
     case 0: {  // star
       std::vector<engine::Vec2> star;
       for (int i = 0; i < 10; ++i) {
