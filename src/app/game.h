@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "ads/house_ad_network.h"
+#include "ads/memory_ads_host.h"
 #include "app/options.h"
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
@@ -23,6 +25,10 @@ class Game {
   engine::Console& Console() { return console_; }
   const Options& GetOptions() const { return options_; }
   const std::string& DataDir() const { return dataDir_; }
+  // The ad network, and what the ad controller reaches of the player data
+  // (in memory until the player data is wired in).
+  ads::HouseAdNetwork& AdNetwork() { return adNetwork_; }
+  ads::MemoryAdsHost& AdsHost() { return adsHost_; }
   // One frame of `realSeconds` (headless: advances the virtual clock).
   void RunFrame(double realSeconds);
 
@@ -34,6 +40,9 @@ class Game {
   std::string dataDir_;
   engine::VirtualClock virtualClock_;
   engine::SteadyClock steadyClock_;
+  // Before the engine: they outlive every scene object.
+  ads::MemoryAdsHost adsHost_;
+  ads::HouseAdNetwork adNetwork_;
   std::unique_ptr<engine::Engine> engine_;
   engine::Console console_;
 };

@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_commands.h"
 #include "app/game.h"
 #include "app/scene_switch.h"
+#include "daily/world_time_commands.h"
 #include "data/catalogue_command.h"
+#include "data/data_commands.h"
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_commands.h"
@@ -30,7 +33,10 @@ void RegisterGameCommands(Game& game) {
   engine::Engine& engine = game.Engine();
   engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
   engine::ui::RegisterUiCommands(console, engine);
+  data::RegisterDataCommands(console);
   data::RegisterCatalogueCommand(console);
+  ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
+  daily::SetUpWorldTime(console, game.DataDir());
 
   console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(1, "load INDEX");

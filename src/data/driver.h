@@ -8,8 +8,7 @@
 
 namespace data {
 
-class Driver {
- public:
+struct Driver {
   Driver() = default;
   Driver(const Driver& other) = default;  // all seven fields
   Driver& operator=(const Driver& other) = default;

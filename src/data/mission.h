@@ -11,8 +11,7 @@
 
 namespace data {
 
-class Mission {
- public:
+struct Mission {
   Mission() = default;
   // Copies every field; the copy shares the paint list with its source
   // (nobody changes that list while the game runs).

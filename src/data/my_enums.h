@@ -1,4 +1,4 @@
-// The enumerations shared by the player data, the catalogues and the screens.
+// Enumerations shared across the game.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@ namespace data {
 
 struct MyEnums {
   enum class TrailerType : int32_t { Null = 0, Container = 1, Oil = 2, Till = 3, Freezing = 4, HeavyVehicle = 5 };
+  // Declared for the parking direction; no logic refers to it.
   enum class Park : int32_t { ForntPark = 0, BackPark = 1 };
   enum class CityName : int32_t {
     Brermen = 0,
@@ -17,7 +18,7 @@ struct MyEnums {
     Munich = 5,
     Vienna = 6,
     Venice = 7,
-    Milan = 8
+    Milan = 8,
   };
   enum class MissionType : int32_t { Till = 0, Vehicle = 1 };
   enum class Delivery : int32_t { Backward = 0, Forward = 1, Skip = 2 };

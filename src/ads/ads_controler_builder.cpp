@@ -1,0 +1,16 @@
+#include "ads/ads_controler_builder.h"
+
+#include "ads/ad_units.h"
+#include "ads/ads_controler.h"
+#include "ads/ads_services.h"
+
+namespace ads {
+
+AdsControler& BuildAdsControler(engine::Scene& scene) {
+  AdsServices services = RequireAdsServices();
+  engine::GameObject& object = scene.CreateObject("AdsControler");
+  return object.AddComponent<AdsControler>(*services.host, *services.sdk, RewardedAdUnitId(),
+                                           InterstitialAdUnitId());
+}
+
+}  // namespace ads

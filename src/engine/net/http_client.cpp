@@ -1,0 +1,201 @@
+#include "engine/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/net/reachability.h"
+
+namespace engine::net {
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+  RequestId id = 0;
+  CURL* easy = nullptr;
+  HttpCallback done;
+  std::string body;
+  std::string statusLine;   // the last "HTTP/..." line received
+  std::string failure;      // set when the request could not even start
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  HttpResponse response;
+  bool finished = false;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<Transfer*>(user)->body.append(data, size * count);
+  return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  std::string_view line(data, size * count);
+  if (line.substr(0, 5) == "HTTP/") {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    static_cast<Transfer*>(user)->statusLine = std::string(line);
+  }
+  return size * count;
+}
+
+// "HTTP/1.1 500 Internal Server Error" -> "Internal Server Error".
+std::string ReasonPhrase(const std::string& statusLine) {
+  size_t first = statusLine.find(' ');
+  if (first == std::string::npos) return {};
+  size_t second = statusLine.find(' ', first + 1);
+  if (second == std::string::npos) return {};
+  return statusLine.substr(second + 1);
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+  CURLM* multi = nullptr;
+  std::vector<std::unique_ptr<Transfer>> transfers;
+  std::vector<std::unique_ptr<Transfer>> dispatching;  // ended, callbacks running
+  bool polling = false;
+  RequestId nextId = 1;
+  HttpTimeouts timeouts;
+
+  Impl() {
+    InitCurlOnce();
+    multi = curl_multi_init();
+  }
+  ~Impl() {
+    for (auto& t : transfers) Release(*t);
+    if (multi) curl_multi_cleanup(multi);
+  }
+
+  void Release(Transfer& t) {
+    if (!t.easy) return;
+    curl_multi_remove_handle(multi, t.easy);
+    curl_easy_cleanup(t.easy);
+    t.easy = nullptr;
+  }
+
+  // Sets up the transfer; returns why it cannot start, or an empty text.
+  std::string Start(Transfer& t, const std::string& url) {
+    if (!IsDeviceOnline()) return "No internet connection";
+    if (!multi) return "The HTTP client could not be set up";
+    t.easy = curl_easy_init();
+    if (!t.easy) return "The HTTP request could not be set up";
+    CURL* e = t.easy;
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(timeouts.connect.count()));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(timeouts.total.count()));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    if (CURLcode rc = curl_easy_setopt(e, CURLOPT_URL, url.c_str()); rc != CURLE_OK) {
+      Release(t);
+      return curl_easy_strerror(rc);
+    }
+    if (CURLMcode rc = curl_multi_add_handle(multi, e); rc != CURLM_OK) {
+      curl_easy_cleanup(e);
+      t.easy = nullptr;
+      return curl_multi_strerror(rc);
+    }
+    return {};
+  }
+
+  void Complete(Transfer& t, CURLcode result) {
+    HttpResponse& r = t.response;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    if (result != CURLE_OK) {
+      r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
+    } else if (r.status < 200 || r.status > 299) {
+      r.error = "HTTP error " + std::to_string(r.status);
+      if (std::string reason = ReasonPhrase(t.statusLine); !reason.empty()) r.error += " " + reason;
+    } else {
+      r.body = std::move(t.body);
+    }
+    Release(t);
+    t.finished = true;
+  }
+
+  void Poll() {
+    if (polling) return;  // a callback polling again
+    polling = true;
+    if (multi) {
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        if (t) Complete(*t, msg->data.result);
+      }
+    }
+    for (auto& t : transfers) {
+      if (!t->failure.empty() && !t->finished) {
+        t->response.error = t->failure;
+        t->finished = true;
+      }
+    }
+    // Take the finished ones out first: a callback may start or cancel requests.
+    for (auto& t : transfers)
+      if (t->finished) dispatching.push_back(std::move(t));
+    transfers.erase(std::remove(transfers.begin(), transfers.end(), nullptr), transfers.end());
+    for (size_t i = 0; i < dispatching.size(); ++i) {
+      HttpCallback done = std::move(dispatching[i]->done);
+      dispatching[i]->done = nullptr;
+      if (!done) continue;  // cancelled by an earlier callback
+      try {
+        done(dispatching[i]->response);
+      } catch (const std::exception& e) {
+        Log::Error("Network callback failed: {}", e.what());
+      } catch (...) {
+        Log::Error("Network callback failed: unknown exception");
+      }
+    }
+    dispatching.clear();
+    polling = false;
+  }
+
+  void Cancel(RequestId id) {
+    for (auto& t : dispatching)
+      if (t->id == id) t->done = nullptr;
+    auto it = std::find_if(transfers.begin(), transfers.end(), [id](auto& t) { return t->id == id; });
+    if (it == transfers.end()) return;
+    Release(**it);
+    transfers.erase(it);
+  }
+};
+
+HttpClient::HttpClient() : impl_(std::make_shared<Impl>()) {}
+HttpClient::~HttpClient() = default;
+
+void HttpClient::SetTimeouts(HttpTimeouts timeouts) { impl_->timeouts = timeouts; }
+HttpTimeouts HttpClient::Timeouts() const { return impl_->timeouts; }
+
+RequestId HttpClient::Get(const std::string& url, HttpCallback done) {
+  auto t = std::make_unique<Transfer>();
+  t->id = impl_->nextId++;
+  t->done = std::move(done);
+  t->failure = impl_->Start(*t, url);
+  RequestId id = t->id;
+  impl_->transfers.push_back(std::move(t));
+  return id;
+}
+
+void HttpClient::Cancel(RequestId id) { impl_->Cancel(id); }
+void HttpClient::Cancel(Impl& impl, RequestId id) { impl.Cancel(id); }
+void HttpClient::Poll() { impl_->Poll(); }
+size_t HttpClient::Pending() const { return impl_->transfers.size(); }
+
+}  // namespace engine::net
