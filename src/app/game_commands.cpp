@@ -3,8 +3,9 @@
 #include "ads/ads_commands.h"
 #include "app/game.h"
 #include "app/scene_switch.h"
-#include "data/data_commands.h"
 #include "daily/world_time_commands.h"
+#include "data/catalogue_command.h"
+#include "data/data_commands.h"
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
 #include "engine/platform/screenshot_command.h"
@@ -35,6 +36,7 @@ void RegisterGameCommands(Game& game) {
   engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
   engine::ui::RegisterUiCommands(console, engine);
   data::RegisterDataCommands(console);
+  data::RegisterCatalogueCommand(console);
   ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
   daily::SetUpWorldTime(console, game.DataDir());
   trip::RegisterWorldCommands(console);
