@@ -8,7 +8,8 @@
 
 namespace engine::physics {
 
-RigidBody::RigidBody(BodyKind kind, Shape shape, float massKg) : kind_(kind), shape_(std::move(shape)), mass_(massKg) {
+RigidBody::RigidBody(BodyKind kind, Shape shape, float massKg, Vec3 centerOfMass)
+    : kind_(kind), shape_(std::move(shape)), mass_(massKg), centerOfMass_(centerOfMass) {
   if (std::string p = shape_.Problem(); !p.empty()) throw std::invalid_argument("rigid body: " + p);
   if (kind_ == BodyKind::Dynamic && !(mass_ > 0)) throw std::invalid_argument("rigid body: a dynamic body needs a positive mass");
   if (kind_ != BodyKind::Static && shape_.kind == ShapeKind::TriangleMesh)
@@ -17,11 +18,6 @@ RigidBody::RigidBody(BodyKind kind, Shape shape, float massKg) : kind_(kind), sh
 }
 
 RigidBody::~RigidBody() { Leave(); }
-
-void RigidBody::SetCenterOfMass(Vec3 local) {
-  if (body_) throw std::logic_error("rigid body: the centre of mass is fixed once the body exists");
-  centerOfMass_ = local;
-}
 
 void RigidBody::SetFriction(float friction) {
   friction_ = friction;

@@ -25,16 +25,15 @@ class RigidBody : public Component {
  public:
   // Throws std::invalid_argument for a shape that cannot be built, a dynamic
   // body without a positive mass, or a triangle mesh on a moving body.
-  RigidBody(BodyKind kind, Shape shape, float massKg = 0);
+  // `centerOfMass` is where the mass centre sits in the object's frame.
+  RigidBody(BodyKind kind, Shape shape, float massKg = 0, Vec3 centerOfMass = {});
   ~RigidBody() override;
 
   BodyKind Kind() const { return kind_; }
   float Mass() const { return mass_; }
   const Shape& GetShape() const { return shape_; }
 
-  // Where the mass centre sits in the object's frame (before joining the world).
   Vec3 CenterOfMass() const { return centerOfMass_; }
-  void SetCenterOfMass(Vec3 local);
   float Friction() const { return friction_; }
   void SetFriction(float friction);
   // A driving surface: vehicles ride on it and do not count touching it as a hit.

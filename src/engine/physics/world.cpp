@@ -1,6 +1,7 @@
 #include "engine/physics/world.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -30,7 +31,10 @@ btTransform BodyTransform(const World::Member& m) {
 // The solid bodies along a ray, nearest first, skipping triggers and one object.
 struct SolidRay : btCollisionWorld::ClosestRayResultCallback {
   SolidRay(const btVector3& from, const btVector3& to, const GameObject* skip)
-      : ClosestRayResultCallback(from, to), skip_(skip) {}
+      : ClosestRayResultCallback(from, to), skip_(skip) {
+    // The approximate convex cast misses flat tops of large boxes by decimetres.
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (co->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
