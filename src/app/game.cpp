@@ -37,7 +37,7 @@ void Game::RunFrame(double realSeconds) {
 }
 
 int Game::Run() {
-  if (!engine_->Scenes().LoadNow(kLaunchScene)) return 2;
+  if (!engine_->Scenes().LoadNow(options_.track ? kTestTrackScene : kLaunchScene)) return 2;
   return options_.headless ? RunHeadless() : RunWindowed();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_commands.h"
+#include "app/scene_index.h"
+#include "vehicle/vehicle_commands.h"
 
 namespace app {
 namespace {
@@ -29,6 +31,14 @@ void RegisterGameCommands(Game& game) {
   engine::Engine& engine = game.Engine();
   engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
   engine::ui::RegisterUiCommands(console, engine);
+  vehicle::RegisterVehicleCommands(console);
+
+  console.Register("track", "track", [&engine, &game](const engine::CommandArgs& a) {
+    a.ExpectAtMost(0, "track");
+    Switcher(engine).Switch(kTestTrackScene);
+    for (int i = 0; i < 600 && engine.Scenes().Loading(); ++i) game.RunFrame(1.0 / 60.0);
+    return nlohmann::json{{"scene", engine.Scenes().ActiveIndex()}, {"loading", engine.Scenes().Loading()}};
+  });
 
   console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(1, "load INDEX");

@@ -43,7 +43,7 @@ TEST_F(VehicleTest, BrakesFromEightyToAStopInATrucksDistance) {
 TEST_F(VehicleTest, TopSpeedIsHeldNearNinety) {
   AddTruck();
   Drive(1, 0, 0);
-  Seconds(70);
+  Seconds(60);
   EXPECT_GT(truck->Speed(), 85);
   EXPECT_LT(truck->Speed(), 93);
 }

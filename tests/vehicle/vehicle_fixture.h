@@ -20,10 +20,9 @@ class VehicleTest : public ::testing::Test {
     engine::Log::SetEcho(false);
     engine.Scenes().Register(0, "Flat", [](engine::Scene& s) {
       auto& ground = s.CreateObject("Ground");
-      ground.SetPosition({0, -0.5f, 0});
-      ground.AddComponent<engine::physics::RigidBody>(engine::physics::BodyKind::Static,
-                                                      engine::physics::Shape::Box({1000, 0.5f, 1000}))
-          .SetGround(true);
+      const float e = 4000;
+      auto quad = engine::physics::Shape::TriangleMesh({{-e, 0, -e}, {e, 0, -e}, {e, 0, e}, {-e, 0, e}}, {0, 2, 1, 0, 3, 2});
+      ground.AddComponent<engine::physics::RigidBody>(engine::physics::BodyKind::Static, quad).SetGround(true);
     });
     engine.Scenes().LoadNow(0);
   }

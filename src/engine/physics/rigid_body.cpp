@@ -149,3 +149,10 @@ void RigidBody::Teleport(Vec3 position, Quat rotation) {
 }
 
 }  // namespace engine::physics
+
+namespace engine::physics {
+std::vector<GameObject*> RigidBody::TriggersInside() const {
+  if (!id_ || !world_) return {};
+  return world_->Overlaps(id_);
+}
+}  // namespace engine::physics

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -52,6 +53,8 @@ class RigidBody : public Component {
   void Teleport(Vec3 position, Quat rotation);
 
   bool InWorld() const { return id_ != 0; }
+  // The objects of the trigger volumes this body is inside now.
+  std::vector<GameObject*> TriggersInside() const;
   World* GetWorld() const { return world_; }
   // Bullet's body (null until the component is first enabled), for the vehicle package.
   btRigidBody* Native() const { return body_.get(); }
