@@ -59,7 +59,8 @@ void CharacterController::OnFixedStep() {
     m->lastPosition = Object().Position();
   }
   double step = Engine::Current().Time().fixedStep;
-  controller_->setVelocityForTimeInterval(ToBt(walk_), btScalar(step));
+  // A walk direction (a displacement per step) keeps gravity working while standing still.
+  controller_->setWalkDirection(ToBt(walk_ * float(step)));
 }
 
 void CharacterController::OnDisabled() { Leave(); }
