@@ -19,7 +19,7 @@ void FuelTank::SetLevel(float litres) {
 
 void FuelTank::Burn(double seconds, float powerKw) {
   double litres = seconds / 3600.0 * (kIdleLitresPerHour + std::max(0.0f, powerKw) * kLitresPerKwh);
-  level_ = std::max(0.0f, level_ - float(litres));
+  level_ = std::max(0.0, level_ - litres);
 }
 
 }  // namespace vehicle

@@ -8,7 +8,7 @@ class FuelTank {
   // Throws std::invalid_argument unless the capacity is positive. Starts full.
   explicit FuelTank(float capacityLitres);
 
-  float Level() const { return level_; }
+  float Level() const { return float(level_); }
   // Clamped to 0..capacity; a value that is not a number is refused
   // (std::invalid_argument) and the level kept.
   void SetLevel(float litres);
@@ -23,7 +23,7 @@ class FuelTank {
 
  private:
   float capacity_;
-  float level_;
+  double level_;  // a step's idle use is below a float's resolution at a full tank
 };
 
 }  // namespace vehicle
