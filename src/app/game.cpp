@@ -56,7 +56,7 @@ int Game::Run() {
     std::cerr << "longhaul: " << contentError << "\n";
     return 2;
   }
-  if (!engine_->Scenes().LoadNow(kLaunchScene)) return 2;
+  if (!engine_->Scenes().LoadNow(options_.track ? kTestTrackScene : kLaunchScene)) return 2;
   return options_.headless ? RunHeadless() : RunWindowed();
 }
 
