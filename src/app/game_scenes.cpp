@@ -3,6 +3,7 @@
 #include "app/loading_panel.h"
 #include "app/placeholder_screen.h"
 #include "app/scene_index.h"
+#include "trip/driving_scene.h"
 #include "vehicle/test_track.h"
 
 namespace app {
@@ -13,8 +14,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     BuildPlaceholderScene(s, "Menu", "DRIVE", kDrivingScene, 2.0);
     ads::BuildAdsControler(s);
   });
-  scenes.Register(kDrivingScene, "Driving",
-                  [](engine::Scene& s) { BuildPlaceholderScene(s, "Driving", "HOME", kMenuScene, 1.0); });
+  scenes.Register(kDrivingScene, "Driving", [](engine::Scene& s) { trip::BuildDrivingScene(s); });
   scenes.Register(kTestTrackScene, "Test Track", [](engine::Scene& s) { vehicle::BuildTestTrack(s); });
 }
 
