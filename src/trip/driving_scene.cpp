@@ -1,5 +1,7 @@
 #include "trip/driving_scene.h"
 
+#include <algorithm>
+
 #include "data/data_pool.h"
 #include "data/game_resource.h"
 #include "data/mission.h"
@@ -69,7 +71,12 @@ void BuildDrivingScene(engine::Scene& scene) {
     RoadPath path = ShortestPath(world.graph, from, site.node, OpenMotorways(world, world.routes.at(size_t(route))));
     if (!path.found) continue;
     std::vector<vehicle::Waypoint> way;
-    for (size_t i = 1; i < path.points.size(); ++i) way.push_back({path.points[i]});
+    // Close-set points keep the truck on the street through the corners.
+    for (size_t i = 1; i < path.points.size(); ++i) {
+      Vec3 a = path.points[i - 1], b = path.points[i];
+      int steps = std::max(1, int(engine::Distance(a, b) / 6));
+      for (int k = 1; k <= steps; ++k) way.push_back({engine::Lerp(a, b, float(k) / float(steps))});
+    }
     controller.Object().GetComponent<vehicle::Autopilot>()->SetWaypoints(std::move(way));
     break;
   }
