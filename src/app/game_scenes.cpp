@@ -6,7 +6,22 @@
 #include "trip/driving_scene.h"
 #include "vehicle/test_track.h"
 
+#include "engine/ui/builders.h"
+
 namespace app {
+
+namespace {
+// Until the trip's own screen is built: the drawn world with a HOME button.
+void BuildDrivingPreview(engine::Scene& s) {
+  trip::BuildDrivingScene(s);
+  engine::GameObject& canvas = engine::ui::CreateCanvas(s, "Canvas");
+  auto& screen = canvas.AddComponent<PlaceholderScreen>();
+  screen.target = kMenuScene;
+  screen.delaySeconds = 1.0;
+  engine::ui::CreateButton(canvas, "Home", "HOME", {0.92f, 0.07f}, {0, 0}, {220, 80}, [&screen] { screen.Go(); });
+  screen.loadingPanel = &BuildLoadingPanel(canvas, 1.0);
+}
+}  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
   scenes.Register(kLaunchScene, "Launch", [](engine::Scene& s) { BuildLaunchScene(s); });
@@ -14,7 +29,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     BuildPlaceholderScene(s, "Menu", "DRIVE", kDrivingScene, 2.0);
     ads::BuildAdsControler(s);
   });
-  scenes.Register(kDrivingScene, "Driving", [](engine::Scene& s) { trip::BuildDrivingScene(s); });
+  scenes.Register(kDrivingScene, "Driving", [](engine::Scene& s) { BuildDrivingPreview(s); });
   scenes.Register(kTestTrackScene, "Test Track", [](engine::Scene& s) { vehicle::BuildTestTrack(s); });
 }
 
