@@ -36,7 +36,7 @@ void BuildGround(engine::Scene& scene, const WorldModel& world) {
       idx.insert(idx.end(), {a, c, b, a, d, c});
     }
   ground.AddComponent<phys::RigidBody>(phys::BodyKind::Static, phys::Shape::TriangleMesh(v, idx)).SetGround(true);
-  auto& land = Drawn(scene, &ground, "Land", gfx::meshes::Plane(g.size.x, g.size.z, g.size.x / 40), world.groundColor);
+  auto& land = Drawn(scene, &ground, "Land", GridPlane(g.size.x, g.size.z, 100), world.groundColor);
   land.SetPosition({g.centre.x, 0, g.centre.z});
 }
 

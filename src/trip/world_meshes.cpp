@@ -1,5 +1,6 @@
 #include "trip/world_meshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -106,6 +107,24 @@ std::vector<std::vector<Vec3>> Dashes(const std::vector<Vec3>& line, float dash,
     walked += len;
   }
   return out;
+}
+
+gfx::MeshHandle GridPlane(float width, float depth, float cell) {
+  auto m = std::make_shared<gfx::Mesh>();
+  int nx = std::max(1, int(std::ceil(width / cell))), nz = std::max(1, int(std::ceil(depth / cell)));
+  for (int j = 0; j <= nz; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      float x = -width / 2 + width * float(i) / float(nx), z = -depth / 2 + depth * float(j) / float(nz);
+      m->vertices.push_back({{x, 0, z}, {0, 1, 0}, {x / 40, z / 40}});
+    }
+  auto at = [&](int i, int j) { return uint32_t(j * (nx + 1) + i); };
+  for (int j = 0; j < nz; ++j)
+    for (int i = 0; i < nx; ++i) {
+      // Seen from above: (i,j) -> (i,j+1) -> (i+1,j+1) is clockwise.
+      uint32_t a = at(i, j), b = at(i, j + 1), c = at(i + 1, j + 1), d = at(i + 1, j);
+      m->indices.insert(m->indices.end(), {a, b, c, a, c, d});
+    }
+  return Finish(m);
 }
 
 gfx::MeshHandle StripsMesh(const std::vector<std::vector<Vec3>>& lines, float width) {

@@ -27,6 +27,10 @@ std::vector<engine::Vec3> OffsetLine(const std::vector<engine::Vec3>& line, floa
 // The line cut into dashes: pieces of `dash` metres every `period` metres.
 std::vector<std::vector<engine::Vec3>> Dashes(const std::vector<engine::Vec3>& line, float dash, float period);
 
+// A flat ground facing up, centred on the origin, in square cells of `cell`
+// metres (the fog is worked out per vertex, so large faces need many).
+engine::graphics::MeshHandle GridPlane(float width, float depth, float cell);
+
 // One mesh of many strips of the same width (markings, dashes).
 engine::graphics::MeshHandle StripsMesh(const std::vector<std::vector<engine::Vec3>>& lines, float width);
 
