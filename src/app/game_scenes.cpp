@@ -3,6 +3,7 @@
 #include "app/loading_panel.h"
 #include "app/placeholder_screen.h"
 #include "app/scene_index.h"
+#include "vehicle/test_track.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   });
   scenes.Register(kDrivingScene, "Driving",
                   [](engine::Scene& s) { BuildPlaceholderScene(s, "Driving", "HOME", kMenuScene, 1.0); });
+  scenes.Register(kTestTrackScene, "Test Track", [](engine::Scene& s) { vehicle::BuildTestTrack(s); });
 }
 
 }  // namespace app

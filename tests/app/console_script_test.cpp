@@ -66,3 +66,55 @@ TEST(ConsoleScript, AMissingScriptFileEndsWithStatusTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConsoleScript, ScreenshotWritesWhatAPlayerSeesOnlyWhenRendering) {
+  auto png = std::filesystem::temp_directory_path() / ("longhaul-menu-" + std::to_string(::getpid()) + ".png");
+  RunResult r = RunLonghaul("--render --exec -", "wait 2\nscreenshot " + png.string() + "\n");
+  if (r.status == 1 && r.answers.empty()) GTEST_SKIP() << "no offscreen OpenGL 3.3 on this machine";
+  ASSERT_EQ(r.answers.size(), 2u);
+  EXPECT_TRUE(r.answers[1]["ok"].get<bool>()) << r.answers[1].dump();
+  EXPECT_EQ(r.answers[1]["width"], 1280);
+  EXPECT_GT(r.answers[1]["widgets"].get<int>(), 2) << "the menu's panel, title and button";
+  EXPECT_GT(std::filesystem::file_size(png), 5000u) << "a PNG of a drawn screen, not an empty one";
+  std::filesystem::remove(png);
+
+  RunResult plain = RunLonghaul("--exec -", "screenshot /tmp/never.png\n");
+  ASSERT_EQ(plain.answers.size(), 1u);
+  EXPECT_NE(plain.answers[0]["error"].get<std::string>().find("--render"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));
+}
+
+TEST(ConsoleScript, OnTheTestTrackTheTruckAcceleratesStopsCouplesAndHaulsRoundTheCurve) {
+  RunResult r = RunLonghaul("--track --exec -",
+                            "drive 1 0 0\nwait 10\nvehicle\n"                  // 2
+                            "drive 0 0 1\nwait 5\nvehicle\n"                   // 5
+                            "teleport 0 25 0\ndrive 0 0 0\ncouple\n"           // 8
+                            "autopilot on 30\nwait 30\nvehicle\nwait 15\nvehicle\n"  // 11, 13
+                            "drive 2 0 0\nautopilot sideways\n");              // 14, 15
+  ASSERT_EQ(r.answers.size(), 16u);
+  EXPECT_GE(r.answers[2]["speed"].get<double>(), 40);
+  EXPECT_LT(r.answers[5]["speed"].get<double>(), 0.5);
+  EXPECT_TRUE(r.answers[8]["coupled"].get<bool>());
+  for (int i : {11, 13}) {
+    EXPECT_TRUE(r.answers[i]["coupled"].get<bool>());
+    EXPECT_LT(r.answers[i]["kingpinGap"].get<double>(), 0.05);
+  }
+  // Into the far curve, then round it: heading through east toward south.
+  EXPECT_GT(r.answers[11]["heading"].get<double>(), 10);
+  EXPECT_GT(r.answers[13]["heading"].get<double>(), 90);
+  EXPECT_FALSE(r.answers[14]["ok"].get<bool>());
+  EXPECT_FALSE(r.answers[15]["ok"].get<bool>());
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(ConsoleScript, TrackCommandOpensTheTestTrack) {
+  RunResult r = RunLonghaul("--exec -", "vehicle\ntrack\nwait 0.5\nvehicle\n");
+  ASSERT_EQ(r.answers.size(), 4u);
+  EXPECT_FALSE(r.answers[0]["ok"].get<bool>());  // no vehicle in the launch scene
+  EXPECT_EQ(r.answers[1]["scene"], 100);
+  EXPECT_TRUE(r.answers[3]["engine"].get<bool>());
+}
+
+}  // namespace
