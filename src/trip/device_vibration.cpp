@@ -1,12 +1,10 @@
 #include "trip/device_vibration.h"
 
+#include "engine/platform/vibration.h"
+
 namespace trip {
 
-namespace {
-int count = 0;
-}
-
-void VibrateDevice() { ++count; }
-int VibrationCount() { return count; }
+void VibrateDevice() { engine::platform::Vibration::Vibrate(); }
+int VibrationCount() { return engine::platform::Vibration::Calls(); }
 
 }  // namespace trip

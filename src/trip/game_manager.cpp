@@ -16,7 +16,7 @@
 
 namespace trip {
 
-using Delivery = data::MyEnums::Delivery;
+using DeliveryChoice = data::MyEnums::Delivery;
 
 data::DataPool* GameManager::dataPool = nullptr;
 std::shared_ptr<const data::Mission> GameManager::mission;
@@ -147,30 +147,30 @@ void GameManager::ShowDeliveryPanel() {
 }
 
 void GameManager::PutTrailer(int32_t select) {
-  switch (Delivery(select)) {
-    case Delivery::Backward:
+  switch (DeliveryChoice(select)) {
+    case DeliveryChoice::Backward:
       missionMoneyXp.SetParkMoney(500);
       missionMoneyXp.SetParkXp(50);
       break;
-    case Delivery::Forward:
+    case DeliveryChoice::Forward:
       missionMoneyXp.SetParkMoney(250);
       missionMoneyXp.SetParkXp(25);
       break;
-    case Delivery::Skip:
+    case DeliveryChoice::Skip:
       missionMoneyXp.SetParkMoney(0);
       missionMoneyXp.SetParkXp(0);
       break;
     default:
       throw std::out_of_range("delivery choice " + std::to_string(select));
   }
-  delivery = Delivery(select);
-  if (delivery != Delivery::Skip) StartRoutine(SkipButton());
+  delivery = DeliveryChoice(select);
+  if (delivery != DeliveryChoice::Skip) StartRoutine(SkipButton());
   if (MissionCompleted* site = MissionCompleted::Instance()) site->SetPark(delivery);
   Show(panelManager.deliveryPanel, false);
   Show(panelManager.deliveryButton, false);
   engine::time::SetTimeScale(1);
   if (!completed_ && gameOver_) state_ = TripState::Parking;
-  if (delivery == Delivery::Skip) MissionComplete();
+  if (delivery == DeliveryChoice::Skip) MissionComplete();
 }
 
 engine::Routine GameManager::SkipButton() {
