@@ -6,6 +6,7 @@
 #include "trip/park_direction.h"
 #include "trip/painted_part.h"
 #include "trip/trailer_mat_control.h"
+#include "trip/trip_commands.h"
 #include "trip/truck_refuel.h"
 #include "trip_fixture.h"
 
@@ -315,6 +316,32 @@ TEST_F(TripTest, TrailerPaintTakesTheJobsSchemeOrAnyOfItsKind) {
   EXPECT_EQ(part.material->name, "blue");
   Frames(1);  // no random paint on its first frame after the job's paint
   EXPECT_EQ(part.material->name, "blue");
+}
+
+}  // namespace
+}  // namespace trip::test
+
+namespace trip::test {
+namespace {
+
+TEST_F(TripTest, ConsoleReportsTheTripAndPicksCatalogueJobs) {
+  engine::Console console;
+  RegisterTripCommands(console);
+  EXPECT_EQ(console.Execute("trip")["active"], false);
+  auto picked = console.Execute("pick 0");
+  ASSERT_EQ(picked["ok"], true);
+  EXPECT_EQ(data::DataPool::Instance().Mission()->MissionName, picked["name"]);
+  EXPECT_EQ(console.Execute("pick 100000")["ok"], false);
+
+  Start();
+  manager->PutTrailer(int32_t(data::MyEnums::Delivery::Skip));
+  auto report = console.Execute("trip");
+  EXPECT_EQ(report["state"], "completed");
+  EXPECT_EQ(report["timer"], "5:0");
+  EXPECT_EQ(report["account"]["totalMoney"], 1000);
+  EXPECT_EQ(report["delivery"], "Skip");
+  EXPECT_EQ(report["payouts"], 1);
+  EXPECT_EQ(report["pickup"], "City0/Pickups/Pickup");
 }
 
 }  // namespace
