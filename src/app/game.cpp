@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/data_pool_launch.h"
 #include "ads/ads_services.h"
 #include "app/scene_index.h"
 #include "engine/core/log.h"
@@ -22,6 +23,7 @@ Game::Game(Options options) : options_(std::move(options)) {
     engine::Random::SeedRandomly();
   engine::Clock& clock = options_.headless ? static_cast<engine::Clock&>(virtualClock_) : steadyClock_;
   engine_ = std::make_unique<engine::Engine>(clock);
+  PrepareDataPool(dataDir_);
   ads::InstallAdsServices(adsHost_, adNetwork_);
   RegisterGameScenes(engine_->Scenes());
   RegisterGameCommands(*this);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ads/house_ad_network.h"
-#include "ads/memory_ads_host.h"
+#include "app/data_ads_host.h"
 #include "app/options.h"
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
@@ -28,7 +28,7 @@ class Game {
   // The ad network, and what the ad controller reaches of the player data
   // (in memory until the player data is wired in).
   ads::HouseAdNetwork& AdNetwork() { return adNetwork_; }
-  ads::MemoryAdsHost& AdsHost() { return adsHost_; }
+  ads::AdsHost& AdsHost() { return adsHost_; }
   // One frame of `realSeconds` (headless: advances the virtual clock).
   void RunFrame(double realSeconds);
 
@@ -41,7 +41,7 @@ class Game {
   engine::VirtualClock virtualClock_;
   engine::SteadyClock steadyClock_;
   // Before the engine: they outlive every scene object.
-  ads::MemoryAdsHost adsHost_;
+  DataAdsHost adsHost_;
   ads::HouseAdNetwork adNetwork_;
   std::unique_ptr<engine::Engine> engine_;
   engine::Console console_;

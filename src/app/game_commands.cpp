@@ -3,6 +3,7 @@
 #include "ads/ads_commands.h"
 #include "app/game.h"
 #include "app/scene_switch.h"
+#include "data/data_commands.h"
 #include "daily/world_time_commands.h"
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
@@ -31,6 +32,7 @@ void RegisterGameCommands(Game& game) {
   engine::Engine& engine = game.Engine();
   engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
   engine::ui::RegisterUiCommands(console, engine);
+  data::RegisterDataCommands(console);
   ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
   daily::SetUpWorldTime(console, game.DataDir());
 

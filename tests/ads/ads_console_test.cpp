@@ -3,6 +3,8 @@
 
 #include "../app/game_fixture.h"
 #include "ads/ads_controler.h"
+#include "data/data_pool.h"
+#include "data/save_data.h"
 
 namespace app::test {
 namespace {
@@ -15,6 +17,7 @@ class AdsConsoleTest : public GameTest {
     Run("ads fill");
   }
   float Money() { return Run("ads state")["money"].get<float>(); }
+  float StoredMoney() { return Run("pref Money")["value"].get<float>(); }
 };
 
 TEST_F(AdsConsoleTest, AWatchedAddMoneyAdPaysFiveHundredOnce) {
@@ -31,10 +34,11 @@ TEST_F(AdsConsoleTest, AWatchedAddMoneyAdPaysFiveHundredOnce) {
   EXPECT_EQ(s["state"], "AddMoney");
   Run("wait 10");
   EXPECT_FLOAT_EQ(Money(), 500);
+  EXPECT_FLOAT_EQ(StoredMoney(), 500) << "the reward is stored in the player data";
 }
 
 TEST_F(AdsConsoleTest, AnAdClosedAtOnceGrantsNothingAndRestoresTheStoredSound) {
-  game->AdsHost().SetSound(0.3f);
+  data::DataPool::Instance().SaveData().SetSound(0.3f);
   Run("ads close");
   Run("wait 1.5");
   EXPECT_TRUE(Run("ads reward AddMoney")["shown"].get<bool>());

@@ -1,0 +1,17 @@
+#include "engine/store/memory_pref_store.h"
+
+namespace engine::store {
+
+std::optional<PrefValue> MemoryPrefStore::Get(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryPrefStore::Set(std::string_view key, const PrefValue& value) {
+  values_.insert_or_assign(std::string(key), value);
+  ++writes_;
+  return true;
+}
+
+}  // namespace engine::store
