@@ -1,6 +1,6 @@
-#include "ads/ads_controler_builder.h"
 #include "app/game.h"
 #include "app/loading_panel.h"
+#include "app/menu_scene.h"
 #include "app/placeholder_screen.h"
 #include "app/scene_index.h"
 
@@ -8,10 +8,7 @@ namespace app {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
   scenes.Register(kLaunchScene, "Launch", [](engine::Scene& s) { BuildLaunchScene(s); });
-  scenes.Register(kMenuScene, "Menu", [](engine::Scene& s) {
-    BuildPlaceholderScene(s, "Menu", "DRIVE", kDrivingScene, 2.0);
-    ads::BuildAdsControler(s);
-  });
+  scenes.Register(kMenuScene, "Menu", [](engine::Scene& s) { BuildMenuScene(s); });
   scenes.Register(kDrivingScene, "Driving",
                   [](engine::Scene& s) { BuildPlaceholderScene(s, "Driving", "HOME", kMenuScene, 1.0); });
 }

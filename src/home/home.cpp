@@ -10,7 +10,7 @@
 #include "engine/net/reachability.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/master_volume.h"
+#include "engine/core/master_volume.h"
 
 namespace home {
 
@@ -46,13 +46,13 @@ void Home::OnStarted() {
     if (auto* ads = ads::AdsControler::Instance()) ads->ShowTransition();
   }
   restartData = true;
-  SetMasterVolume(dataPool->SaveData().Sound());
+  engine::SetMasterVolume(dataPool->SaveData().Sound());
 }
 
 void Home::OnEnabled() {
   if (!restartData) return;
   Refresh();
-  SetMasterVolume(dataPool->SaveData().Sound());
+  engine::SetMasterVolume(dataPool->SaveData().Sound());
 }
 
 void Home::Refresh() {

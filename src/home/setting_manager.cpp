@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/slider.h"
-#include "home/master_volume.h"
+#include "engine/core/master_volume.h"
 
 namespace home {
 
@@ -28,7 +28,7 @@ void SettingManager::SetAnim() {
 void SettingManager::SetSoundValue() {
   float value = soundSlider->Value();
   dataPool->SaveData().SetSound(value);
-  SetMasterVolume(value);
+  engine::SetMasterVolume(value);
 }
 
 void SettingManager::SetControl(int32_t index) {

@@ -31,8 +31,7 @@ ads::AdsControler* Ads() { return ads::AdsControler::Instance(); }
 
 data::DateTime WorldNow() {
   daily::WorldTime* clock = daily::WorldTime::Instance();
-  daily::DateTime now = clock ? clock->GetCurrentDateTime() : daily::DeviceNow();
-  return data::DateTime{std::chrono::floor<std::chrono::seconds>(now.time_since_epoch())};
+  return clock ? clock->GetCurrentDateTime() : daily::DeviceNow();
 }
 
 }  // namespace
