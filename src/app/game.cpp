@@ -9,6 +9,8 @@
 #include "app/scene_index.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/offscreen_display.h"
+#include "engine/platform/windowed_run.h"
 
 namespace app {
 
@@ -30,6 +32,7 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
+  display_.reset();
   engine_.reset();
   ads::RemoveAdsServices();
 }
@@ -53,6 +56,14 @@ int Game::RunHeadless() {
     std::cerr << "longhaul: --headless needs --exec FILE (or - for standard input)\n";
     return 2;
   }
+  if (options_.render) {
+    try {
+      display_ = std::make_unique<engine::platform::OffscreenDisplay>(1280, 720);
+    } catch (const std::exception& e) {
+      std::cerr << "longhaul: --render cannot draw offscreen: " << e.what() << "\n";
+      return 1;
+    }
+  }
   if (options_.execFile == "-") return console_.RunScript(std::cin, std::cout);
   std::ifstream in(options_.execFile);
   if (!in) {
@@ -63,8 +74,9 @@ int Game::RunHeadless() {
 }
 
 int Game::RunWindowed() {
-  std::cerr << "longhaul: this build has no window yet; run with --headless --exec FILE\n";
-  return 2;
+  engine::platform::WindowedRunOptions o;
+  o.dataDir = dataDir_;
+  return engine::platform::RunWindowed(*engine_, o);
 }
 
 }  // namespace app

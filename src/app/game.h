@@ -11,6 +11,10 @@
 #include "engine/core/console.h"
 #include "engine/core/engine.h"
 
+namespace engine::platform {
+class OffscreenDisplay;
+}
+
 namespace app {
 
 class Game {
@@ -31,6 +35,8 @@ class Game {
   ads::AdsHost& AdsHost() { return adsHost_; }
   // One frame of `realSeconds` (headless: advances the virtual clock).
   void RunFrame(double realSeconds);
+  // The offscreen display of a headless run with --render, else nullptr.
+  engine::platform::OffscreenDisplay* Display() { return display_.get(); }
 
  private:
   int RunHeadless();
@@ -45,6 +51,7 @@ class Game {
   ads::HouseAdNetwork adNetwork_;
   std::unique_ptr<engine::Engine> engine_;
   engine::Console console_;
+  std::unique_ptr<engine::platform::OffscreenDisplay> display_;
 };
 
 // Registers the builders of scenes 0, 1 and 2.

@@ -7,7 +7,9 @@
 #include "daily/world_time_commands.h"
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
+#include "engine/platform/screenshot_command.h"
 #include "engine/ui/ui_commands.h"
+#include "trip/world_commands.h"
 
 namespace app {
 namespace {
@@ -35,6 +37,8 @@ void RegisterGameCommands(Game& game) {
   data::RegisterDataCommands(console);
   ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
   daily::SetUpWorldTime(console, game.DataDir());
+  trip::RegisterWorldCommands(console);
+  engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
 
   console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(1, "load INDEX");

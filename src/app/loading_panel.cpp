@@ -1,16 +1,46 @@
 #include "app/loading_panel.h"
 
 #include "app/first_scene.h"
+#include "app/loading_progress.h"
 #include "engine/ui/builders.h"
 
 namespace app {
 
-engine::GameObject& BuildLoadingPanel(engine::GameObject& canvas) {
+namespace {
+
+// A rounded track with a bar that fills from the left, under the title.
+void AddProgressBar(engine::GameObject& parent, double expectedSeconds) {
+  using namespace engine;
+  GameObject& track = ui::CreateBox(parent, "Progress", Color::Rgb(40, 48, 62), {0.5f, 0.68f}, {0, 0}, {900, 28});
+  track.GetComponent<ui::Image>()->cornerRadius = 14;
+  GameObject& fill = ui::CreatePanel(track, "Bar", Color::Rgb(245, 170, 40));
+  auto& image = *fill.GetComponent<ui::Image>();
+  image.fillMethod = ui::FillMethod::Horizontal;
+  image.cornerRadius = 14;
+  image.SetFillAmount(0);
+  auto& progress = track.AddComponent<LoadingProgress>();
+  progress.bar = &image;
+  progress.expectedSeconds = expectedSeconds;
+}
+
+// The road under the title: a dark band with dashed centre marks.
+void AddRoad(engine::GameObject& parent) {
+  using namespace engine;
+  GameObject& road = ui::CreateBox(parent, "Road", Color::Rgb(28, 32, 40), {0.5f, 0.56f}, {0, 0}, {2400, 70});
+  for (int i = 0; i < 12; ++i)
+    ui::CreateBox(road, "Mark", Color::Rgb(230, 200, 90), {0.0f, 0.5f}, {float(i) * 200 + 40, 0}, {110, 8})
+        .GetComponent<ui::Image>()->raycastTarget = false;
+}
+
+}  // namespace
+
+engine::GameObject& BuildLoadingPanel(engine::GameObject& canvas, double expectedSeconds) {
   using namespace engine;
   GameObject& panel = ui::CreatePanel(canvas, "LoadingPanel", Color::Rgb(12, 16, 24));
   ui::CreateText(panel, "Title", "LONGHAUL", 96, {0.5f, 0.4f}, {0, 0}, {1200, 140}).bold = true;
   ui::CreateText(panel, "Label", "Loading...", 40, {0.5f, 0.55f}, {0, 0}, {800, 60},
                  Color::Rgb(200, 200, 200));
+  AddProgressBar(panel, expectedSeconds);
   panel.SetActive(false);
   return panel;
 }
@@ -20,8 +50,10 @@ void BuildLaunchScene(engine::Scene& scene) {
   GameObject& canvas = ui::CreateCanvas(scene, "Canvas");
   GameObject& screen = ui::CreatePanel(canvas, "LoadingScreen", Color::Rgb(12, 16, 24));
   ui::CreateText(screen, "Title", "LONGHAUL", 120, {0.5f, 0.4f}, {0, 0}, {1400, 160}).bold = true;
-  ui::CreateText(screen, "Subtitle", "Haulage across nine cities", 40, {0.5f, 0.52f}, {0, 0}, {1200, 60},
+  ui::CreateText(screen, "Subtitle", "Haulage across nine cities", 40, {0.5f, 0.49f}, {0, 0}, {1200, 60},
                  Color::Rgb(200, 200, 200));
+  AddRoad(screen);
+  AddProgressBar(screen, 1.0);
   screen.AddComponent<FirstScene>();
 }
 

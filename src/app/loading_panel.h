@@ -5,8 +5,9 @@
 
 namespace app {
 
-// A hidden panel named "LoadingPanel" on top of the canvas.
-engine::GameObject& BuildLoadingPanel(engine::GameObject& canvas);
+// A hidden panel named "LoadingPanel" on top of the canvas. Its progress bar
+// fills over `expectedSeconds`, the caller's wait before the load.
+engine::GameObject& BuildLoadingPanel(engine::GameObject& canvas, double expectedSeconds = 1);
 // The launch scene's loading screen.
 void BuildLaunchScene(engine::Scene& scene);
 

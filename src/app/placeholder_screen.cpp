@@ -18,7 +18,7 @@ void BuildPlaceholderScene(engine::Scene& scene, const std::string& title, const
   screen.target = target;
   screen.delaySeconds = delaySeconds;
   ui::CreateButton(panel, "Go", buttonLabel, {0.5f, 0.6f}, {0, 0}, {420, 110}, [&screen] { screen.Go(); });
-  screen.loadingPanel = &BuildLoadingPanel(canvas);
+  screen.loadingPanel = &BuildLoadingPanel(canvas, delaySeconds);
 }
 
 }  // namespace app

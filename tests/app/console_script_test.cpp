@@ -66,3 +66,24 @@ TEST(ConsoleScript, AMissingScriptFileEndsWithStatusTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConsoleScript, ScreenshotWritesWhatAPlayerSeesOnlyWhenRendering) {
+  auto png = std::filesystem::temp_directory_path() / ("longhaul-menu-" + std::to_string(::getpid()) + ".png");
+  RunResult r = RunLonghaul("--render --exec -", "wait 2\nscreenshot " + png.string() + "\n");
+  if (r.status == 1 && r.answers.empty()) GTEST_SKIP() << "no offscreen OpenGL 3.3 on this machine";
+  ASSERT_EQ(r.answers.size(), 2u);
+  EXPECT_TRUE(r.answers[1]["ok"].get<bool>()) << r.answers[1].dump();
+  EXPECT_EQ(r.answers[1]["width"], 1280);
+  EXPECT_GT(r.answers[1]["widgets"].get<int>(), 2) << "the menu's panel, title and button";
+  EXPECT_GT(std::filesystem::file_size(png), 5000u) << "a PNG of a drawn screen, not an empty one";
+  std::filesystem::remove(png);
+
+  RunResult plain = RunLonghaul("--exec -", "screenshot /tmp/never.png\n");
+  ASSERT_EQ(plain.answers.size(), 1u);
+  EXPECT_NE(plain.answers[0]["error"].get<std::string>().find("--render"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));
+}
+
+}  // namespace

@@ -1,15 +1,28 @@
 // A pressable widget. A press reaches the click handlers only while the
-// button is enabled, interactable and shown.
+// button is enabled, interactable and shown. Its image is tinted by its
+// state: normal, hover, pressed, disabled.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 
 namespace engine::ui {
+
+enum class ButtonState { Normal, Hover, Pressed, Disabled };
+
+struct ButtonTints {
+  Color normal = Color::White();
+  Color hover = Color::Rgb(230, 230, 230);
+  Color pressed = Color::Rgb(190, 190, 190);
+  Color disabled = Color::Rgb(140, 140, 140, 200);
+  Color For(ButtonState s) const;
+};
 
 class Button : public Component {
  public:
   Event<> onClick;
+  ButtonTints tints;
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
@@ -18,10 +31,17 @@ class Button : public Component {
   // Presses it as a pointer would; false (nothing happens) when not pressable.
   bool Press();
 
+  ButtonState State() const;
+  // Set by the event system as the pointer moves over and holds the button.
+  void SetHovered(bool v) { hovered_ = v; }
+  void SetHeld(bool v) { held_ = v; }
+
   void Describe(nlohmann::json& out) const override;
 
  private:
   bool interactable_ = true;
+  bool hovered_ = false;
+  bool held_ = false;
 };
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace engine::ui {
 
@@ -11,6 +12,22 @@ class Canvas : public Component {
   static constexpr float kReferenceWidth = 1920;
   static constexpr float kReferenceHeight = 1080;
   int sortOrder = 0;  // higher canvases draw on top and take the pointer first
+
+  // The canvas in reference pixels once fitted to a window: 1920x1080 for a
+  // 16:9 window, wider or taller for other shapes so that anchored widgets
+  // stay on the window's edges.
+  Vec2 Size() const { return size_; }
+  // Window pixels per reference pixel.
+  float Scale() const { return scale_; }
+  // Fits the canvas to a window of the given size in pixels.
+  void FitTo(int windowWidth, int windowHeight);
+  // Window pixels to canvas reference pixels and back.
+  Vec2 WindowToCanvas(Vec2 windowPixels) const { return windowPixels * (1.0f / scale_); }
+  Vec2 CanvasToWindow(Vec2 canvasPixels) const { return canvasPixels * scale_; }
+
+ private:
+  Vec2 size_{kReferenceWidth, kReferenceHeight};
+  float scale_ = 1;
 };
 
 }  // namespace engine::ui

@@ -29,11 +29,41 @@ void InputField::SetValue(const std::string& text) {
 }
 
 bool InputField::Type(const std::string& text) {
-  if (!interactable_ || !IsActiveAndEnabled()) return false;
+  if (!Editable()) return false;
   SetValue(text);
   onEndEdit.Invoke(this, text_);
   return true;
 }
+
+bool InputField::Focus() {
+  if (!Editable()) return false;
+  focused_ = true;
+  return true;
+}
+
+void InputField::Unfocus() {
+  if (!focused_) return;
+  focused_ = false;
+  onEndEdit.Invoke(this, text_);
+}
+
+void InputField::Insert(const std::string& typed) {
+  if (!focused_ || !Editable()) return;
+  // Control characters (a pasted tab or newline) have no place in one line.
+  std::string clean;
+  for (char c : typed)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) clean += c;
+  if (!clean.empty()) SetValue(text_ + clean);
+}
+
+void InputField::Backspace() {
+  if (!focused_ || !Editable() || text_.empty()) return;
+  size_t cut = text_.size() - 1;
+  while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+  SetValue(text_.substr(0, cut));
+}
+
+void InputField::OnDisabled() { Unfocus(); }
 
 void InputField::Refresh() {
   if (textComponent) textComponent->SetValue(text_);
@@ -42,7 +72,8 @@ void InputField::Refresh() {
 
 void InputField::Describe(nlohmann::json& out) const {
   out["text"] = text_;
-  out["interactable"] = interactable_ && IsActiveAndEnabled();
+  out["interactable"] = Editable();
+  if (focused_) out["focused"] = true;
 }
 
 }  // namespace engine::ui

@@ -1,4 +1,6 @@
-// A one-line text entry.
+// A one-line text entry. A pointer press focuses it; typed text goes in at
+// the end, Backspace removes the last character, Enter or a press elsewhere
+// ends the edit.
 #pragma once
 
 #include <string>
@@ -25,13 +27,25 @@ class InputField : public Component {
   bool Type(const std::string& text);
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
+  bool Editable() const { return interactable_ && IsActiveAndEnabled(); }
 
+  // Editing through the keyboard, while focused.
+  bool Focused() const { return focused_; }
+  bool Focus();
+  // Ends the edit (tells the end-of-edit listeners) if focused.
+  void Unfocus();
+  // Appends typed UTF-8 text, as far as the limit allows.
+  void Insert(const std::string& typed);
+  void Backspace();
+
+  void OnDisabled() override;
   void Describe(nlohmann::json& out) const override;
 
  private:
   void Refresh();
   std::string text_;
   bool interactable_ = true;
+  bool focused_ = false;
 };
 
 }  // namespace engine::ui

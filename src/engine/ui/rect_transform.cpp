@@ -25,10 +25,16 @@ RectTransform& RectTransform::Place(Vec2 anchor, Vec2 offset, Vec2 boxSize) {
 Rect RectTransform::Resolve(const Rect& parent) const {
   float ax0 = parent.x + parent.width * anchorMin.x, ay0 = parent.y + parent.height * anchorMin.y;
   float ax1 = parent.x + parent.width * anchorMax.x, ay1 = parent.y + parent.height * anchorMax.y;
-  float w = (ax1 - ax0) + size.x, h = (ay1 - ay0) + size.y;
-  float px = ax0 + (ax1 - ax0) * pivot.x + position.x;
-  float py = ay0 + (ay1 - ay0) * pivot.y + position.y;
+  float w = ((ax1 - ax0) + size.x) * animScale, h = ((ay1 - ay0) + size.y) * animScale;
+  float px = ax0 + (ax1 - ax0) * pivot.x + position.x + animOffset.x;
+  float py = ay0 + (ay1 - ay0) * pivot.y + position.y + animOffset.y;
   return {px - w * pivot.x, py - h * pivot.y, w, h};
+}
+
+Canvas* FindCanvas(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->Parent())
+    if (auto* c = o->GetComponent<Canvas>()) return c;
+  return nullptr;
 }
 
 Rect RectTransform::CanvasRect() const {
@@ -39,10 +45,27 @@ Rect RectTransform::CanvasRect() const {
       parentRect = rt->CanvasRect();
       break;
     }
-    if (parent->GetComponent<Canvas>()) break;
+    if (auto* canvas = parent->GetComponent<Canvas>()) {
+      parentRect = {0, 0, canvas->Size().x, canvas->Size().y};
+      break;
+    }
     parent = parent->Parent();
   }
   return Resolve(parentRect);
+}
+
+float RectTransform::CombinedScale() const {
+  float s = 1;
+  for (const GameObject* o = &Object(); o; o = o->Parent())
+    if (auto* rt = o->GetComponent<RectTransform>()) s *= rt->animScale;
+  return s;
+}
+
+float RectTransform::CombinedAlpha() const {
+  float a = 1;
+  for (const GameObject* o = &Object(); o; o = o->Parent())
+    if (auto* rt = o->GetComponent<RectTransform>()) a *= rt->alpha;
+  return a;
 }
 
 }  // namespace engine::ui

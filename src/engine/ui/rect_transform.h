@@ -8,6 +8,8 @@
 
 namespace engine::ui {
 
+class Canvas;
+
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
@@ -22,6 +24,12 @@ class RectTransform : public Component {
   Vec2 position{0, 0};  // offset of the pivot from the anchor point
   Vec2 size{100, 100};  // added to the anchors' span
 
+  // What an animator plays on top of the layout: an extra offset, a scale
+  // about the pivot, and an opacity multiplied into the whole subtree.
+  Vec2 animOffset{0, 0};
+  float animScale = 1;
+  float alpha = 1;
+
   // Fills the parent: anchors at the corners, no offset.
   RectTransform& Stretch(float inset = 0);
   // A fixed-size box whose pivot sits at `anchor` of the parent, offset by `offset`.
@@ -29,8 +37,15 @@ class RectTransform : public Component {
 
   // The rectangle inside a parent rectangle.
   Rect Resolve(const Rect& parent) const;
-  // The rectangle on the reference canvas, walking up the parents.
+  // The rectangle on the canvas, walking up the parents.
   Rect CanvasRect() const;
+  // The product of the animated scales from the canvas down to this widget.
+  float CombinedScale() const;
+  // The product of the opacities from the canvas down to this widget.
+  float CombinedAlpha() const;
 };
+
+// The canvas an object is drawn on, or nullptr.
+Canvas* FindCanvas(const GameObject& object);
 
 }  // namespace engine::ui

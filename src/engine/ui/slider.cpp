@@ -24,6 +24,10 @@ bool Slider::Slide(float v) {
   return true;
 }
 
+bool Slider::SlideToFraction(float fraction) {
+  return Slide(minValue + (maxValue - minValue) * std::clamp(fraction, 0.0f, 1.0f));
+}
+
 void Slider::Refresh() {
   if (fill && maxValue != minValue) fill->SetFillAmount((value_ - minValue) / (maxValue - minValue));
 }

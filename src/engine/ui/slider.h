@@ -22,6 +22,8 @@ class Slider : public Component {
   void SetValueWithoutNotify(float v);
   // Moves it as a pointer would; false when not interactable or hidden.
   bool Slide(float v);
+  // Moves it to a point along its track, 0 at the left end and 1 at the right.
+  bool SlideToFraction(float fraction);
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
 

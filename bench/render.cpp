@@ -1,0 +1,121 @@
+// Frame times of the renderer offscreen at 1280x720: a canvas of 200
+// widgets, and a 3D scene of 2,000 boxes. 60 fps leaves 16.7 ms a frame.
+// Each iteration draws a whole frame and waits for the GPU to finish it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_settings.h"
+#include "engine/platform/offscreen_display.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/builders.h"
+
+namespace {
+
+using namespace engine;
+
+struct World {
+  VirtualClock clock;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<platform::OffscreenDisplay> display;
+  bool ok = false;
+  std::string error;
+
+  explicit World(void (*build)(Scene&)) {
+    Log::SetEcho(false);
+    engine = std::make_unique<Engine>(clock);
+    engine->Scenes().Register(0, "Bench", build);
+    engine->Scenes().LoadNow(0);
+    try {
+      display = std::make_unique<platform::OffscreenDisplay>(1280, 720);
+      ok = true;
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    clock.Advance(1.0 / 60);
+    engine->Frame();
+  }
+  ~World() {
+    display.reset();
+    engine.reset();
+  }
+};
+
+void BuildCanvas(Scene& scene) {
+  GameObject& canvas = ui::CreateCanvas(scene, "Canvas");
+  GameObject& panel = ui::CreatePanel(canvas, "Panel", Color::Rgb(30, 40, 56));
+  // 40 cards of five widgets each: card, picture box, title, detail text, button (its label too).
+  for (int i = 0; i < 40; ++i) {
+    float x = float(i % 8) * 230 + 20, y = float(i / 8) * 210 + 20;
+    GameObject& card = ui::CreateBox(panel, "Card", Color::Rgb(50, 60, 80), {0, 0}, {x, y}, {210, 190});
+    card.GetComponent<ui::RectTransform>()->pivot = {0, 0};
+    card.GetComponent<ui::Image>()->cornerRadius = 10;
+    ui::CreateBox(card, "Icon", Color::Rgb(200, 120, 40), {0.5f, 0.2f}, {0, 0}, {60, 40});
+    ui::CreateText(card, "Title", "<b>Job " + std::to_string(i) + "</b>", 26, {0.5f, 0.45f}, {0, 0}, {200, 34});
+    ui::CreateText(card, "Pay", "<color=#FFD040>12,500</color> in 42 min", 18, {0.5f, 0.62f}, {0, 0}, {200, 26});
+    ui::CreateButton(card, "Go", "TAKE", {0.5f, 0.85f}, {0, 0}, {150, 40});
+  }
+}
+
+void BuildBoxes(Scene& scene) {
+  GameObject& cam = scene.CreateObject("Camera");
+  cam.AddComponent<graphics::Camera>().farClip = 2000;
+  cam.SetPosition({0, 40, -60});
+  cam.SetRotation(Quat::Euler(25, 0, 0));
+  GameObject& sun = scene.CreateObject("Sun");
+  sun.AddComponent<graphics::DirectionalLight>();
+  sun.SetRotation(Quat::Euler(50, 30, 0));
+  scene.Service<graphics::RenderSettings>().fog = true;
+  auto box = graphics::meshes::Box({2, 2, 2});
+  for (int i = 0; i < 2000; ++i) {
+    GameObject& o = scene.CreateObject("Box");
+    o.AddComponent<graphics::MeshRenderer>(box, graphics::Material{Color::Rgb(60 + i % 190, 120, 200 - i % 150)});
+    o.SetPosition({float(i % 50) * 4 - 100, 0, float(i / 50) * 4});
+    o.SetRotation(Quat::Euler(0, float(i * 7 % 360), 0));
+  }
+}
+
+void Run(benchmark::State& state, void (*build)(Scene&)) {
+  World world(build);
+  if (!world.ok) {
+    state.SkipWithError(("no offscreen OpenGL: " + world.error).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    world.display->Draw(*world.engine, true);
+    world.display->Finish();
+  }
+  const auto& s = world.display->Renderer().Stats();
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["widgets"] = s.widgets;
+  state.counters["boxes"] = s.meshInstances + s.culled;
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_Canvas200Widgets(benchmark::State& state) { Run(state, BuildCanvas); }
+void BM_Scene2000Boxes(benchmark::State& state) { Run(state, BuildBoxes); }
+
+// A frame the player would not see change: the cost of finding that out.
+void BM_UnchangedMenuFrame(benchmark::State& state) {
+  World world(BuildCanvas);
+  if (!world.ok) {
+    state.SkipWithError(("no offscreen OpenGL: " + world.error).c_str());
+    return;
+  }
+  world.display->Draw(*world.engine, true);
+  for (auto _ : state) benchmark::DoNotOptimize(world.display->Draw(*world.engine));
+}
+
+BENCHMARK(BM_Canvas200Widgets)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene2000Boxes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UnchangedMenuFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

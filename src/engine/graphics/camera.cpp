@@ -1,0 +1,36 @@
+#include "engine/graphics/camera.h"
+
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace engine::graphics {
+
+Mat4 Camera::ViewMatrix() const {
+  const GameObject& o = Object();
+  // Rigid inverse of the camera's placement (scale ignored), then Z flipped.
+  Mat4 inverse = (Mat4::Translation(o.Position()) * Mat4::Rotation(o.Rotation())).Inverse();
+  return Mat4::ScaleMatrix({1, 1, -1}) * inverse;
+}
+
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+  return Mat4::Perspective(fieldOfViewDeg, aspect > 0 ? aspect : 1, nearClip, farClip);
+}
+
+Camera* FindMainCamera() {
+  if (!Engine::Exists()) return nullptr;
+  std::vector<GameObject*> roots;
+  Engine::Current().Scenes().Roots(roots);
+  Camera* best = nullptr;
+  std::vector<Camera*> found;
+  for (GameObject* r : roots) {
+    found.clear();
+    r->GetComponentsInChildren(found);
+    for (Camera* c : found)
+      if (c->IsActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+  }
+  return best;
+}
+
+}  // namespace engine::graphics

@@ -1,0 +1,224 @@
+#include "engine/platform/event_pump.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/platform/gl_window.h"
+#include "engine/platform/input.h"
+#include "engine/platform/vibration.h"
+
+namespace engine::platform {
+
+struct EventPump::Impl {
+  Input& input;
+  ui::EventSystem& ui;
+  GlWindow& window;
+  std::map<SDL_JoystickID, SDL_GameController*> pads;
+  SDL_Sensor* deviceGyro = nullptr;
+  bool textInput = false;
+
+  // Window coordinates to drawable pixels.
+  Vec2 ToPixels(float x, float y) const {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    window.WindowSize(ww, wh);
+    window.DrawableSize(dw, dh);
+    return {x * float(dw) / float(std::max(ww, 1)), y * float(dh) / float(std::max(wh, 1))};
+  }
+  Vec2 FingerToPixels(float nx, float ny) const {
+    int dw = 1, dh = 1;
+    window.DrawableSize(dw, dh);
+    return {nx * float(dw), ny * float(dh)};
+  }
+
+  void AddPad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+      Log::Warning("Could not open game controller {}: {}", deviceIndex, SDL_GetError());
+      return;
+    }
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads.count(id)) {
+      SDL_GameControllerClose(pad);
+      return;
+    }
+    pads[id] = pad;
+    Controller c;
+    c.instanceId = id;
+    c.name = SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "controller";
+    if (SDL_GameControllerHasSensor(pad, SDL_SENSOR_GYRO) &&
+        SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_GYRO, SDL_TRUE) == 0)
+      c.hasGyro = true;
+    input.MutableControllers().push_back(c);
+    Log::Info("Game controller connected: {}{}", c.name, c.hasGyro ? " (with gyro)" : "");
+  }
+
+  void RemovePad(SDL_JoystickID id) {
+    auto it = pads.find(id);
+    if (it == pads.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads.erase(it);
+    auto& list = input.MutableControllers();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Controller& c) { return c.instanceId == id; }),
+               list.end());
+    Log::Info("Game controller disconnected");
+  }
+
+  Controller* Find(SDL_JoystickID id) {
+    for (Controller& c : input.MutableControllers())
+      if (c.instanceId == id) return &c;
+    return nullptr;
+  }
+};
+
+EventPump::EventPump(Input& input, ui::EventSystem& ui, GlWindow& window)
+    : impl_(new Impl{input, ui, window, {}, nullptr, false}) {
+  SDL_StopTextInput();
+}
+
+EventPump::~EventPump() {
+  Vibration::SetBackend({});
+  for (auto& [id, pad] : impl_->pads) SDL_GameControllerClose(pad);
+  impl_->input.MutableControllers().clear();
+  if (impl_->deviceGyro) SDL_SensorClose(impl_->deviceGyro);
+}
+
+void EventPump::StartDevices() {
+  int joysticks = SDL_NumJoysticks();
+  for (int i = 0; i < joysticks; ++i)
+    if (SDL_IsGameController(i)) impl_->AddPad(i);
+  if (impl_->pads.empty()) Log::Info("No game controller; keyboard, mouse and touch only");
+  for (int i = 0; i < SDL_NumSensors(); ++i) {
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_GYRO) {
+      impl_->deviceGyro = SDL_SensorOpen(i);
+      if (impl_->deviceGyro) {
+        Log::Info("Gyro sensor: {}", SDL_SensorGetDeviceName(i) ? SDL_SensorGetDeviceName(i) : "?");
+        break;
+      }
+    }
+  }
+  Impl* impl = impl_.get();
+  Vibration::SetBackend([impl](float strength, float seconds) {
+    if (impl->pads.empty()) return false;
+    auto level = Uint16(strength * 0xFFFF);
+    return SDL_GameControllerRumble(impl->pads.begin()->second, level, level, Uint32(seconds * 1000)) == 0;
+  });
+}
+
+bool EventPump::TakeRedraw() {
+  bool r = redraw_;
+  redraw_ = false;
+  return r;
+}
+
+bool EventPump::Pump() {
+  Impl& m = *impl_;
+  m.input.BeginFrame();
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+          m.window.NoteResized();
+          sizeChanged_ = redraw_ = true;
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          redraw_ = true;
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          m.input.Clear();  // keys let go elsewhere would stay held
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        bool down = e.type == SDL_KEYDOWN;
+        m.input.SetKey(int(e.key.keysym.scancode), down);
+        if (down && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
+          m.window.ToggleFullscreen();
+          sizeChanged_ = redraw_ = true;
+        }
+        if (down) {
+          if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) m.ui.KeyPressed(ui::EditKey::Backspace);
+          if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
+            m.ui.KeyPressed(ui::EditKey::Enter);
+          if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) m.ui.KeyPressed(ui::EditKey::Escape);
+        }
+        break;
+      }
+      case SDL_TEXTINPUT: m.ui.TextTyped(e.text.text); break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // made up from a finger, which we handle itself
+        m.input.SetMouse(m.ToPixels(float(e.motion.x), float(e.motion.y)));
+        m.ui.PointerMoved(m.ToPixels(float(e.motion.x), float(e.motion.y)));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        m.input.SetMouseButton(e.button.button, down);
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          Vec2 p = m.ToPixels(float(e.button.x), float(e.button.y));
+          if (down)
+            m.ui.PointerPressed(p);
+          else
+            m.ui.PointerReleased(p);
+        }
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        Vec2 normal{e.tfinger.x, e.tfinger.y};
+        Vec2 p = m.FingerToPixels(e.tfinger.x, e.tfinger.y);
+        long long id = (static_cast<long long>(e.tfinger.touchId) << 16) ^ static_cast<long long>(e.tfinger.fingerId);
+        // The first finger also works the interface.
+        bool primary = m.input.Touches().empty() || m.input.Touches().front().id == id;
+        if (e.type == SDL_FINGERDOWN) {
+          m.input.TouchDown(id, normal);
+          if (primary) m.ui.PointerPressed(p);
+        } else if (e.type == SDL_FINGERMOTION) {
+          m.input.TouchMoved(id, normal);
+          if (primary) m.ui.PointerMoved(p);
+        } else {
+          if (primary) m.ui.PointerReleased(p, true);
+          m.input.TouchUp(id);
+        }
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED: m.AddPad(e.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEREMOVED: m.RemovePad(e.cdevice.which); break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (Controller* c = m.Find(e.cbutton.which); c && e.cbutton.button < size_t(PadButton::Count))
+          c->buttons[e.cbutton.button] = e.type == SDL_CONTROLLERBUTTONDOWN;
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (Controller* c = m.Find(e.caxis.which); c && e.caxis.axis < size_t(PadAxis::Count))
+          c->axes[e.caxis.axis] = std::max(-1.0f, float(e.caxis.value) / 32767.0f);
+        break;
+      case SDL_CONTROLLERSENSORUPDATE:
+        if (Controller* c = m.Find(e.csensor.which); c && e.csensor.sensor == SDL_SENSOR_GYRO)
+          c->gyro = {e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]};
+        break;
+      case SDL_SENSORUPDATE:
+        if (m.deviceGyro && e.sensor.which == SDL_SensorGetInstanceID(m.deviceGyro))
+          m.input.SetDeviceGyro(true, {e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]});
+        break;
+      default: break;
+    }
+  }
+  // The on-screen keyboard and IME follow the focused input field.
+  bool wants = m.ui.WantsTextInput();
+  if (wants != m.textInput) {
+    if (wants)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+    m.textInput = wants;
+  }
+  return open;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,69 @@
+#include "engine/platform/gl_window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+namespace engine::platform {
+
+struct GlWindow::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+};
+
+GlWindow::GlWindow(const std::string& title, const WindowSettings& settings, bool hidden)
+    : impl_(std::make_unique<Impl>()) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+  if (settings.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                   settings.height, flags);
+  if (!impl_->window)
+    throw PlatformError(std::string("could not open a window with OpenGL: ") + SDL_GetError());
+  impl_->context = SDL_GL_CreateContext(impl_->window);
+  if (!impl_->context) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(impl_->window);
+    throw PlatformError("this machine's graphics driver offers no OpenGL 3.3 core profile context (" + why + ")");
+  }
+  SDL_GL_MakeCurrent(impl_->window, impl_->context);
+  if (epoxy_gl_version() < 33) {
+    int v = epoxy_gl_version();
+    SDL_GL_DeleteContext(impl_->context);
+    SDL_DestroyWindow(impl_->window);
+    throw PlatformError("OpenGL 3.3 is needed but the driver offers only " + std::to_string(v / 10) + "." +
+                        std::to_string(v % 10));
+  }
+  SDL_GL_SetSwapInterval(0);  // the main loop paces itself; a blocked swap would hold up input
+  fullscreen_ = settings.fullscreen && !hidden;
+  windowedWidth_ = settings.width;
+  windowedHeight_ = settings.height;
+}
+
+GlWindow::~GlWindow() {
+  if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+}
+
+void GlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(impl_->window, &width, &height); }
+void GlWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(impl_->window, &width, &height); }
+void GlWindow::Present() { SDL_GL_SwapWindow(impl_->window); }
+unsigned GlWindow::Id() const { return SDL_GetWindowID(impl_->window); }
+
+void GlWindow::ToggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(impl_->window, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GlWindow::NoteResized() {
+  if (fullscreen_) return;
+  SDL_GetWindowSize(impl_->window, &windowedWidth_, &windowedHeight_);
+}
+
+WindowSettings GlWindow::Settings() const { return {windowedWidth_, windowedHeight_, fullscreen_}; }
+
+}  // namespace engine::platform

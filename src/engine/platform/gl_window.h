@@ -1,0 +1,46 @@
+// The game's window with its OpenGL 3.3 core context.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/window_settings.h"
+
+namespace engine::platform {
+
+// Opening the window or its context failed; the message names what was missing.
+class PlatformError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class GlWindow {
+ public:
+  // Needs SDL's video subsystem. `hidden` for offscreen rendering.
+  GlWindow(const std::string& title, const WindowSettings& settings, bool hidden);
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  // The drawable size in pixels and the window size in screen coordinates
+  // (they differ on high-density displays).
+  void DrawableSize(int& width, int& height) const;
+  void WindowSize(int& width, int& height) const;
+  void Present();
+  void ToggleFullscreen();
+  bool Fullscreen() const { return fullscreen_; }
+  // The size and mode to remember (the windowed size, even while fullscreen).
+  WindowSettings Settings() const;
+  void NoteResized();
+  unsigned Id() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+  bool fullscreen_ = false;
+  int windowedWidth_ = 0, windowedHeight_ = 0;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,47 @@
+#include "engine/platform/sdl_session.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/gl_window.h"
+
+namespace engine::platform {
+
+SdlSession::SdlSession(bool offscreen) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (offscreen) {
+    // The offscreen driver needs no display; Xvfb (a DISPLAY) serves when it fails.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    Log::Info("SDL's offscreen video driver is not available ({}); trying the display", SDL_GetError());
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw PlatformError(std::string("no video output: ") + SDL_GetError() +
+                        (offscreen ? "" : " (is there a display? DISPLAY or WAYLAND_DISPLAY must be set)"));
+  // Without a display SDL may settle for a driver that shows nothing; a
+  // window nobody can see would run on unnoticed.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw PlatformError("no display to open a window on (SDL found only its '" + driver +
+                        "' video driver; DISPLAY or WAYLAND_DISPLAY must be set)");
+  }
+}
+
+SdlSession::~SdlSession() { SDL_Quit(); }
+
+void SdlSession::StartDevices(bool audio) {
+  if (audio && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    Log::Warning("No audio ({}); the game plays silently", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Log::Warning("Game controllers are not available: {}", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) Log::Info("No sensors: {}", SDL_GetError());
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,87 @@
+#include "engine/platform/windowed_run.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/platform/audio_device.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/gl_window.h"
+#include "engine/platform/input.h"
+#include "engine/platform/network.h"
+#include "engine/platform/sdl_session.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
+
+namespace engine::platform {
+
+int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
+  std::unique_ptr<SdlSession> sdl;
+  std::unique_ptr<GlWindow> window;
+  std::unique_ptr<render::Renderer> renderer;
+  try {
+    sdl = std::make_unique<SdlSession>(false);
+    window = std::make_unique<GlWindow>(options.title, LoadWindowSettings(options.dataDir), false);
+    renderer = std::make_unique<render::Renderer>();
+  } catch (const std::exception& e) {
+    std::cerr << "longhaul: cannot start: " << e.what() << "\n";
+    Log::Error("Cannot start the window: {}", e.what());
+    return 1;
+  }
+  ui::EventSystem events(engine);
+  EventPump pump(Input::Get(), events, *window);
+
+  // The first frame goes up before anything slow (audio, controllers) starts.
+  int width = 0, height = 0;
+  window->DrawableSize(width, height);
+  events.SetWindowSize(width, height);
+  if (renderer->Render(engine, width, height, true)) window->Present();
+  Log::Info("First frame drawn at {} x {}", width, height);
+
+  sdl->StartDevices(true);
+  AudioDevice audio;
+  pump.StartDevices();
+  Log::Write(LogLevel::Info, NetworkReachable() ? "Network: reachable" : "Network: none; the game plays offline");
+
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 frameTicks = Uint64(double(frequency) / std::max(1.0, options.maxFramesPerSecond));
+  const Uint64 start = SDL_GetPerformanceCounter();
+  bool screenshotTaken = options.screenshotPath.empty();
+  bool running = true;
+  while (running) {
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    running = pump.Pump();
+    engine.Frame();
+    window->DrawableSize(width, height);
+    if (pump.SizeChanged()) {
+      events.SetWindowSize(width, height);
+      pump.ClearSizeChanged();
+    }
+    double elapsed = double(frameStart - start) / double(frequency);
+    if (!screenshotTaken && elapsed >= options.screenshotAtSeconds) {
+      try {
+        renderer->Screenshot(engine, width, height, options.screenshotPath);
+        window->Present();
+      } catch (const std::exception& e) {
+        Log::Error("Screenshot failed: {}", e.what());
+      }
+      screenshotTaken = true;
+    } else if (renderer->Render(engine, width, height, pump.TakeRedraw())) {
+      window->Present();
+    }
+    if (options.quitAfterSeconds > 0 && elapsed >= options.quitAfterSeconds) running = false;
+    // Sleep out the rest of the frame, waking at once for input.
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now - frameStart < frameTicks) {
+      int ms = int((frameTicks - (now - frameStart)) * 1000 / frequency);
+      if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    }
+  }
+  SaveWindowSettings(options.dataDir, window->Settings());
+  return 0;
+}
+
+}  // namespace engine::platform

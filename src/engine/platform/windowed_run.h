@@ -1,0 +1,27 @@
+// The windowed game: opens the window, runs the frame loop on real time and
+// draws a frame only when something on screen changed, at most 60 a second.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace engine::platform {
+
+struct WindowedRunOptions {
+  std::string title = "Longhaul";
+  std::string dataDir;  // where the window's size is remembered
+  double maxFramesPerSecond = 60;
+  // Ends the run after this many seconds (0: until the window is closed).
+  double quitAfterSeconds = 0;
+  // A screenshot of the first frames, for checking a windowed run by hand.
+  std::string screenshotPath;
+  double screenshotAtSeconds = 0;
+};
+
+// Returns the process exit status: 0 after the window is closed, 1 when no
+// window with OpenGL 3.3 could be opened (the message says what was missing).
+int RunWindowed(Engine& engine, const WindowedRunOptions& options);
+
+}  // namespace engine::platform

@@ -1,0 +1,130 @@
+#include "engine/render/font.h"
+
+#include <epoxy/gl.h>
+#include <stb_truetype.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace engine::render {
+
+struct Font::Info {
+  stbtt_fontinfo font;
+};
+
+Font::Font(const std::string& path) : path_(path), info_(std::make_unique<Info>()) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the font file '" + path + "'");
+  data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (data_.empty() || !stbtt_InitFont(&info_->font, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0)))
+    throw std::runtime_error("the font file '" + path + "' is not a TrueType font");
+}
+
+Font::~Font() = default;
+
+float Font::ScaleForPixels(float pixels) const { return stbtt_ScaleForPixelHeight(&info_->font, pixels); }
+
+float Font::Ascent(float pixels) const {
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info_->font, &ascent, &descent, &gap);
+  return float(ascent) * ScaleForPixels(pixels);
+}
+
+float Font::Kerning(int a, int b, float pixels) const {
+  return float(stbtt_GetGlyphKernAdvance(&info_->font, a, b)) * ScaleForPixels(pixels);
+}
+
+int Font::GlyphIndex(int codepoint) const { return stbtt_FindGlyphIndex(&info_->font, codepoint); }
+
+std::string FindFontFile(const std::string& fileName) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> candidates;
+  char exe[4096] = {};
+  ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n > 0) candidates.push_back(fs::path(std::string(exe, size_t(n))).parent_path() / "assets" / "fonts" / fileName);
+  candidates.push_back(fs::path(LONGHAUL_BUILD_ASSETS) / "fonts" / fileName);
+  candidates.push_back(fs::path("/usr/share/fonts/truetype/dejavu") / fileName);
+  for (const auto& c : candidates) {
+    std::error_code ec;
+    if (fs::is_regular_file(c, ec)) return c.string();
+  }
+  return candidates.back().string();
+}
+
+GlyphAtlas::GlyphAtlas(const Font& regular, const Font& bold, int size)
+    : regular_(regular), bold_(bold), size_(size), pixels_(size_t(size) * size, 0) {
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+}
+
+GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &texture_); }
+
+void GlyphAtlas::Clear() {
+  std::fill(pixels_.begin(), pixels_.end(), 0);
+  glyphs_.clear();
+  penX_ = penY_ = 1;
+  rowHeight_ = 0;
+  ++generation_;
+  dirty_ = true;
+}
+
+const Glyph& GlyphAtlas::Get(bool bold, int pixelSize, int codepoint) {
+  uint64_t key = (uint64_t(bold) << 63) | (uint64_t(uint32_t(pixelSize)) << 32) | uint32_t(codepoint);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+  const stbtt_fontinfo& f = FontFor(bold).Impl().font;
+  float scale = stbtt_ScaleForPixelHeight(&f, float(pixelSize));
+  int index = stbtt_FindGlyphIndex(&f, codepoint);
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&f, index, &advance, &bearing);
+  int x0, y0, x1, y1;
+  stbtt_GetGlyphBitmapBox(&f, index, scale, scale, &x0, &y0, &x1, &y1);
+  int w = x1 - x0, h = y1 - y0;
+  if (w > size_ - 2 || h > size_ - 2) w = h = 0;  // larger than the atlas: drawn as a gap
+  if (penX_ + w + 1 > size_) {
+    penX_ = 1;
+    penY_ += rowHeight_ + 1;
+    rowHeight_ = 0;
+  }
+  if (penY_ + h + 1 > size_) {
+    Clear();
+    return Get(bold, pixelSize, codepoint);
+  }
+  Glyph g;
+  g.advance = float(advance) * scale;
+  g.x0 = float(x0);
+  g.y0 = float(y0);
+  g.width = float(w);
+  g.height = float(h);
+  if (w > 0 && h > 0) {
+    stbtt_MakeGlyphBitmap(&f, &pixels_[size_t(penY_) * size_ + penX_], w, h, size_, scale, scale, index);
+    g.u0 = float(penX_) / float(size_);
+    g.v0 = float(penY_) / float(size_);
+    g.u1 = float(penX_ + w) / float(size_);
+    g.v1 = float(penY_ + h) / float(size_);
+    penX_ += w + 1;
+    rowHeight_ = std::max(rowHeight_, h);
+    dirty_ = true;
+  }
+  return glyphs_.emplace(key, g).first->second;
+}
+
+void GlyphAtlas::Flush() {
+  if (!dirty_) return;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_, size_, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+  dirty_ = false;
+}
+
+}  // namespace engine::render

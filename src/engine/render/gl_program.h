@@ -1,0 +1,26 @@
+// A linked OpenGL shader program.
+#pragma once
+
+#include <string>
+
+namespace engine::render {
+
+class GlProgram {
+ public:
+  GlProgram() = default;
+  // Compiles and links; throws std::runtime_error with the driver's log.
+  GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& name);
+  ~GlProgram();
+  GlProgram(GlProgram&& o) noexcept : id_(o.id_) { o.id_ = 0; }
+  GlProgram& operator=(GlProgram&& o) noexcept;
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  unsigned Id() const { return id_; }
+  int Uniform(const char* name) const;
+
+ private:
+  unsigned id_ = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,70 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/ui_renderer.h"
+
+namespace engine::render {
+
+Renderer::Renderer() {
+  if (epoxy_gl_version() < 33)
+    throw RenderError("OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                      std::to_string(epoxy_gl_version() % 10));
+  try {
+    regular_ = std::make_unique<Font>(FindFontFile("DejaVuSans.ttf"));
+    bold_ = std::make_unique<Font>(FindFontFile("DejaVuSans-Bold.ttf"));
+    atlas_ = std::make_unique<GlyphAtlas>(*regular_, *bold_);
+    textures_ = std::make_unique<TextureCache>();
+    ui_ = std::make_unique<UiRenderer>(*atlas_, *textures_);
+  } catch (const RenderError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw RenderError(e.what());
+  }
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::Render(Engine& engine, int width, int height, bool force) {
+  if (width <= 0 || height <= 0) return false;
+  // The 3D shaders compile when a camera first appears: the loading screen
+  // has none and goes up sooner.
+  if (!scene_ && graphics::FindMainCamera()) scene_ = std::make_unique<SceneRenderer>(*textures_);
+  uint64_t h = scene_ ? scene_->Build(engine, width, height) : 0;
+  h ^= ui_->Build(engine, width, height) * 31;
+  h ^= (uint64_t(width) << 32) ^ uint64_t(height);
+  if (h == 0) h = 1;
+  if (!force && h == lastHash_) return false;
+  lastHash_ = h;
+  if (scene_) {
+    scene_->Draw(width, height);
+  } else {
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  ui_->Draw(width, height);
+  textures_->EndFrame();
+  stats_ = {(scene_ ? scene_->DrawCalls() : 0) + ui_->DrawCalls(), scene_ ? scene_->Instances() : 0,
+            scene_ ? scene_->Culled() : 0, ui_->Widgets()};
+  ++framesDrawn_;
+  return true;
+}
+
+void Renderer::Screenshot(Engine& engine, int width, int height, const std::string& path) {
+  if (width <= 0 || height <= 0) throw RenderError("there is no frame to capture");
+  Render(engine, width, height, true);
+  std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (GLenum err = glGetError(); err != GL_NO_ERROR)
+    throw RenderError("reading the frame failed (OpenGL error " + std::to_string(err) + ")");
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window is opaque
+  if (!WritePng(path, width, height, pixels.data())) throw RenderError("cannot write '" + path + "'");
+}
+
+}  // namespace engine::render

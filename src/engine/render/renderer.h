@@ -1,0 +1,67 @@
+// The renderer: the 3D scene, then the interface on top. Needs a current
+// OpenGL 3.3 core context (the platform's window makes one). It draws a
+// frame only when what would be drawn differs from the last frame drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace engine::render {
+
+class Font;
+class GlyphAtlas;
+class TextureCache;
+class SceneRenderer;
+class UiRenderer;
+
+// The renderer could not start (a missing font, an old OpenGL).
+class RenderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FrameStats {
+  int drawCalls = 0;
+  int meshInstances = 0;
+  int culled = 0;
+  int widgets = 0;
+};
+
+class Renderer {
+ public:
+  // Throws RenderError naming what is missing.
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws into the current framebuffer if anything on screen changed since
+  // the last drawn frame (or `force`). Returns whether it drew; the caller
+  // presents the frame only then.
+  bool Render(Engine& engine, int width, int height, bool force = false);
+  // Forgets the last frame, so the next Render draws (window shown again).
+  void Invalidate() { lastHash_ = 0; }
+  // Draws the current frame and writes it as a PNG; throws RenderError on failure.
+  void Screenshot(Engine& engine, int width, int height, const std::string& path);
+  const FrameStats& Stats() const { return stats_; }
+  uint64_t FramesDrawn() const { return framesDrawn_; }
+
+ private:
+  std::unique_ptr<Font> regular_, bold_;
+  std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> ui_;
+  uint64_t lastHash_ = 0;
+  uint64_t framesDrawn_ = 0;
+  FrameStats stats_;
+};
+
+// Writes RGBA pixels (rows bottom to top, as OpenGL reads them) as a PNG.
+bool WritePng(const std::string& path, int width, int height, const uint8_t* rgbaBottomUp);
+
+}  // namespace engine::render

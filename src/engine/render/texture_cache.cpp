@@ -1,0 +1,64 @@
+#include "engine/render/texture_cache.h"
+
+#include <epoxy/gl.h>
+
+namespace engine::render {
+namespace {
+
+unsigned Upload(int w, int h, const uint8_t* rgba, unsigned existing) {
+  GLuint id = existing;
+  if (!id) glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return id;
+}
+
+}  // namespace
+
+TextureCache::TextureCache() {
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = Upload(1, 1, white, 0);
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [p, e] : entries_) glDeleteTextures(1, &e.id);
+  glDeleteTextures(1, &white_);
+}
+
+unsigned TextureCache::Get(const Picture* picture) {
+  if (!picture || picture->width <= 0 || picture->height <= 0 ||
+      picture->rgba.size() < size_t(picture->width) * picture->height * 4)
+    return white_;
+  Entry& e = entries_[picture];
+  e.lastUsed = frame_;
+  // A new picture at the address of a freed one differs in name, size or version.
+  if (e.id == 0 || e.version != picture->version || e.width != picture->width || e.height != picture->height ||
+      e.name != picture->name) {
+    e.id = Upload(picture->width, picture->height, picture->rgba.data(), e.id);
+    e.version = picture->version;
+    e.width = picture->width;
+    e.height = picture->height;
+    e.name = picture->name;
+  }
+  return e.id;
+}
+
+void TextureCache::EndFrame(uint64_t keepFrames) {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > keepFrames) {
+      glDeleteTextures(1, &it->second.id);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine::render

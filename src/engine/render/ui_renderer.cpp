@@ -1,0 +1,244 @@
+#include "engine/render/ui_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/game_object.h"
+#include "engine/render/font.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/text.h"
+
+namespace engine::render {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec4 aPosUv;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aLocal;
+layout(location = 3) in vec4 aParams;
+uniform vec2 uViewport;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLocal;
+flat out vec4 vParams;
+void main() {
+  vec2 p = aPosUv.xy / uViewport;
+  gl_Position = vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0, 0.0, 1.0);
+  vUv = aPosUv.zw;
+  vColor = aColor;
+  vLocal = aLocal;
+  vParams = aParams;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLocal;
+flat in vec4 vParams;
+uniform sampler2D uAtlas;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+const float PI = 3.14159265;
+void main() {
+  vec4 c = vColor;
+  int kind = int(vParams.x + 0.5);
+  if (kind == 1) c.a *= texture(uAtlas, vUv).r;
+  else if (kind == 0) c *= texture(uPicture, vUv);
+  float radius = vParams.y;
+  if (radius > 0.0) {
+    vec2 halfSize = vLocal.zw * 0.5;
+    vec2 q = abs(vLocal.xy - halfSize) - (halfSize - vec2(radius));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    c.a *= clamp(0.5 - d, 0.0, 1.0);
+  }
+  int fill = int(vParams.z + 0.5);
+  float amount = vParams.w;
+  if (fill == 1 && vLocal.x > amount * vLocal.z) discard;
+  if (fill == 2 && vLocal.y < (1.0 - amount) * vLocal.w) discard;
+  if (fill == 3) {
+    vec2 d = vLocal.xy - vLocal.zw * 0.5;
+    float angle = atan(d.x, -d.y);  // 0 at the top, clockwise
+    if (angle < 0.0) angle += 2.0 * PI;
+    if (angle > amount * 2.0 * PI) discard;
+  }
+  if (c.a <= 0.002) discard;
+  fragColor = c;
+}
+)";
+
+uint64_t Fnv(const void* data, size_t bytes, uint64_t h = 1469598103934665603ull) {
+  // Eight bytes at a time: the whole frame is hashed every frame.
+  auto* p = static_cast<const unsigned char*>(data);
+  size_t i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 0x100000001b3ull;
+    h ^= h >> 29;
+  }
+  for (; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+UiRenderer::UiRenderer(GlyphAtlas& atlas, TextureCache& textures)
+    : atlas_(atlas), textures_(textures), program_(kVertex, kFragment, "interface") {
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  for (int i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(GLuint(i));
+    glVertexAttribPointer(GLuint(i), 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(size_t(i) * 4 * sizeof(float)));
+  }
+  glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void UiRenderer::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c,
+                      float kind, float radius, float fillMethod, float fillAmount, const Picture* picture) {
+  if (c.a <= 0.002f || x1 <= x0 || y1 <= y0) return;
+  if (kind == 0 && picture) {
+    if (batches_.empty() || batches_.back().picture != picture) batches_.push_back({picture, vertices_.size(), 0});
+  } else if (batches_.empty()) {
+    batches_.push_back({nullptr, vertices_.size(), 0});
+  }
+  float w = x1 - x0, h = y1 - y0;
+  Vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, 0, 0, w, h, kind, radius, fillMethod, fillAmount};
+  Vertex b = a, d = a, e = a;
+  b.x = x1; b.u = u1; b.lx = w;
+  d.x = x1; d.y = y1; d.u = u1; d.v = v1; d.lx = w; d.ly = h;
+  e.y = y1; e.v = v1; e.ly = h;
+  vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+  batches_.back().count += 6;
+}
+
+void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return;
+  auto* rt = o.GetComponent<ui::RectTransform>();
+  if (rt) alpha *= rt->alpha;
+  if (alpha <= 0.002f) return;
+  if (rt) {
+    ui::Rect r = rt->CanvasRect();
+    float x0 = r.x * canvasScale, y0 = r.y * canvasScale;
+    float x1 = (r.x + r.width) * canvasScale, y1 = (r.y + r.height) * canvasScale;
+    if (auto* image = o.GetComponent<ui::Image>(); image && image->Enabled()) {
+      ++widgets_;
+      Color c = image->color;
+      if (auto* button = o.GetComponent<ui::Button>()) c = Multiply(c, button->tints.For(button->State()));
+      if (auto* field = o.GetComponent<ui::InputField>(); field && field->Focused())
+        c = Multiply(c, Color::Rgb(255, 250, 225));
+      c.a *= alpha;
+      float fill = 0;
+      switch (image->fillMethod) {
+        case ui::FillMethod::None: fill = 0; break;
+        case ui::FillMethod::Horizontal: fill = 1; break;
+        case ui::FillMethod::Vertical: fill = 2; break;
+        case ui::FillMethod::Radial: fill = 3; break;
+      }
+      float radius = std::min(image->cornerRadius * canvasScale * rt->CombinedScale(), std::min(x1 - x0, y1 - y0) * 0.5f);
+      if (fill == 0 || image->FillAmount() > 0)
+        Quad(x0, y0, x1, y1, 0, 0, 1, 1, c, image->sprite ? 0 : 2, radius, fill, image->FillAmount(), image->sprite);
+    }
+    if (auto* text = o.GetComponent<ui::Text>(); text && text->Enabled() && !text->Value().empty()) {
+      ++widgets_;
+      float scale = canvasScale * rt->CombinedScale();
+      CachedText& cache = texts_[text];
+      bool same = cache.generation == atlas_.Generation() && cache.text == text->Value() &&
+                  cache.size == text->fontSize && cache.boxW == x1 - x0 && cache.boxH == y1 - y0 &&
+                  cache.scale == scale && cache.bold == text->bold && cache.wrap == text->wrap &&
+                  cache.align == int(text->align) && cache.color == text->color;
+      if (!same) {
+        ui::TextStyle base{text->bold, text->color, text->fontSize};
+        cache.glyphs = LayoutText(atlas_, ui::ParseRichText(text->Value(), base), {0, 0, x1 - x0, y1 - y0}, scale,
+                                  text->align, text->wrap);
+        cache.text = text->Value();
+        cache.size = text->fontSize;
+        cache.boxW = x1 - x0;
+        cache.boxH = y1 - y0;
+        cache.scale = scale;
+        cache.bold = text->bold;
+        cache.wrap = text->wrap;
+        cache.align = int(text->align);
+        cache.color = text->color;
+        cache.generation = atlas_.Generation();
+      }
+      cache.lastUsed = frame_;
+      for (const PlacedGlyph& g : cache.glyphs) {
+        Color c = g.color;
+        c.a *= alpha;
+        Quad(x0 + g.x0, y0 + g.y0, x0 + g.x1, y0 + g.y1, g.u0, g.v0, g.u1, g.v1, c, 1, 0, 0, 0, nullptr);
+      }
+    }
+  }
+  for (auto& child : o.Children()) BuildObject(*child, canvasScale, alpha);
+}
+
+uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
+  ++frame_;
+  uint64_t generation = atlas_.Generation();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    vertices_.clear();
+    batches_.clear();
+    widgets_ = 0;
+    for (ui::Canvas* canvas : ui::ShownCanvases(engine)) {
+      canvas->FitTo(width, height);
+      for (auto& child : canvas->Object().Children()) BuildObject(*child, canvas->Scale(), 1.0f);
+    }
+    // The atlas started over while laying out: lay out again with the new one.
+    if (atlas_.Generation() == generation) break;
+    generation = atlas_.Generation();
+  }
+  for (auto it = texts_.begin(); it != texts_.end();)
+    it = frame_ - it->second.lastUsed > 120 ? texts_.erase(it) : std::next(it);
+  uint64_t h = Fnv(vertices_.data(), vertices_.size() * sizeof(Vertex));
+  for (const Batch& b : batches_) h = Fnv(&b, sizeof b, h);
+  return h;
+}
+
+void UiRenderer::Draw(int width, int height) {
+  drawCalls_ = 0;
+  if (vertices_.empty()) return;
+  atlas_.Flush();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_.Id());
+  glUniform2f(program_.Uniform("uViewport"), float(width), float(height));
+  glUniform1i(program_.Uniform("uAtlas"), 0);
+  glUniform1i(program_.Uniform("uPicture"), 1);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_.Texture());
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+  for (const Batch& b : batches_) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(b.picture));
+    glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+    ++drawCalls_;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,72 @@
+// Draws the interface over the 3D scene: every shown canvas, lowest sort
+// order first, each widget after its parent, images then their text.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/picture.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/text_layout.h"
+
+namespace engine::render {
+
+class GlyphAtlas;
+class TextureCache;
+
+class UiRenderer {
+ public:
+  UiRenderer(GlyphAtlas& atlas, TextureCache& textures);
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Builds this frame's vertices; returns a hash of what would be drawn.
+  uint64_t Build(Engine& engine, int width, int height);
+  // Draws what Build made.
+  void Draw(int width, int height);
+  int DrawCalls() const { return drawCalls_; }
+  int Widgets() const { return widgets_; }
+
+  struct Vertex {
+    float x, y, u, v;
+    float r, g, b, a;
+    float lx, ly, w, h;  // position inside the widget's rectangle, and its size (pixels)
+    float kind, radius, fillMethod, fillAmount;
+  };
+
+ private:
+  struct Batch {
+    const Picture* picture;
+    size_t first, count;
+  };
+  void BuildObject(GameObject& o, float canvasScale, float alpha);
+  void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c, float kind,
+            float radius, float fillMethod, float fillAmount, const Picture* picture);
+
+  struct CachedText {
+    std::string text;
+    float size, boxW, boxH, scale;
+    bool bold, wrap;
+    int align;
+    Color color;
+    uint64_t generation;
+    float boxX, boxY;
+    std::vector<PlacedGlyph> glyphs;  // relative to the box origin
+    uint64_t lastUsed;
+  };
+  GlyphAtlas& atlas_;
+  TextureCache& textures_;
+  GlProgram program_;
+  unsigned vao_ = 0, vbo_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  std::unordered_map<const void*, CachedText> texts_;
+  uint64_t frame_ = 0;
+  int drawCalls_ = 0;
+  int widgets_ = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,137 @@
+// Draws a small fixture offscreen and reads the PNG back: colours must be
+// where the layout puts them. Skips when this machine cannot draw offscreen.
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_settings.h"
+#include "engine/platform/offscreen_display.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/builders.h"
+#include "engine_fixture.h"
+
+namespace engine::platform {
+namespace {
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  Color At(int x, int y) const {
+    const uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
+    return Color::Rgb(p[0], p[1], p[2], p[3]);
+  }
+};
+
+Png Read(const std::string& path) {
+  Png png;
+  int n = 0;
+  unsigned char* data = stbi_load(path.c_str(), &png.width, &png.height, &n, 4);
+  if (data) png.rgba.assign(data, data + size_t(png.width) * png.height * 4);
+  stbi_image_free(data);
+  return png;
+}
+
+::testing::AssertionResult Near(Color got, Color want, float tolerance = 0.04f) {
+  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+      std::abs(got.b - want.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << got.r * 255 << ", " << got.g * 255 << ", " << got.b * 255
+                                       << "), want (" << want.r * 255 << ", " << want.g * 255 << ", "
+                                       << want.b * 255 << ")";
+}
+
+class ScreenshotTest : public engine::test::EngineTest {
+ protected:
+  void SetUp() override {
+    try {
+      display = std::make_unique<OffscreenDisplay>(640, 360);
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no offscreen OpenGL 3.3 here: " << e.what();
+    }
+    path = (std::filesystem::temp_directory_path() / ("longhaul-shot-" + std::to_string(::getpid()) + ".png")).string();
+  }
+  void TearDown() override {
+    display.reset();
+    std::filesystem::remove(path);
+  }
+  std::unique_ptr<OffscreenDisplay> display;
+  std::string path;
+};
+
+const Color kSky = Color::Rgb(20, 30, 200);
+const Color kRed = Color::Rgb(220, 30, 30);
+const Color kYellow = Color::Rgb(250, 220, 0);
+
+TEST_F(ScreenshotTest, TheInterfaceIsDrawnOverTheSceneWhereTheLayoutPutsIt) {
+  using namespace engine::graphics;
+  GameObject& cam = Active().CreateObject("Camera");
+  cam.AddComponent<Camera>().background = kSky;
+  cam.SetPosition({0, 0, -10});
+  // An unlit green box straight ahead, drawn under a yellow panel on its right half.
+  GameObject& box = Active().CreateObject("Box");
+  box.AddComponent<MeshRenderer>(meshes::Box({4, 4, 4}), Material{Color::Rgb(0, 200, 0), nullptr, true});
+  GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
+  ui::CreateBox(canvas, "Corner", kRed, {0, 0}, {0, 0}, {192, 108});  // top-left tenth of the screen
+  ui::CreateBox(canvas, "Cover", kYellow, {1, 0.5f}, {0, 0}, {960, 1080});
+  ui::Text& t = ui::CreateText(canvas, "Label", "<b>MMMM</b>", 200, {0, 1}, {0, 0}, {960, 300});
+  t.color = Color::White();
+  Frames(1);
+
+  display->Screenshot(engine, path);
+  Png png = Read(path);
+  ASSERT_EQ(png.width, 640);
+  ASSERT_EQ(png.height, 360);
+  EXPECT_TRUE(Near(png.At(30, 15), kRed)) << "the corner box, top-left";
+  EXPECT_TRUE(Near(png.At(80, 150), kSky)) << "the camera's background";
+  EXPECT_TRUE(Near(png.At(300, 180), Color::Rgb(0, 200, 0))) << "the box ahead, left of the panel";
+  EXPECT_TRUE(Near(png.At(340, 180), kYellow)) << "the panel covers the box";
+  EXPECT_TRUE(Near(png.At(630, 350), kYellow));
+  int white = 0;
+  for (int y = 260; y < 360; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (Near(png.At(x, y), Color::White(), 0.1f)) ++white;
+  EXPECT_GT(white, 2000) << "the bold label is drawn in its box, bottom-left";
+}
+
+TEST_F(ScreenshotTest, LightFogAndDirtyTracking) {
+  using namespace engine::graphics;
+  GameObject& cam = Active().CreateObject("Camera");
+  cam.AddComponent<Camera>();
+  auto& settings = Active().Service<RenderSettings>();
+  settings.ambient = Color::Black();
+  settings.fog = true;
+  settings.fogColor = Color::Rgb(128, 128, 128);
+  settings.fogStart = 40;
+  settings.fogEnd = 60;
+  GameObject& sun = Active().CreateObject("Sun");
+  sun.AddComponent<DirectionalLight>();
+  sun.SetRotation(Quat::LookRotation({0, 0, 1}));  // shines along +Z, onto faces turned to the camera
+  GameObject& near = Active().CreateObject("Near");
+  near.AddComponent<MeshRenderer>(meshes::Box(), Material{Color::Rgb(255, 0, 0), nullptr, false});
+  near.SetPosition({-1, 0, 5});
+  GameObject& far = Active().CreateObject("Far");
+  far.AddComponent<MeshRenderer>(meshes::Box({20, 20, 1}), Material{Color::Rgb(255, 0, 0), nullptr, false});
+  far.SetPosition({0, 0, 100});
+  Frames(1);
+
+  display->Screenshot(engine, path);
+  Png png = Read(path);
+  // The near box sits left of centre at 5 m; its lit face looks red.
+  EXPECT_TRUE(Near(png.At(250, 180), Color::Rgb(255, 0, 0), 0.1f));
+  EXPECT_TRUE(Near(png.At(500, 180), Color::Rgb(128, 128, 128))) << "the far wall is lost in the fog";
+
+  EXPECT_FALSE(display->Draw(engine)) << "nothing changed since the screenshot";
+  near.SetPosition({-1, 0.2f, 5});
+  EXPECT_TRUE(display->Draw(engine));
+  EXPECT_FALSE(display->Draw(engine));
+  near.SetActive(false);
+  EXPECT_TRUE(display->Draw(engine)) << "a hidden object is a change too";
+}
+
+}  // namespace
+}  // namespace engine::platform
