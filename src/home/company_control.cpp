@@ -55,13 +55,10 @@ void CompanyControl::AddMoney() {
   ads->ShowReward(ads::RewardState::AddMoney);
 }
 
-void CompanyControl::OnStarted() {
+// The card is drawn as soon as it is shown, the first time as every other.
+void CompanyControl::OnEnabled() {
   StartSetting();
   restartData = true;
-}
-
-void CompanyControl::OnEnabled() {
-  if (restartData) StartSetting();
 }
 
 }  // namespace home

@@ -54,7 +54,6 @@ class CompanyControl : public engine::Component {
   void Edit();
   void AddMoney();
 
-  void OnStarted() override;
   void OnEnabled() override;
 
  private:

@@ -10,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+struct Picture;
 }
 namespace engine::ui {
 class Button;

@@ -46,13 +46,10 @@ void SettingManager::Open() {
   SetSoundValue();
 }
 
-void SettingManager::OnStarted() {
+// Set up as soon as it is shown, the first time as every other.
+void SettingManager::OnEnabled() {
   Open();
   restartData = true;
-}
-
-void SettingManager::OnEnabled() {
-  if (restartData) Open();
 }
 
 }  // namespace home

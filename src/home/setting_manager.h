@@ -36,7 +36,6 @@ class SettingManager : public engine::Component {
   // The control-mode buttons: 0 buttons, 1 wheel, 2 tilt.
   void SetControl(int32_t index);
 
-  void OnStarted() override;
   void OnEnabled() override;
 
  private:

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SteeringChoice,
                          ::testing::Values(Steering{"Button", 0, vehicle::MobileControlMode::TouchScreen, "Button"},
                                            Steering{"Wheel", 1, vehicle::MobileControlMode::SteeringWheel, "Wheel"},
                                            Steering{"Gyro", 2, vehicle::MobileControlMode::Gyro, "Gyro"}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& p) { return std::string(p.param.button); });
 
 }  // namespace
 }  // namespace menus::test

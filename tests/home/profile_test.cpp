@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Incomplete{"NoCompanyName", "", "ada", "ab 12", true, true},
                       Incomplete{"NoPlayerName", "north", "", "ab 12", true, true},
                       Incomplete{"NoPlate", "north", "ada", "", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MenuTest, NamesAndPlateAreStoredUpperCasedAsTypedWithTheChosenPictures) {
   TypeProfile("north freight", "zoë ada", "ab 12");

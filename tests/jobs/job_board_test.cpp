@@ -99,8 +99,11 @@ TEST_F(JobBoardTest, TheAdCardPaysTheBonusIsNeverTheFirstCardInTheTutorialAndMov
     Run("click Canvas/Jobs/Next");
     Run("click Canvas/Jobs/Previous");
     ASSERT_EQ(AdCards().size(), 1u);
-    for (int i = 0; i < 4; ++i)
-      if (i != AdCards()[0]) EXPECT_EQ(Card(i, "Money"), std::to_string(Catalogue()[size_t(i)].Money));
+    for (int i = 0; i < 4; ++i) {
+      if (i != AdCards()[0]) {
+        EXPECT_EQ(Card(i, "Money"), std::to_string(Catalogue()[size_t(i)].Money));
+      }
+    }
     Run("click Canvas/Jobs/Back");
     Run("click Canvas/Home/Jobs");
   }

@@ -41,10 +41,10 @@ scene
   std::vector<nlohmann::json> answers;
   std::istringstream lines(out.str());
   for (std::string l; std::getline(lines, l);) answers.push_back(nlohmann::json::parse(l));
-  ASSERT_EQ(answers.size(), 21u);
-  EXPECT_EQ(answers[11]["paths"].size(), 1u) << "the hub shows the new profile";
-  EXPECT_EQ(answers[18]["scene"], 1) << "two seconds behind the loading panel";
-  EXPECT_EQ(answers[20]["scene"], 2);
+  ASSERT_EQ(answers.size(), 22u);
+  EXPECT_EQ(answers[12]["paths"].size(), 1u) << "the hub shows the new profile";
+  EXPECT_EQ(answers[19]["scene"], 1) << "two seconds behind the loading panel";
+  EXPECT_EQ(answers[21]["scene"], 2);
   const auto& job = data::DataPool::Instance().Mission();
   ASSERT_TRUE(job);
   EXPECT_EQ(job->MissionName, data::SharedGameResource().Missions[0].MissionName);
