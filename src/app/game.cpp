@@ -7,6 +7,7 @@
 #include "app/data_pool_launch.h"
 #include "ads/ads_services.h"
 #include "app/scene_index.h"
+#include "data/shared_content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/offscreen_display.h"
@@ -47,7 +48,15 @@ void Game::RunFrame(double realSeconds) {
 }
 
 int Game::Run() {
-  if (!engine_->Scenes().LoadNow(kLaunchScene)) return 2;
+  // The content is read once, before anything is shown; a broken file stops
+  // the game with one line naming the file, the entry and the field.
+  std::string contentError;
+  std::filesystem::path assets = options_.assetsDir.empty() ? data::DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
+  if (!data::LoadSharedContent(assets, contentError)) {
+    std::cerr << "longhaul: " << contentError << "\n";
+    return 2;
+  }
+  if (!engine_->Scenes().LoadNow(options_.track ? kTestTrackScene : kLaunchScene)) return 2;
   return options_.headless ? RunHeadless() : RunWindowed();
 }
 

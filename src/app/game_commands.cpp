@@ -3,13 +3,16 @@
 #include "ads/ads_commands.h"
 #include "app/game.h"
 #include "app/scene_switch.h"
-#include "data/data_commands.h"
 #include "daily/world_time_commands.h"
+#include "data/catalogue_command.h"
+#include "data/data_commands.h"
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
 #include "engine/platform/screenshot_command.h"
 #include "engine/ui/ui_commands.h"
 #include "trip/world_commands.h"
+#include "app/scene_index.h"
+#include "vehicle/vehicle_commands.h"
 
 namespace app {
 namespace {
@@ -35,10 +38,19 @@ void RegisterGameCommands(Game& game) {
   engine::RegisterCoreCommands(console, engine, [&game](double dt) { game.RunFrame(dt); });
   engine::ui::RegisterUiCommands(console, engine);
   data::RegisterDataCommands(console);
+  data::RegisterCatalogueCommand(console);
   ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
   daily::SetUpWorldTime(console, game.DataDir());
   trip::RegisterWorldCommands(console);
   engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
+  vehicle::RegisterVehicleCommands(console);
+
+  console.Register("track", "track", [&engine, &game](const engine::CommandArgs& a) {
+    a.ExpectAtMost(0, "track");
+    Switcher(engine).Switch(kTestTrackScene);
+    for (int i = 0; i < 600 && engine.Scenes().Loading(); ++i) game.RunFrame(1.0 / 60.0);
+    return nlohmann::json{{"scene", engine.Scenes().ActiveIndex()}, {"loading", engine.Scenes().Loading()}};
+  });
 
   console.Register("load", "load INDEX", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(1, "load INDEX");

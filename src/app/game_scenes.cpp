@@ -3,6 +3,7 @@
 #include "app/menu_scene.h"
 #include "app/placeholder_screen.h"
 #include "app/scene_index.h"
+#include "vehicle/test_track.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   scenes.Register(kMenuScene, "Menu", [](engine::Scene& s) { BuildMenuScene(s); });
   scenes.Register(kDrivingScene, "Driving",
                   [](engine::Scene& s) { BuildPlaceholderScene(s, "Driving", "HOME", kMenuScene, 1.0); });
+  scenes.Register(kTestTrackScene, "Test Track", [](engine::Scene& s) { vehicle::BuildTestTrack(s); });
 }
 
 }  // namespace app

@@ -28,6 +28,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("a directory");
       if (!v) return std::nullopt;
       o.dataDir = *v;
+    } else if (a == "--assets") {
+      auto v = value("a directory");
+      if (!v) return std::nullopt;
+      o.assetsDir = *v;
     } else if (a == "--exec") {
       auto v = value("a script file or -");
       if (!v) return std::nullopt;
@@ -51,13 +55,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 }
 
 std::string Usage() {
-  return "usage: longhaul [--headless [--render]] [--data-dir DIR] [--seed N] [--exec FILE|-] [--track]\n"
+  return "usage: longhaul [--headless [--render]] [--data-dir DIR] [--seed N] [--exec FILE|-] [--track] [--assets DIR]\n"
          "  --headless   run without a window, on a virtual clock\n"
          "  --render     with --headless: draw offscreen, for screenshots\n"
          "  --data-dir   where saves and settings live (default: $XDG_DATA_HOME/longhaul)\n"
          "  --seed       seed of the random generator, for repeatable runs\n"
          "  --exec       run console commands from FILE (- for standard input)\n"
-         "  --track      open the vehicle test track\n";
+         "  --track      open the vehicle test track\n"
+         "  --assets     read the content files (catalogue.json, tutorial.json) from DIR\n";
 }
 
 std::string ResolveDataDir(const Options& options) {

@@ -93,4 +93,35 @@ TEST(ConsoleScript, ScreenshotWritesWhatAPlayerSeesOnlyWhenRendering) {
   EXPECT_FALSE(std::filesystem::exists("/tmp/never.png"));
 }
 
+TEST(ConsoleScript, OnTheTestTrackTheTruckAcceleratesStopsCouplesAndHaulsRoundTheCurve) {
+  RunResult r = RunLonghaul("--track --exec -",
+                            "drive 1 0 0\nwait 10\nvehicle\n"                  // 2
+                            "drive 0 0 1\nwait 5\nvehicle\n"                   // 5
+                            "teleport 0 25 0\ndrive 0 0 0\ncouple\n"           // 8
+                            "autopilot on 30\nwait 30\nvehicle\nwait 15\nvehicle\n"  // 11, 13
+                            "drive 2 0 0\nautopilot sideways\n");              // 14, 15
+  ASSERT_EQ(r.answers.size(), 16u);
+  EXPECT_GE(r.answers[2]["speed"].get<double>(), 40);
+  EXPECT_LT(r.answers[5]["speed"].get<double>(), 0.5);
+  EXPECT_TRUE(r.answers[8]["coupled"].get<bool>());
+  for (int i : {11, 13}) {
+    EXPECT_TRUE(r.answers[i]["coupled"].get<bool>());
+    EXPECT_LT(r.answers[i]["kingpinGap"].get<double>(), 0.05);
+  }
+  // Into the far curve, then round it: heading through east toward south.
+  EXPECT_GT(r.answers[11]["heading"].get<double>(), 10);
+  EXPECT_GT(r.answers[13]["heading"].get<double>(), 90);
+  EXPECT_FALSE(r.answers[14]["ok"].get<bool>());
+  EXPECT_FALSE(r.answers[15]["ok"].get<bool>());
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(ConsoleScript, TrackCommandOpensTheTestTrack) {
+  RunResult r = RunLonghaul("--exec -", "vehicle\ntrack\nwait 0.5\nvehicle\n");
+  ASSERT_EQ(r.answers.size(), 4u);
+  EXPECT_FALSE(r.answers[0]["ok"].get<bool>());  // no vehicle in the launch scene
+  EXPECT_EQ(r.answers[1]["scene"], 100);
+  EXPECT_TRUE(r.answers[3]["engine"].get<bool>());
+}
+
 }  // namespace

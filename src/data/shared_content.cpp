@@ -1,0 +1,71 @@
+#include "data/shared_content.h"
+
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "data/catalogue_loader.h"
+#include "data/picture_library.h"
+
+#ifndef LONGHAUL_ASSETS_DIR
+#define LONGHAUL_ASSETS_DIR "assets"
+#endif
+
+namespace data {
+namespace {
+
+struct Content {
+  std::unique_ptr<GameResource> game;
+  std::unique_ptr<LearingResource> learing;
+  // Content replaced by a later load stays alive: screens may still hold
+  // references to it.
+  std::vector<Content> retired;
+};
+
+Content& Shared() {
+  static Content content;
+  return content;
+}
+
+void EnsureLoaded() {
+  if (Shared().game) return;
+  std::string error;
+  if (!LoadSharedContent(DefaultAssetsDir(), error)) throw std::runtime_error(error);
+}
+
+}  // namespace
+
+std::filesystem::path DefaultAssetsDir() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    std::filesystem::path beside = exe.parent_path() / "assets";
+    if (std::filesystem::exists(beside / "catalogue.json", ec)) return beside;
+  }
+  return LONGHAUL_ASSETS_DIR;
+}
+
+bool LoadSharedContent(const std::filesystem::path& assetsDir, std::string& error) {
+  auto game = LoadGameResource(assetsDir / "catalogue.json", PictureLibrary::Shared(), error);
+  if (!game) return false;
+  auto learing = LoadLearingResource(assetsDir / "tutorial.json", error);
+  if (!learing) return false;
+  Content& c = Shared();
+  if (c.game) c.retired.push_back(Content{std::move(c.game), std::move(c.learing), {}});
+  Shared().game = std::move(game);
+  Shared().learing = std::move(learing);
+  return true;
+}
+
+const GameResource& SharedGameResource() {
+  EnsureLoaded();
+  return *Shared().game;
+}
+
+const LearingResource& SharedLearingResource() {
+  EnsureLoaded();
+  return *Shared().learing;
+}
+
+}  // namespace data

@@ -1,0 +1,27 @@
+// The process-wide content: one GameResource and one LearingResource, read
+// once at start (app::Game::Run) and shared by every scene after that.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "data/game_resource.h"
+#include "data/learing_resource.h"
+
+namespace data {
+
+// Where the content files are: an `assets` folder beside the executable if
+// it holds catalogue.json, else the source tree's assets folder.
+std::filesystem::path DefaultAssetsDir();
+
+// Reads catalogue.json and tutorial.json from `assetsDir` and makes them the
+// shared content. On failure keeps what was there, returns false and sets
+// `error` to one line naming the file, the entry and the field.
+bool LoadSharedContent(const std::filesystem::path& assetsDir, std::string& error);
+
+// The shared content; read from DefaultAssetsDir() on first use if nothing
+// was loaded yet (tests). Throws std::runtime_error if those files are broken.
+const GameResource& SharedGameResource();
+const LearingResource& SharedLearingResource();
+
+}  // namespace data

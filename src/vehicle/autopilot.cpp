@@ -1,0 +1,108 @@
+#include "vehicle/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/game_object.h"
+#include "vehicle/driving_controls.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace vehicle {
+
+using engine::Vec3;
+
+void Autopilot::SetWaypoints(std::vector<Waypoint> waypoints) {
+  waypoints_ = std::move(waypoints);
+  current_ = 0;
+  arrived_ = false;
+}
+
+void Autopilot::SetTargetSpeedKmh(float kmh) {
+  if (!(kmh > 0 && kmh <= 90)) throw std::invalid_argument("the autopilot's target speed must be within 0..90 km/h");
+  targetKmh_ = kmh;
+}
+
+void Autopilot::SetEngaged(bool engaged) {
+  auto* controls = Object().GetComponent<DrivingControls>();
+  if (engaged) {
+    if (waypoints_.empty()) throw std::logic_error("the autopilot has no waypoints");
+    if (!controls) throw std::logic_error("'" + Object().Name() + "' has no driving controls for the autopilot");
+    // Start from the waypoint nearest ahead.
+    Vec3 at = Object().Position();
+    size_t best = 0;
+    float bestD = 1e30f;
+    for (size_t i = 0; i < waypoints_.size(); ++i) {
+      Vec3 d = waypoints_[i].position - at;
+      float dist = d.Length();
+      if (engine::Dot(d, Object().Forward()) < 0 && !waypoints_[i].reverse) dist += 1000;
+      if (dist < bestD) bestD = dist, best = i;
+    }
+    current_ = best;
+    arrived_ = false;
+    controls->SetAutopilot(this);
+  } else if (controls && controls->Autopilot() == this) {
+    controls->SetAutopilot(nullptr);
+  }
+  engaged_ = engaged;
+  command_ = {};
+}
+
+void Autopilot::OnDisabled() {
+  if (engaged_) SetEngaged(false);
+}
+
+void Autopilot::OnFixedStep() {
+  auto* vehicle = Object().GetComponent<VehicleController>();
+  if (!engaged_ || !vehicle || waypoints_.empty()) return;
+  const TruckSpec& spec = vehicle->Spec();
+  const float v = vehicle->SignedSpeed() / 3.6f;
+  const bool reverse = waypoints_[current_].reverse;
+  // Steer about the driven axles' middle, which follows the path.
+  float rearZ = spec.axles.front().z - spec.Wheelbase();
+  Vec3 ref = Object().TransformPoint({0, 0, rearZ});
+  float lookahead = std::clamp(4.0f + 0.5f * std::abs(v), 6.0f, 18.0f);
+  while (true) {
+    Vec3 d = waypoints_[current_].position - ref;
+    d.y = 0;
+    bool last = current_ + 1 == waypoints_.size();
+    if (d.Length() > lookahead || (last && !loop_)) break;
+    if (waypoints_[(current_ + 1) % waypoints_.size()].reverse != reverse) break;
+    current_ = (current_ + 1) % waypoints_.size();
+  }
+  const Waypoint& target = waypoints_[current_];
+  Vec3 to = target.position - ref;
+  to.y = 0;
+  float dist = to.Length();
+  bool last = current_ + 1 == waypoints_.size() && !loop_;
+  bool switching = !loop_ && current_ + 1 < waypoints_.size() && waypoints_[current_ + 1].reverse != reverse;
+  if ((last || switching) && dist < 1.5f) {
+    if (last) arrived_ = true;
+    command_ = {};
+    command_.brake = 1;
+    if (switching && std::abs(v) < 0.3f) current_ = current_ + 1;
+    return;
+  }
+  Vec3 local = Object().InverseTransformPoint(target.position) - Vec3{0, 0, rearZ};
+  float alpha = std::atan2(local.x, reverse ? -local.z : local.z);
+  float ld = std::max(dist, 1.0f);
+  float delta = std::atan(2 * spec.Wheelbase() * std::sin(alpha) / ld) * engine::kRadToDeg;
+  if (reverse) delta = -delta;
+  float maxSteer = vehicle->MaxSteerAngle(vehicle->SignedSpeed());
+  command_ = {};
+  command_.steer = std::clamp(delta / maxSteer, -1.0f, 1.0f);
+
+  float want = (reverse ? std::min(targetKmh_, 8.0f) : targetKmh_) / 3.6f;
+  if (last || switching) want = std::min(want, std::sqrt(2 * 1.2f * std::max(0.0f, dist - 1.0f)) + 0.3f);
+  float speed = reverse ? -v : v;
+  if (speed < -0.3f) {
+    command_.brake = 1;  // rolling the wrong way
+  } else if (speed > want + 0.8f) {
+    command_.brake = std::clamp((speed - want) * 0.3f, 0.0f, 1.0f);
+  } else {
+    float t = std::clamp((want - speed) * 0.5f + 0.15f, 0.0f, 1.0f);
+    command_.throttle = reverse ? -t : t;
+  }
+}
+
+}  // namespace vehicle

@@ -1,0 +1,48 @@
+// The player camera: follows the active vehicle in one of nine views. A mode
+// set now takes effect at the next late update. In the three hung views the
+// camera becomes a child of that view's anchor with no offset and runs none
+// of its own motion; without an anchor it keeps the chase view.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "vehicle/camera_mode.h"
+
+namespace vehicle {
+
+class PlayerCamera : public engine::Component {
+ public:
+  // The player camera last enabled, or null.
+  static PlayerCamera* Active();
+
+  // The mode last set (what tunnel volumes read and write).
+  CameraMode Mode() const { return mode_; }
+  // Throws std::out_of_range for a value outside 0..8, keeping the mode.
+  void SetMode(CameraMode mode);
+  void SetModeNumber(int mode) { SetMode(CameraMode(CheckedMode(mode))); }
+  // The mode in force since the last late update.
+  CameraMode AppliedMode() const { return applied_; }
+  // The camera button: TPS → FPS → WHEEL → FIXED → CINEMATIC → TOP → TPS.
+  void NextMode();
+
+  float FieldOfView() const { return fov_; }
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnLateUpdate() override;
+
+ private:
+  static int CheckedMode(int mode);
+  void Apply();
+  void Follow(float dt);
+
+  CameraMode mode_ = CameraMode::TPS;
+  CameraMode applied_ = CameraMode::TPS;
+  bool hung_ = false;
+  float fov_ = 60;
+  engine::Vec3 fixedSpot_;
+  float orbit_ = 0;
+  bool placed_ = false;
+};
+
+}  // namespace vehicle

@@ -1,0 +1,282 @@
+#include "vehicle/vehicle_controller.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/bullet_glue.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/world.h"
+#include "vehicle/active_vehicle.h"
+#include "vehicle/trailer_controller.h"
+#include "vehicle/wheel_raycaster.h"
+
+namespace vehicle {
+
+using engine::Vec3;
+namespace phys = engine::physics;
+
+namespace {
+constexpr float kGravity = 9.81f;
+constexpr float kAirDensity = 1.2f;
+constexpr float kReverseLimitKmh = 12;
+
+TruckSpec Checked(TruckSpec spec) {
+  if (std::string p = spec.Problem(); !p.empty()) throw std::invalid_argument("truck: " + p);
+  return spec;
+}
+}  // namespace
+
+VehicleController::VehicleController(TruckSpec spec)
+    : spec_(Checked(std::move(spec))),
+      engine_(spec_.powerKw, spec_.torqueNm, spec_.idleRpm, spec_.maxRpm),
+      gearbox_(spec_.gearRatios, spec_.reverseRatio, spec_.finalDrive, spec_.shiftSeconds),
+      tank_(spec_.fuelTankLitres) {}
+
+VehicleController::~VehicleController() {
+  ReleaseActiveVehicle(this);
+  if (raycast_ && body_ && body_->GetWorld()) body_->GetWorld()->Native().removeAction(raycast_.get());
+}
+
+phys::RigidBody& VehicleController::Body() const {
+  if (!body_) throw std::logic_error("the vehicle controller on '" + Object().Name() + "' has no body yet");
+  return *body_;
+}
+
+engine::GameObject* VehicleController::TrailerAttachPoint() const { return Object().Find(kTrailerAttachPoint); }
+
+void VehicleController::Build() {
+  body_ = Object().GetComponent<phys::RigidBody>();
+  if (!body_ || body_->Kind() != phys::BodyKind::Dynamic || !body_->Native())
+    throw std::logic_error("the vehicle controller on '" + Object().Name() +
+                           "' needs an enabled dynamic RigidBody added before it");
+  btRigidBody* chassis = body_->Native();
+  btRaycastVehicle::btVehicleTuning tuning;
+  const Suspension& s = spec_.suspension;
+  tuning.m_suspensionStiffness = s.stiffness;
+  tuning.m_suspensionCompression = s.compressionDamping;
+  tuning.m_suspensionDamping = s.reboundDamping;
+  tuning.m_maxSuspensionTravelCm = s.maxTravel * 100;
+  tuning.m_frictionSlip = spec_.tyreGrip;
+  tuning.m_maxSuspensionForce = spec_.massKg * kGravity * 2;
+  raycaster_ = std::make_unique<WheelRaycaster>(body_->GetWorld()->Native());
+  raycaster_->SetIgnored(chassis, nullptr);
+  raycast_ = std::make_unique<btRaycastVehicle>(tuning, chassis, raycaster_.get());
+  raycast_->setCoordinateSystem(0, 1, 2);
+  for (const Axle& axle : spec_.axles)
+    for (float side : {-1.0f, 1.0f}) {
+      Vec3 at{side * spec_.track * 0.5f, s.connectionHeight, axle.z};
+      btWheelInfo& w = raycast_->addWheel(phys::ToBt(at - spec_.centerOfMass), btVector3(0, -1, 0),
+                                          btVector3(-1, 0, 0), s.restLength, spec_.wheelRadius, tuning, axle.steers);
+      w.m_rollInfluence = 0.1f;
+    }
+}
+
+void VehicleController::OnEnabled() {
+  if (!raycast_) Build();
+  body_->SetSleepAllowed(false);
+  body_->GetWorld()->Native().addAction(raycast_.get());
+  gearChange_ = false;
+  SetActiveVehicle(this);
+}
+
+void VehicleController::OnDisabled() {
+  if (trailer_) trailer_->Uncouple();
+  if (raycast_ && body_ && body_->GetWorld()) body_->GetWorld()->Native().removeAction(raycast_.get());
+  gearChange_ = false;
+  ReleaseActiveVehicle(this);
+}
+
+void VehicleController::OnStarted() { StartEngine(); }
+
+void VehicleController::StartEngine() {
+  if (engine_.Running() || tank_.Empty()) return;
+  engine_.SetRunning(true);
+  engineStarted.Invoke(this);
+}
+
+void VehicleController::StopEngine() {
+  if (!engine_.Running()) return;
+  engine_.SetRunning(false);
+  engineStopped.Invoke(this);
+}
+
+void VehicleController::EngineButton() {
+  if (engine_.Running())
+    StopEngine();
+  else
+    StartEngine();
+}
+
+void VehicleController::SetBrakeInput(float value) {
+  externalBrake_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+  externalBrakeFrame_ = engine::Engine::Exists() ? engine::Engine::Current().Time().frame : 0;
+}
+
+engine::Routine VehicleController::ChangeGear(int gear) {
+  if (gear < -1 || gear >= gearbox_.ForwardGears())
+    throw std::out_of_range("ChangeGear: gear " + std::to_string(gear) + " does not exist");
+  gearChange_ = true;
+  autoReverse_ = false;
+  gearbox_.BeginShift();
+  engine::WaitSeconds shift{spec_.shiftSeconds};
+  co_await shift;
+  gearbox_.Select(gear);
+  gearChange_ = false;
+}
+
+bool VehicleController::StartRoutineNamed(std::string_view name, int argument) {
+  if (name != "ChangeGear") return false;
+  if (argument < -1 || argument >= gearbox_.ForwardGears())
+    throw std::out_of_range("ChangeGear: gear " + std::to_string(argument) + " does not exist");
+  return StartRoutine(ChangeGear(argument)) != 0;
+}
+
+float VehicleController::MaxSteerAngle(float speedKmh) const {
+  float v = std::abs(speedKmh) / 3.6f;
+  float full = spec_.maxSteerDegrees;
+  if (v < 0.5f) return full;
+  float limited = std::atan(spec_.Wheelbase() * spec_.maxLateralAccel / (v * v)) * engine::kRadToDeg;
+  return std::min(full, limited);
+}
+
+int VehicleController::WheelCount() const { return raycast_ ? raycast_->getNumWheels() : 0; }
+
+Vec3 VehicleController::WheelPosition(int i) const {
+  return phys::FromBt(raycast_->getWheelInfo(i).m_worldTransform.getOrigin());
+}
+
+engine::Quat VehicleController::WheelRotation(int i) const {
+  return phys::FromBt(raycast_->getWheelInfo(i).m_worldTransform.getRotation());
+}
+
+bool VehicleController::WheelOnGround(int i) const { return raycast_->getWheelInfo(i).m_raycastInfo.m_isInContact; }
+
+void VehicleController::OnFixedStep() {
+  if (!raycast_ || !body_->InWorld()) return;
+  Drive(engine::Engine::Current().Time().fixedStep);
+}
+
+void VehicleController::Drive(double dt) {
+  const Vec3 forward = Object().Forward();
+  const Vec3 velocity = body_->LinearVelocity();
+  const float v = engine::Dot(velocity, forward);  // m/s along the heading
+  signedSpeedKmh_ = v * 3.6f;
+
+  float throttle = std::isfinite(driver_.throttle) ? std::clamp(driver_.throttle, -1.0f, 1.0f) : 0.0f;
+  float brake = std::isfinite(driver_.brake) ? std::clamp(driver_.brake, 0.0f, 1.0f) : 0.0f;
+  float steer = std::isfinite(driver_.steer) ? std::clamp(driver_.steer, -1.0f, 1.0f) : 0.0f;
+  uint64_t frame = engine::Engine::Current().Time().frame;
+  if (externalBrake_ > 0 && frame <= externalBrakeFrame_ + 1) brake = std::max(brake, externalBrake_);
+
+  // Pedals: forward throttle drives in the selected direction; backward
+  // throttle brakes while rolling forward and engages reverse once stopped.
+  float accel = 0;
+  if (throttle > 0) {
+    if (gearbox_.Reverse() && autoReverse_) {
+      if (v < -0.5f) {
+        brake = std::max(brake, throttle);
+      } else if (!gearChange_) {
+        gearbox_.Select(0);
+        autoReverse_ = false;
+        accel = throttle;
+      }
+    } else {
+      accel = throttle;
+    }
+  } else if (throttle < 0) {
+    if (!gearbox_.Reverse()) {
+      if (v > 0.5f) {
+        brake = std::max(brake, -throttle);
+      } else if (!gearChange_) {
+        gearbox_.Select(-1);
+        gearbox_.BeginShift();
+        autoReverse_ = true;
+      }
+    } else {
+      accel = -throttle;
+    }
+  }
+  if (brake > 0.02f) accel = 0;  // brakes and drive never fight
+
+  // Governor.
+  float limit = gearbox_.Reverse() ? kReverseLimitKmh : spec_.topSpeedKmh;
+  accel *= std::clamp((limit - std::abs(signedSpeedKmh_)) / 3.0f, 0.0f, 1.0f);
+
+  float wheelRpm = std::abs(v) / (2 * engine::kPi * spec_.wheelRadius) * 60;
+  if (!gearChange_) gearbox_.Update(dt, wheelRpm, spec_.maxRpm * 0.86f, spec_.maxRpm * 0.48f);
+  bool drive = engine_.Running() && !gearbox_.Shifting() && !gearChange_;
+  engine_.Update(dt, wheelRpm * gearbox_.Ratio(), drive ? accel : 0);
+  if (engine_.Running()) {
+    tank_.Burn(dt, drive ? engine_.PowerKw(accel) : 0);
+    if (tank_.Empty()) StopEngine();
+  }
+
+  // Wheels.
+  const int n = raycast_->getNumWheels();
+  int driven = 0;
+  float drivenLoad = 0;
+  for (int i = 0; i < n; ++i)
+    if (spec_.axles[size_t(i / 2)].driven) {
+      ++driven;
+      drivenLoad += raycast_->getWheelInfo(i).m_wheelsSuspensionForce;
+    }
+  float force = drive ? engine_.Torque(accel) * gearbox_.Ratio() * spec_.drivelineEfficiency / spec_.wheelRadius : 0;
+  force = std::min(force, 0.8f * spec_.tyreGrip * drivenLoad);  // traction control
+  float direction = gearbox_.Reverse() ? -1.0f : 1.0f;
+
+  const float weightPerWheel = spec_.massKg * kGravity / float(n);
+  const float serviceBrake = brake * spec_.massKg * spec_.brakeDecel / float(n);
+  float coast = spec_.rollingResistance * weightPerWheel;
+  if (engine_.Running() && accel == 0 && !gearbox_.Shifting()) coast += 0.015f * weightPerWheel;  // engine braking
+  bool hold = accel == 0 && std::abs(v) < 0.3f;
+
+  float maxSteer = MaxSteerAngle(signedSpeedKmh_);
+  float target = steer * maxSteer;
+  float stepDeg = spec_.steerRateDegrees * float(dt);
+  steerDeg_ += std::clamp(target - steerDeg_, -stepDeg, stepDeg);
+  steerDeg_ = std::clamp(steerDeg_, -maxSteer, maxSteer);
+
+  for (int i = 0; i < n; ++i) {
+    const Axle& axle = spec_.axles[size_t(i / 2)];
+    btWheelInfo& w = raycast_->getWheelInfo(i);
+    float abs = 0.9f * spec_.tyreGrip * w.m_wheelsSuspensionForce;  // anti-lock
+    float b = std::min(serviceBrake, abs) + coast;
+    if (hold) b = std::max(b, abs);
+    if (driver_.handbrake && axle.driven) b = std::max(b, abs);
+    float engineForce = axle.driven && force > 0 ? direction * force / float(driven) : 0;
+    raycast_->applyEngineForce(engineForce, i);
+    raycast_->setBrake(engineForce != 0 ? 0 : b * float(dt), i);
+    if (axle.steers) raycast_->setSteeringValue(steerDeg_ * engine::kDegToRad, i);
+  }
+  appliedBrake_ = brake;
+  ApplyDrag();
+}
+
+void VehicleController::ApplyDrag() {
+  Vec3 vel = body_->LinearVelocity();
+  float speed = vel.Length();
+  if (speed < 0.05f) return;
+  body_->AddForce(vel * (-0.5f * kAirDensity * spec_.dragArea * speed));
+}
+
+void VehicleController::OnCollisionEntered(engine::GameObject& other) {
+  if (trailer_ && &other == &trailer_->Object()) return;
+  if (auto* rb = other.GetComponent<phys::RigidBody>(); rb && rb->Ground()) return;
+  hit.Invoke(this, other);
+}
+
+void VehicleController::OnTriggerEntered(engine::GameObject& other) {
+  if (other.CompareTag("Fuel")) fuelStopEntered.Invoke(this, other);
+}
+
+void VehicleController::OnTriggerExited(engine::GameObject& other) {
+  if (other.CompareTag("Fuel")) fuelStopExited.Invoke(this, other);
+}
+
+}  // namespace vehicle

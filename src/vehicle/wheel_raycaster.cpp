@@ -1,0 +1,38 @@
+#include "vehicle/wheel_raycaster.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace vehicle {
+
+namespace {
+struct GroundRay : btCollisionWorld::ClosestRayResultCallback {
+  GroundRay(const btVector3& from, const btVector3& to, const std::array<const btCollisionObject*, 2>& ignored)
+      : ClosestRayResultCallback(from, to), ignored_(ignored) {
+    // The approximate convex cast misses flat tops of large boxes by decimetres.
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (co == ignored_[0] || co == ignored_[1]) return false;
+    if (co->getCollisionFlags() & (btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_CHARACTER_OBJECT))
+      return false;
+    return ClosestRayResultCallback::needsCollision(proxy);
+  }
+  const std::array<const btCollisionObject*, 2>& ignored_;
+};
+}  // namespace
+
+void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+  GroundRay ray(from, to, ignored_);
+  world_.rayTest(from, to, ray);
+  if (!ray.hasHit()) return nullptr;
+  const btRigidBody* body = btRigidBody::upcast(ray.m_collisionObject);
+  if (!body || !body->hasContactResponse()) return nullptr;
+  result.m_hitPointInWorld = ray.m_hitPointWorld;
+  result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+  result.m_distFraction = ray.m_closestHitFraction;
+  return const_cast<btRigidBody*>(body);
+}
+
+}  // namespace vehicle

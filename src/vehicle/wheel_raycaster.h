@@ -1,0 +1,28 @@
+// The wheels' ground probe: rays that see solid bodies only, never the
+// vehicle's own body or the body it is coupled to (internal to the package).
+#pragma once
+
+#include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
+
+#include <array>
+
+class btDynamicsWorld;
+class btCollisionObject;
+
+namespace vehicle {
+
+class WheelRaycaster final : public btVehicleRaycaster {
+ public:
+  explicit WheelRaycaster(btDynamicsWorld& world) : world_(world) {}
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+  void SetIgnored(const btCollisionObject* own, const btCollisionObject* partner) {
+    ignored_ = {own, partner};
+  }
+  void SetPartner(const btCollisionObject* partner) { ignored_[1] = partner; }
+
+ private:
+  btDynamicsWorld& world_;
+  std::array<const btCollisionObject*, 2> ignored_{};
+};
+
+}  // namespace vehicle

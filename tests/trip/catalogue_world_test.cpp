@@ -1,0 +1,45 @@
+// The authored jobs must fit the authored world: each job's route variant
+// joins its cities, its sites exist, and its time limit can be met.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/shared_content.h"
+#include "trip/world_file.h"
+#include "trip/world_queries.h"
+
+namespace trip {
+namespace {
+
+TEST(CatalogueAndWorld, EveryJobCanBeDrivenOnItsRouteInTime) {
+  const data::GameResource& content = data::SharedGameResource();
+  WorldModel world = LoadWorld(DefaultWorldPath());
+  for (const data::Mission& m : content.Missions) {
+    SCOPED_TRACE(m.MissionName);
+    auto kind = m.MissionType == data::MyEnums::MissionType::Till ? JobKind::Till : JobKind::Vehicle;
+    EXPECT_EQ(CheckJob(world, m.StartCityIndex, m.FinishCityIndex, kind, m.RoadsAndCars), "");
+    EXPECT_EQ(m.RoadsAndCars, RouteVariantFor(world, m.StartCityIndex, m.FinishCityIndex));
+    float longest = 0;
+    for (const TripDistance& d : TripDistances(world, world.routes.at(size_t(m.RoadsAndCars)), m.StartCityIndex,
+                                               m.FinishCityIndex))
+      if (d.kind == kind) longest = std::max(longest, d.metres);
+    ASSERT_GT(longest, 0);
+    EXPECT_GE(float(m.Time), MinutesAt70WithSpare(longest));
+  }
+}
+
+TEST(CatalogueAndWorld, SiteListsNameTheWorldsSites) {
+  const data::GameResource& content = data::SharedGameResource();
+  WorldModel world = LoadWorld(DefaultWorldPath());
+  auto take = TakeTrailers(world), put = PutTrailers(world);
+  ASSERT_EQ(content.TakeTrailers.size(), take.size());
+  for (size_t i = 0; i < take.size(); ++i) {
+    EXPECT_EQ(content.TakeTrailers[i].TillMissiionIndexs, take[i].TillMissiionIndexs) << i;
+    EXPECT_EQ(content.TakeTrailers[i].VehicleMissiionIndexs, take[i].VehicleMissiionIndexs) << i;
+    EXPECT_EQ(content.PutTrailers[i].TillMissiionIndexs, put[i].TillMissiionIndexs) << i;
+    EXPECT_EQ(content.PutTrailers[i].VehicleMissiionIndexs, put[i].VehicleMissiionIndexs) << i;
+  }
+}
+
+}  // namespace
+}  // namespace trip

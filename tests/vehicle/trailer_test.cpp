@@ -1,0 +1,106 @@
+// Coupling, following, standing and the landing legs.
+#include <cmath>
+
+#include "vehicle/autopilot.h"
+#include "vehicle/driving_controls.h"
+#include "vehicle/test_track.h"
+#include "vehicle_fixture.h"
+
+namespace vehicle::test {
+namespace {
+
+using engine::Vec3;
+
+TEST_F(VehicleTest, CouplingBringsTheFifthWheelUnderTheKingpin) {
+  AddTruck({0, 0, 0}, 30);
+  AddTrailerBehind(2.0f);
+  Seconds(1);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  EXPECT_EQ(truck->Trailer(), trailer);
+  EXPECT_LT(trailer->KingpinGap(), 0.02);
+  EXPECT_EQ(trailer->Object().Tag(), "Trailer");
+  Seconds(2);
+  EXPECT_LT(trailer->KingpinGap(), 0.03);
+  EXPECT_NEAR(trailer->LegHeight(), trailer->Spec().legUpHeight, 1e-6);
+
+  trailer->Uncouple();
+  EXPECT_EQ(truck->Trailer(), nullptr);
+  EXPECT_EQ(trailer->Object().Tag(), "Untagged");
+  Seconds(1);
+  EXPECT_NEAR(trailer->LegHeight(), trailer->Spec().legDownHeight, 1e-6);
+}
+
+TEST_F(VehicleTest, CouplingIsRefusedWithoutChangingAnything) {
+  AddTruck();
+  AddTrailerBehind(2.0f);
+  Seconds(0.5);
+  Vec3 at = truck->Object().Position();
+  EXPECT_THROW(trailer->Couple(), std::logic_error);  // controller not enabled yet
+  trailer->SetEnabled(true);
+  Destroy(truck->Object().Find(kTrailerAttachPoint));
+  Frames(1);
+  EXPECT_THROW(trailer->Couple(), std::logic_error);
+  EXPECT_LT(engine::Distance(truck->Object().Position(), at), 0.01);
+  EXPECT_FALSE(trailer->Coupled());
+}
+
+TEST_F(VehicleTest, LandingLegsMoveTwoCentimetresEveryTwoHundredthsOfASecond) {
+  AddTruck();
+  AddTrailerBehind(0.5f);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  float start = trailer->LegHeight();
+  Frames(6);  // 0.1 s: never more than one step of 0.02 per 0.02 s (the first at once)
+  EXPECT_GT(trailer->LegHeight() - start, 0.01);
+  EXPECT_LE(trailer->LegHeight() - start, 0.12 + 1e-4);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(trailer->LegHeight(), trailer->Spec().legUpHeight);
+}
+
+TEST_F(VehicleTest, AParkedTrailerStandsStillWithoutJitter) {
+  AddTruck({20, 0, 0});
+  AddTrailerBehind(3);
+  Seconds(3);
+  Vec3 at = trailer->Object().Position();
+  engine::Quat r = trailer->Object().Rotation();
+  float worst = 0;
+  for (int i = 0; i < 600; ++i) {
+    Frames(1);
+    worst = std::max(worst, engine::Distance(at, trailer->Object().Position()));
+  }
+  EXPECT_LT(worst, 0.005);
+  EXPECT_LT(engine::Angle(r, trailer->Object().Rotation()), 0.2);
+}
+
+TEST_F(VehicleTest, ACoupledTrailerFollowsTheCurveWithItsKingpinOnTheFifthWheel) {
+  AddTruck({0, 0, 25}, 0);
+  AddTrailerBehind(1.0f);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  auto* pilot = truck->Object().GetComponent<Autopilot>();
+  pilot->SetWaypoints(TestTrackCourse());
+  pilot->SetLoop(true);
+  pilot->SetTargetSpeedKmh(40);
+  pilot->SetEngaged(true);
+  float worstGap = 0, worstArticulation = 0, peakYawRate = 0;
+  float lastArticulation = 0, farthestX = 0;
+  for (int i = 0; i < 60 * 60; ++i) {
+    Frames(1);
+    farthestX = std::max(farthestX, truck->Object().Position().x);
+    worstGap = std::max(worstGap, trailer->KingpinGap());
+    worstArticulation = std::max(worstArticulation, std::abs(trailer->Articulation()));
+    if (i > 60) peakYawRate = std::max(peakYawRate, std::abs(trailer->Articulation() - lastArticulation) * 60);
+    lastArticulation = trailer->Articulation();
+  }
+  EXPECT_LT(worstGap, 0.05);
+  EXPECT_GT(worstArticulation, 5);   // it did go round the curves
+  EXPECT_LT(worstArticulation, 45);  // without jackknifing
+  EXPECT_LT(peakYawRate, 30);        // nor snaking
+  // A lap of the oval in a minute at 40 km/h: it got round both curves.
+  EXPECT_GT(farthestX, 75);
+  EXPECT_LT(std::abs(truck->Object().Position().x), 3);
+}
+
+}  // namespace
+}  // namespace vehicle::test
