@@ -46,11 +46,13 @@ CompanyControl& BuildCompanyPanel(GameObject& canvas, GameObject& selectInfoPane
   ui::CreateButton(card, "Edit", "EDIT PROFILE", {0, 1}, {250, -100}, {380, 120}, [&control] { control.Edit(); });
   ui::Button& addMoney = ui::CreateButton(card, "AddMoney", "+500  WATCH AD", {0.5f, 1}, {0, -100}, {400, 120},
                                           [&control] { control.AddMoney(); }, style::kAd);
+  addMoney.Object().Find("Text")->GetComponent<ui::Text>()->fontSize = 40;
   c.addMoneyButton = &addMoney.Object();
   c.moneyButtons.push_back(&addMoney);
   ui::CreateButton(card, "Close", "CLOSE", {1, 1}, {-220, -100}, {300, 120}, [&panel] { panel.SetActive(false); },
                    style::kBack);
 
+  CentrePivots(panel);
   control.selectInfoPanel = &selectInfoPanel;
   panel.SetActive(false);
   return control;

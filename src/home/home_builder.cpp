@@ -52,6 +52,10 @@ void BuildTruckStand(GameObject& hub, Home& home, const data::GameResource& reso
 void BuildDriverStrip(GameObject& hub, Home& home, const data::GameResource& resource) {
   GameObject& strip = ui::CreateBox(hub, "DriverStrip", style::kStrip, {0, 0.5f}, {200, -20}, {340, 220});
   home.driverUI.Animator = &strip.AddComponent<ui::Animator>();
+  home.driverUI.Animator->AddTrigger("DriverJob", {ui::Motion::SlideInFromLeft, 0.3f});
+  home.driverUI.Animator->AddTrigger("DriverMoney", {ui::Motion::ScaleIn, 0.25f});
+  home.driverUI.Animator->AddTrigger("CountDown", {ui::Motion::ScaleIn, 0.25f});
+  home.driverUI.Animator->AddTrigger("Finish", {ui::Motion::SlideOutToLeft, 0.3f});
   home.driverUI.Image = ui::CreateBox(strip, "Image", engine::Color::White(), {0.5f, 0}, {0, 80}, {130, 130})
                             .GetComponent<ui::Image>();
   home.driverUI.Time = &ui::CreateText(strip, "Time", "0:0", 44, {0.5f, 1}, {0, -40}, {320, 60});
@@ -87,10 +91,10 @@ void BuildNotInternet(GameObject& hub, Home& home) {
 
 void BuildTutorialPanel(GameObject& hub, Home& home) {
   // Filled by the home tutorial; it does not block the buttons it points at.
-  GameObject& panel = ui::CreateBox(hub, "LearingPanel", style::kStrip, {0.5f, 1}, {0, -260}, {1100, 180});
+  GameObject& panel = ui::CreateBox(hub, "LearingPanel", engine::Color::Clear(), {0.5f, 1}, {0, -270}, {1100, 150});
   panel.GetComponent<ui::Image>()->raycastTarget = false;
   home.profilUI.learingImage =
-      ui::CreateBox(panel, "LearingImage", engine::Color::White(), {0, 0.5f}, {90, 0}, {130, 130})
+      ui::CreateBox(panel, "LearingImage", engine::Color::White(), {0, 0.5f}, {70, 0}, {110, 110})
           .GetComponent<ui::Image>();
   home.profilUI.learingName = &ui::CreateText(panel, "LearingName", "", 36, {0, 0}, {420, 40}, {500, 50});
   ui::CreateText(panel, "PanelText", "", 34, {0.5f, 0.5f}, {80, 20}, {900, 110});
@@ -101,7 +105,9 @@ void BuildTutorialPanel(GameObject& hub, Home& home) {
 ui::Button& MenuButton(GameObject& row, const std::string& name, const std::string& label, int slot,
                        engine::Color color) {
   float x = -750 + 300.0f * float(slot);
-  return ui::CreateButton(row, name, label, {0.5f, 1}, {x, -100}, {280, 130}, {}, color);
+  ui::Button& b = ui::CreateButton(row, name, label, {0.5f, 1}, {x, -100}, {280, 130}, {}, color);
+  b.Object().Find("Text")->GetComponent<ui::Text>()->fontSize = 42;
+  return b;
 }
 
 }  // namespace
@@ -118,6 +124,7 @@ HomeScreen BuildHome(GameObject& canvas, const data::GameResource& resource) {
   ui::Button& addMoney =
       ui::CreateButton(hub, "AddMoney", "+500  WATCH AD", {1, 0}, {-230, 100}, {400, 120},
                        [&home] { home.AddMoney(); }, style::kAd);
+  addMoney.Object().Find("Text")->GetComponent<ui::Text>()->fontSize = 40;
   addMoney.Object().SetActive(false);
   home.addMoney = &addMoney.Object();
 
@@ -142,6 +149,7 @@ HomeScreen BuildHome(GameObject& canvas, const data::GameResource& resource) {
   BuildDriverStrip(hub, home, resource);
   BuildTutorialPanel(hub, home);
   BuildNotInternet(hub, home);
+  CentrePivots(hub);
   return screen;
 }
 

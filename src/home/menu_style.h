@@ -21,3 +21,15 @@ inline constexpr engine::Color kMuted = engine::Color::Rgb(190, 200, 215);
 inline constexpr engine::Color kLocked = engine::Color::Rgb(230, 60, 60);
 
 }  // namespace home::style
+
+namespace engine {
+class GameObject;
+}
+
+namespace home {
+
+// The menu layouts give every fixed-size box by its centre: moves the pivot
+// of each such box under `root` to its middle.
+void CentrePivots(engine::GameObject& root);
+
+}  // namespace home

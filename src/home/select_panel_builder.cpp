@@ -45,7 +45,7 @@ void BuildChooser(GameObject& panel, SelectPanelManager& manager, SelectPanelMan
 
 ui::InputField& BuildInput(GameObject& panel, const std::string& name, const std::string& label,
                            const std::string& placeholder, float y, size_t limit) {
-  ui::Text& caption = ui::CreateText(panel, name + "Label", label, 36, {0, 0}, {1320, y - 60}, {820, 50},
+  ui::Text& caption = ui::CreateText(panel, name + "Label", label, 36, {0, 0}, {1320, y - 80}, {820, 50},
                                      style::kMuted);
   caption.align = ui::TextAlign::Left;
   return ui::CreateInputField(panel, name, placeholder, {0, 0}, {1320, y}, {820, 100}, limit);
@@ -81,6 +81,7 @@ SelectPanelManager& BuildSelectPanel(GameObject& canvas, GameObject& homePanel, 
                    style::kBack);
   error.SetActive(false);
 
+  CentrePivots(panel);
   manager.panels.home = &homePanel;
   manager.panels.error = &error;
   panel.SetActive(false);

@@ -23,6 +23,7 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
   GameObject& selector = card.CreateChild("ControlSelector");
   selector.AddComponent<ui::RectTransform>().Place({0.5f, 0}, {0, 520}, {1100, 140});
   manager.animator = &selector.AddComponent<ui::Animator>();
+  for (const std::string& name : manager.animNames) manager.animator->AddTrigger(name, {ui::Motion::FadeIn, 0.2f});
   const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
   const char* names[] = {"Button", "Wheel", "Gyro"};
   for (int i = 0; i < 3; ++i)
@@ -31,6 +32,7 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
 
   ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120}, [&panel] { panel.SetActive(false); },
                    style::kBack);
+  CentrePivots(panel);
   panel.SetActive(false);
   return manager;
 }

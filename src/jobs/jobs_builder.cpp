@@ -57,9 +57,9 @@ JobsControl::MissionUI BuildCard(GameObject& board, JobsControl& control, int po
   ui.Image = ui::CreateBox(card, "Image", Color::White(), {0.5f, 0}, {0, 130}, {340, 190}).GetComponent<ui::Image>();
   ui.MissionName = &ui::CreateText(card, "MissionName", "", 34, {0.5f, 0}, {0, 280}, {380, 90});
   ui.MissionName->bold = true;
-  ui.Time = &Labelled(card, "Time", "MINUTES", -95, 330);
-  ui.Money = &Labelled(card, "Money", "PAY", 95, 330);
-  ui.Level = &ui::CreateText(card, "Level", "", 36, {0.5f, 0}, {0, 460}, {380, 50});
+  ui.Time = &Labelled(card, "Time", "MINUTES", -95, 345);
+  ui.Money = &Labelled(card, "Money", "PAY", 95, 345);
+  ui.Level = &ui::CreateText(card, "Level", "", 36, {0.5f, 0}, {0, 445}, {380, 50});
   ui::Button& select = ui::CreateButton(card, "Select", "TAKE JOB", {0.5f, 1}, {0, -70}, {340, 110},
                                         [&control, position] { control.SelectMission(position); }, style::kGo);
   ui::Button& lock = ui::CreateButton(card, "Lock", "WATCH AD", {0.5f, 1}, {0, -70}, {340, 110},
@@ -118,7 +118,7 @@ void BuildSelectDrive(GameObject& board, GameObject& homePanel, JobsControl& con
   s.Next = &ui::CreateButton(card, "Next", ">", {0.5f, 1}, {420, -70}, {160, 100},
                              [&control] { control.SelectDriveChange(true); });
 
-  GameObject& learing = ui::CreateBox(card, "SelectDriverLearing", style::kStrip, {0.5f, 1}, {-280, -70}, {1000, 100});
+  GameObject& learing = ui::CreateBox(card, "SelectDriverLearing", Color::Clear(), {0.5f, 1}, {-280, -70}, {1000, 100});
   learing.GetComponent<ui::Image>()->raycastTarget = false;
   ui::CreateText(learing, "PanelText", "", 32, {0.5f, 0.5f}, {0, 0}, {960, 90});
   learing.SetActive(false);
@@ -144,7 +144,10 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   ui::CreateText(board, "Title", "JOB BOARD", 60, {0, 0}, {720, 100}, {560, 80}).bold = true;
   control.orderUI.Back = &home::CreateBackButton(board, homePanel).Object();
   BuildProfileStrip(board, control.profilUI);
-  for (int i = 0; i < kCards; ++i) control.MissionUIs.push_back(BuildCard(board, control, i));
+  for (int i = 0; i < kCards; ++i) {
+    control.MissionUIs.push_back(BuildCard(board, control, i));
+    control.MissionUIs.back().Background->sprite = control.adsUI.BgSprite.get();
+  }
   control.orderUI.Previous = &ui::CreateButton(board, "Previous", "< PREV", {0.5f, 1}, {-170, -70}, {300, 110},
                                                [&control] { control.PreviousNextButton(false); });
   control.orderUI.Next = &ui::CreateButton(board, "Next", "NEXT >", {0.5f, 1}, {170, -70}, {300, 110},
@@ -156,7 +159,7 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   offline.SetActive(false);
   control.notInternetPanel = &offline;
 
-  GameObject& learing = ui::CreateBox(board, "JobLearing", style::kStrip, {0.5f, 0}, {0, 215}, {1100, 80});
+  GameObject& learing = ui::CreateBox(board, "JobLearing", Color::Clear(), {0.5f, 0}, {0, 215}, {1100, 80});
   learing.GetComponent<ui::Image>()->raycastTarget = false;
   ui::CreateText(learing, "PanelText", "", 32, {0.5f, 0.5f}, {0, 0}, {1060, 70});
   learing.SetActive(false);
@@ -170,6 +173,7 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   loading.SetActive(false);
   control.LoadingPanel = &loading;
 
+  home::CentrePivots(board);
   board.SetActive(false);
   return control;
 }
