@@ -58,6 +58,26 @@ class WorldTimeMenuTest : public MenuTest {
                                     }))
         << "no world-time reply in the visit of " << localDateTime;
   }
+  // Closes the game and launches it again on the same data directory, with
+  // the service at `localDateTime`.
+  void Relaunch(const std::string& localDateTime) {
+    ServiceAt(localDateTime);
+    game.reset();
+    app::Options o;
+    o.headless = true;
+    o.dataDir = dataDir;
+    o.seed = 7;
+    game = std::make_unique<app::Game>(o);
+    daily::SetWorldTimeEndpoint(server.Url());
+    ASSERT_TRUE(game->Engine().Scenes().LoadNow(0));
+    Run("wait 1.2");
+    ASSERT_EQ(game->Engine().Scenes().ActiveIndex(), 1);
+    ASSERT_TRUE(net_test::PollUntil([this] { game->RunFrame(1.0 / 60.0); },
+                                    [this] {
+                                      auto* clock = daily::WorldTime::Instance();
+                                      return clock && clock->IstimeLoaded && Calendar().IsTimeLoadded();
+                                    }));
+  }
   daily::DailyReward& Calendar() { return daily::FindDailyReward(At("Canvas")); }
 
   net_test::LocalHttpServer server;
