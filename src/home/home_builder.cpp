@@ -61,7 +61,8 @@ void BuildDriverStrip(GameObject& hub, Home& home, const data::GameResource& res
   home.driverUI.Time = &ui::CreateText(strip, "Time", "0:0", 44, {0.5f, 1}, {0, -40}, {320, 60});
   strip.SetActive(false);
 
-  GameObject& money = ui::CreateBox(hub, "DriverMoney", style::kCard, {0.5f, 0.5f}, {0, 0}, {760, 460});
+  GameObject& money = ui::CreateBox(hub, "DriverMoney", style::kCard, {0.5f, 0.5f}, {0, -20}, {900, 500});
+  money.GetComponent<ui::Image>()->cornerRadius = 24;
   ui::CreateText(money, "Title", "JOB DONE", 52, {0.5f, 0}, {0, 60}, {700, 70}).bold = true;
   home.driverUI.Name = &ui::CreateText(money, "Name", "", 40, {0.5f, 0}, {0, 130}, {700, 56});
   const char* labels[] = {"PAY", "DRIVER", "TOTAL"};
@@ -72,8 +73,12 @@ void BuildDriverStrip(GameObject& hub, Home& home, const data::GameResource& res
                    style::kMuted);
     *values[i] = &ui::CreateText(money, labels[i], "0", 40, {0.5f, 0}, {150, y}, {300, 56});
   }
+  ui::CreateButton(money, "Close", "OK", {0.5f, 1}, {0, -55}, {240, 90}, [&home] { home.DriverMoneyClose(); },
+                   style::kGo);
   money.SetActive(false);
   home.driverUI.gameResource = &resource;
+  home.driverUI.jobStrip = &strip;
+  home.driverUI.moneyPanel = &money;
 }
 
 void BuildNotInternet(GameObject& hub, Home& home) {
