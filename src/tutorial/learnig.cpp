@@ -1,0 +1,95 @@
+#include "tutorial/learnig.h"
+
+#include "data/data_pool.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "tutorial/spotlight_shade.h"
+#include "tutorial/step_text.h"
+
+namespace tutorial {
+
+void Learnig::OnCreated() {
+  createdHere_ = true;
+  ShowStep(-1);
+}
+
+void Learnig::OnEnabled() {
+  if (createdHere_) {
+    createdHere_ = false;  // the first showing, just started at step -1
+    return;
+  }
+  if (FlagDone()) {
+    Object().SetActive(false);
+    return;
+  }
+  if (count >= LastStep(sceene)) {
+    count = -1;
+    ShowStep(-1);
+  }
+}
+
+void Learnig::Next() {
+  count = count + 1;
+  ShowStep(count);
+}
+
+bool Learnig::FlagDone() const {
+  const data::SaveData& save = data::DataPool::Instance().SaveData();
+  switch (sceene) {
+    case Sceene::Home:
+    case Sceene::Job:
+    case Sceene::SelectDirve: return save.LearingMain();
+    case Sceene::GamePlayStart: return save.LearingStart();
+    case Sceene::GamePlayMid: return save.LearingMid();
+    case Sceene::GamePlayFinish: return save.LearingFinish();
+  }
+  return false;
+}
+
+void Learnig::ShowStep(int32_t step) {
+  if (learingResource && panelText)
+    if (const std::string* text = StepText(*learingResource, sceene, step)) panelText->SetValue(*text);
+
+  data::SaveData& save = data::DataPool::Instance().SaveData();
+  switch (sceene) {
+    case Sceene::Home:
+      homeButtons.OpenButton(step);
+      // The board has opened; the panel goes with the hub so that it is not
+      // left standing when the player comes back.
+      if (step == 7) Object().SetActive(false);
+      break;
+    case Sceene::Job:
+      if (step == 4) {
+        Object().SetActive(false);
+        if (jobButtons.jobsControl.SelectMission) jobButtons.jobsControl.SelectMission(0);
+      }
+      jobButtons.OpenButton(step);
+      break;
+    case Sceene::SelectDirve:
+      if (step == 1) save.SetLearingMain(true);
+      if (step == 2 && selectDriver.jobsControl.PlayGame) selectDriver.jobsControl.PlayGame();
+      selectDriver.OpenButton(step);
+      break;
+    case Sceene::GamePlayStart:
+      if (step == 15) save.SetLearingStart(true);
+      if (step == 16) Object().SetActive(false);
+      gamePlayStart.OpenButtons(step);
+      break;
+    case Sceene::GamePlayMid:
+      if (step == 7) save.SetLearingMid(true);
+      if (step == 8) Object().SetActive(false);
+      gamePlayMid.OpenButtons(step, Object());
+      break;
+    case Sceene::GamePlayFinish:
+      if (step == 5) save.SetLearingFinish(true);
+      if (step == 6) {
+        if (gamePlayFinish.gameManager.ShowDeliveryPanel) gamePlayFinish.gameManager.ShowDeliveryPanel();
+        Object().SetActive(false);
+      }
+      gamePlayFinish.OpenButtons(step);
+      break;
+  }
+  if (shade) shade->Refresh();
+}
+
+}  // namespace tutorial
