@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/screenshot_command.h"
 #include "engine/ui/ui_commands.h"
+#include "trip/trip_commands.h"
 #include "trip/world_commands.h"
 #include "app/scene_index.h"
 #include "vehicle/vehicle_commands.h"
@@ -42,6 +43,7 @@ void RegisterGameCommands(Game& game) {
   ads::RegisterAdsCommands(console, game.AdNetwork(), game.AdsHost());
   daily::SetUpWorldTime(console, game.DataDir());
   trip::RegisterWorldCommands(console);
+  trip::RegisterTripCommands(console);
   engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
   vehicle::RegisterVehicleCommands(console);
 

@@ -48,14 +48,21 @@ TEST(ConsoleScript, LaunchThenMenuAndExitStatus) {
 }
 
 TEST(ConsoleScript, AWholeRoundTripAndAFailedCommandGiveStatusOne) {
+  // A new profile and the first job, ten commands, then the round trip.
+  const std::string toFirstJob =
+      "type Canvas/SelectInfo/CompanyName north\ntype Canvas/SelectInfo/UserName ada\n"
+      "type Canvas/SelectInfo/Plate ab12\nclick Canvas/SelectInfo/UserSprite/Select\n"
+      "click Canvas/SelectInfo/UserSprite/Chooser/Next\nclick Canvas/SelectInfo/CompanySprite/Select\n"
+      "click Canvas/SelectInfo/CompanySprite/Chooser/Next\nclick text:SAVE\nclick text:JOBS\n"
+      "click Canvas/Jobs/Card0/Select\n";
   RunResult r = RunLonghaul("--exec -",
-                            "# launch, menu, drive, home\nwait 1.5\nclick text:DRIVE\nwait 2.5\nscene\n"
+                            "# launch, menu, drive, home\nwait 1.5\n" + toFirstJob + "click text:DRIVE\nwait 2.5\nscene\n"
                             "click text:HOME\nwait 1.5\nscene\nload 2\nload 5\nlog\nquit\nscene\n");
-  ASSERT_EQ(r.answers.size(), 11u) << "nothing runs after quit";
-  EXPECT_EQ(r.answers[3]["scene"], 2);
-  EXPECT_EQ(r.answers[6]["scene"], 1);
-  EXPECT_EQ(r.answers[7]["scene"], 2);
-  EXPECT_FALSE(r.answers[8]["ok"].get<bool>());
+  ASSERT_EQ(r.answers.size(), 21u) << "nothing runs after quit";
+  EXPECT_EQ(r.answers[13]["scene"], 2);
+  EXPECT_EQ(r.answers[16]["scene"], 1);
+  EXPECT_EQ(r.answers[17]["scene"], 2);
+  EXPECT_FALSE(r.answers[18]["ok"].get<bool>());
   EXPECT_EQ(r.status, 1);
 }
 

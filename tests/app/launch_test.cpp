@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include <functional>
+
 namespace app::test {
 namespace {
 
@@ -11,10 +13,22 @@ TEST_F(GameTest, TheMenuOpensNoSoonerThanOneSecondAfterLaunch) {
   EXPECT_EQ(Run("scene")["scene"], 1);
 }
 
+// From launch to the who-drives panel of the first job, with a new profile.
+void ToTheFirstJob(const std::function<nlohmann::json(const std::string&)>& run) {
+  run("wait 1.5");
+  for (const char* line : {"type Canvas/SelectInfo/CompanyName north", "type Canvas/SelectInfo/UserName ada",
+                           "type Canvas/SelectInfo/Plate ab12", "click Canvas/SelectInfo/UserSprite/Select",
+                           "click Canvas/SelectInfo/UserSprite/Chooser/Next",
+                           "click Canvas/SelectInfo/CompanySprite/Select",
+                           "click Canvas/SelectInfo/CompanySprite/Chooser/Next", "click text:SAVE", "click text:JOBS",
+                           "click Canvas/Jobs/Card0/Select"})
+    run(line);
+}
+
 TEST_F(GameTest, MenuToDrivingAndBackBehindTheLoadingPanel) {
-  Run("wait 1.5");
+  ToTheFirstJob([this](const std::string& l) { return Run(l); });
   Run("click text:DRIVE");
-  EXPECT_TRUE(Run("tree Canvas/LoadingPanel")["objects"][0]["active"].get<bool>());
+  EXPECT_TRUE(Run("tree Canvas/Jobs/LoadingPanel")["objects"][0]["active"].get<bool>());
   Run("wait 1.9");
   EXPECT_EQ(Run("scene")["scene"], 1) << "the job board waits two seconds";
   Run("wait 0.2");
@@ -22,12 +36,12 @@ TEST_F(GameTest, MenuToDrivingAndBackBehindTheLoadingPanel) {
   Run("click text:HOME");
   Run("wait 1.2");
   EXPECT_EQ(Run("scene")["scene"], 1);
-  EXPECT_FALSE(Run("tree Canvas/LoadingPanel")["objects"][0]["active"].get<bool>())
+  EXPECT_FALSE(Run("tree Canvas/Jobs/LoadingPanel")["objects"][0]["active"].get<bool>())
       << "the menu scene is rebuilt in its initial state";
 }
 
 TEST_F(GameTest, ASwitchStartedAtTimeScaleZeroWaitsUntilTimeRunsAgain) {
-  Run("wait 1.5");
+  ToTheFirstJob([this](const std::string& l) { return Run(l); });
   engine::time::SetTimeScale(0);
   Run("click text:DRIVE");
   Run("wait 5");

@@ -1,0 +1,12 @@
+// The Drivers menu's panel until its screens are built: a title, a note and a
+// back button to the home hub.
+#pragma once
+
+#include "engine/core/game_object.h"
+
+namespace drivers {
+
+// A hidden panel "Drivers" under `canvas`; BACK hides it and shows `homePanel`.
+engine::GameObject& BuildDriverAgencyPanel(engine::GameObject& canvas, engine::GameObject& homePanel);
+
+}  // namespace drivers

@@ -1,0 +1,64 @@
+#include "home/company_control.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+
+#include "ads/ads_controler.h"
+#include "data/data_pool.h"
+#include "data/game_resource.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace home {
+
+std::string MoneyText(float money) {
+  if (std::isfinite(money) && money == std::trunc(money) && std::fabs(money) < 1e15f)
+    return fmt::format("{}", static_cast<long long>(money));
+  return fmt::format("{}", money);
+}
+
+void CompanyControl::CompanyUI::SetUI() {
+  if (!profil) profil = &data::DataPool::Instance().Profil();
+  UserSprite->sprite = gameResource->UserSprites.at(size_t(profil->UserSpriteIndex())).get();
+  UserName->SetValue(profil->UserName());
+  CompanySprite->sprite = gameResource->CompanySprites.at(size_t(profil->CompanySpriteIndex())).get();
+  CompanyText->SetValue(profil->CompanyName());
+  Level->SetValue(std::to_string(profil->Level()));
+  Driver->SetValue(std::to_string(profil->Driver()));
+  Truck->SetValue(std::to_string(profil->TruckNumber()));
+}
+
+void CompanyControl::SetMoney() { companyUI.Money->SetValue(MoneyText(data::DataPool::Instance().SaveData().Money())); }
+
+void CompanyControl::StartSetting() {
+  companyUI.SetUI();
+  SetMoney();
+  auto* ads = ads::AdsControler::Instance();
+  bool ready = ads && ads->ReadyReward();
+  if (companyUI.addMoneyButton) companyUI.addMoneyButton->SetActive(ready);
+  for (engine::ui::Button* b : companyUI.moneyButtons) b->SetInteractable(ready);
+}
+
+void CompanyControl::Edit() { selectInfoPanel->SetActive(true); }
+
+void CompanyControl::AddMoney() {
+  auto* ads = ads::AdsControler::Instance();
+  if (!ads) return;
+  std::weak_ptr<int> alive = alive_;
+  ads->SetSetUIMoney([this, alive] {
+    if (!alive.expired()) SetMoney();
+  });
+  ads->ShowReward(ads::RewardState::AddMoney);
+}
+
+// The card is drawn as soon as it is shown, the first time as every other.
+void CompanyControl::OnEnabled() {
+  StartSetting();
+  restartData = true;
+}
+
+}  // namespace home

@@ -1,0 +1,40 @@
+#include "home/setting_builder.h"
+
+#include "engine/ui/animator.h"
+#include "engine/ui/builders.h"
+#include "home/menu_style.h"
+#include "home/setting_manager.h"
+
+namespace home {
+
+SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
+  using engine::GameObject;
+  namespace ui = engine::ui;
+  GameObject& panel = ui::CreatePanel(canvas, "Settings", style::kPopupShade);
+  auto& manager = panel.AddComponent<SettingManager>();
+  GameObject& card = ui::CreateBox(panel, "Card", style::kCard, {0.5f, 0.5f}, {0, 0}, {1200, 800});
+  card.GetComponent<ui::Image>()->cornerRadius = 28;
+  ui::CreateText(card, "Title", "SETTINGS", 60, {0.5f, 0}, {0, 70}, {800, 80}).bold = true;
+
+  ui::CreateText(card, "SoundLabel", "SOUND", 40, {0.5f, 0}, {0, 180}, {600, 56}, style::kMuted);
+  manager.soundSlider = &ui::CreateSlider(card, "Sound", {0.5f, 0}, {0, 270}, {900, 70});
+
+  ui::CreateText(card, "ControlLabel", "STEERING", 40, {0.5f, 0}, {0, 400}, {600, 56}, style::kMuted);
+  GameObject& selector = card.CreateChild("ControlSelector");
+  selector.AddComponent<ui::RectTransform>().Place({0.5f, 0}, {0, 520}, {1100, 140});
+  manager.animator = &selector.AddComponent<ui::Animator>();
+  for (const std::string& name : manager.animNames) manager.animator->AddTrigger(name, {ui::Motion::FadeIn, 0.2f});
+  const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
+  const char* names[] = {"Button", "Wheel", "Gyro"};
+  for (int i = 0; i < 3; ++i)
+    ui::CreateButton(selector, names[i], labels[i], {0.5f, 0.5f}, {-360.0f + 360.0f * float(i), 0}, {320, 130},
+                     [&manager, i] { manager.SetControl(i); });
+
+  ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120}, [&panel] { panel.SetActive(false); },
+                   style::kBack);
+  CentrePivots(panel);
+  panel.SetActive(false);
+  return manager;
+}
+
+}  // namespace home

@@ -1,0 +1,318 @@
+#include "trip/game_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+#include "ads/ads_controler.h"
+#include "data/mission.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/master_volume.h"
+#include "engine/core/random.h"
+#include "trip/mission_completed.h"
+#include "trip/mission_control.h"
+#include "trip/truck_refuel.h"
+
+namespace trip {
+
+using DeliveryChoice = data::MyEnums::Delivery;
+
+data::DataPool* GameManager::dataPool = nullptr;
+std::shared_ptr<const data::Mission> GameManager::mission;
+
+namespace {
+GameManager* instance = nullptr;
+
+ads::AdsControler* Ads() { return ads::AdsControler::Instance(); }
+
+float StoredSound() { return data::DataPool::Instance().SaveData().Sound(); }
+}  // namespace
+
+void GameManager::OrderUI::SetAttachActive(bool value) {
+  attachActive = value;
+  if (attachButton) attachButton->SetActive(value);
+}
+
+void GameManager::RoadAndCar::OpenCar() {
+  if (road) road->SetActive(true);
+  if (car) car->SetActive(true);
+}
+
+void GameManager::Traffic::SetBigMapIndex(int32_t index) {
+  RoadAndCar& entry = roadAndCars.at(size_t(index));
+  if (bigMap) bigMap->sprite = entry.bigMap;
+  entry.OpenCar();
+}
+
+void GameManager::Traffic::SetMiniMapIndex(int32_t index) {
+  RoadAndCar& entry = roadAndCars.at(size_t(index));
+  if (entry.navigation) entry.navigation->SetActive(true);
+}
+
+GameManager::GameManager() = default;
+
+GameManager::~GameManager() {
+  if (instance == this) instance = nullptr;
+}
+
+GameManager* GameManager::Instance() { return instance; }
+
+void GameManager::Show(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void GameManager::OnCreated() {
+  if (!instance || !instance->IsActiveAndEnabled()) instance = this;
+  dataPool = &data::DataPool::Instance();
+  mission = dataPool->Mission();
+  if (!mission) throw std::logic_error("no job chosen for the trip");
+  missionMoneyXp = {};
+  missionMoneyXp.SetMissionMoney(float(mission->Money));
+  missionMoneyXp.SetMissionXp(float(mission->Xp));
+  damage_ = DamageControl(this);
+  if (gameResource) {
+    TakeTrailers = gameResource->TakeTrailers;
+    PutTrailers = gameResource->PutTrailers;
+  }
+}
+
+void GameManager::OnStarted() { MissionStart(); }
+
+void GameManager::OnDestroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameManager::MissionStart() {
+  gameOver_ = true;
+  state_ = TripState::Running;
+  orderUI.SetAttachActive(false);
+  TrailerSpam();
+  TruckSpam();
+  traffic.SetBigMapIndex(mission->RoadsAndCars);
+  data::SaveData& save = dataPool->SaveData();
+  if (!save.LearingStart()) Show(learings.Start, true);
+  engine::SetMasterVolume(save.Sound());
+  if (!dataPool->rewardMission && !dataPool->gameOverShowRestartAds) {
+    if (auto* ads = Ads()) ads->ShowTransition();
+  }
+  dataPool->rewardMission = false;
+  StartRoutine(indicator.CountDown(*this));
+}
+
+void GameManager::TrailerSpam() {
+  const auto& take = TakeTrailers.at(size_t(mission->StartCityIndex)).IndexsFor(mission->MissionType);
+  int pickup = take.at(size_t(engine::Random::Range(0, int(take.size()))));
+  const auto& put = PutTrailers.at(size_t(mission->FinishCityIndex)).IndexsFor(mission->MissionType);
+  int dropoff = put.at(size_t(engine::Random::Range(0, int(put.size()))));
+  pickupSite_ = &Citys.at(size_t(mission->StartCityIndex)).Transform->Child(0).Child(size_t(pickup));
+  dropoffSite_ = &Citys.at(size_t(mission->FinishCityIndex)).Transform->Child(1).Child(size_t(dropoff));
+  pickupSite_->SetActive(true);
+  dropoffSite_->SetActive(true);
+  MissionControl* site = MissionControl::Instance();
+  if (!site || !gameResource) throw std::logic_error("the pick-up site did not register");
+  site->SetTrailer(*gameResource);
+}
+
+void GameManager::TruckSpam() {
+  const City& city = Citys.at(size_t(mission->StartCityIndex));
+  engine::GameObject* start = mission->MissionType == data::MyEnums::MissionType::Vehicle ? city.VehicleSpam : city.TillSpam;
+  if (!start || !truckSpawn || !gameResource) return;
+  const data::Truck& truck = gameResource->trucks.at(size_t(dataPool->TruckData().SelectTrukId()));
+  truckObject_ = &truckSpawn(truck, start->Position(), start->Rotation());
+  if (!truckObject_->GetComponent<TruckRefuel>()) truckObject_->AddComponent<TruckRefuel>();
+}
+
+TrailerPort* GameManager::TruckTrailer() {
+  if (truckTrailer) truckTrailer->EnableController();
+  return truckTrailer;
+}
+
+void GameManager::TrailerAttach() {
+  orderUI.SetAttachActive(false);
+  TrailerPort* trailer = TruckTrailer();
+  if (!trailer) throw std::logic_error("no trailer waits at the pick-up site");
+  trailer->Couple();
+  coupled_ = true;
+  if (state_ == TripState::Running) state_ = TripState::Coupled;
+  traffic.SetMiniMapIndex(mission->RoadsAndCars);
+  if (!dataPool->SaveData().LearingMid()) Show(learings.Mid, true);
+}
+
+void GameManager::ShowDeliveryPanel() {
+  Show(panelManager.deliveryButton, false);
+  Show(panelManager.deliveryPanel, true);
+  engine::time::SetTimeScale(0.2);
+  if (!completed_ && gameOver_) state_ = TripState::DeliveryChoice;
+}
+
+void GameManager::PutTrailer(int32_t select) {
+  switch (DeliveryChoice(select)) {
+    case DeliveryChoice::Backward:
+      missionMoneyXp.SetParkMoney(500);
+      missionMoneyXp.SetParkXp(50);
+      break;
+    case DeliveryChoice::Forward:
+      missionMoneyXp.SetParkMoney(250);
+      missionMoneyXp.SetParkXp(25);
+      break;
+    case DeliveryChoice::Skip:
+      missionMoneyXp.SetParkMoney(0);
+      missionMoneyXp.SetParkXp(0);
+      break;
+    default:
+      throw std::out_of_range("delivery choice " + std::to_string(select));
+  }
+  delivery = DeliveryChoice(select);
+  if (delivery != DeliveryChoice::Skip) StartRoutine(SkipButton());
+  if (MissionCompleted* site = MissionCompleted::Instance()) site->SetPark(delivery);
+  Show(panelManager.deliveryPanel, false);
+  Show(panelManager.deliveryButton, false);
+  engine::time::SetTimeScale(1);
+  if (!completed_ && gameOver_) state_ = TripState::Parking;
+  if (delivery == DeliveryChoice::Skip) MissionComplete();
+}
+
+engine::Routine GameManager::SkipButton() {
+  engine::WaitSeconds wait{60};
+  co_await wait;
+  Show(orderUI.skipButton, true);
+}
+
+void GameManager::DeliverySkip() {
+  if (completed_) return;
+  missionMoneyXp.SetParkMoney(0);
+  missionMoneyXp.SetParkXp(0);
+  MissionComplete();
+}
+
+void GameManager::MissionComplete() {
+  // One trip pays once: the skip button or a second bay countdown may ask
+  // again after the first completion.
+  if (completed_) return;
+  completed_ = true;
+  ++payouts_;
+  state_ = TripState::Completed;
+  panelManager.missionCompleted.ShowPanel(missionMoneyXp);
+  data::SaveData& save = dataPool->SaveData();
+  save.SetMoney(save.Money() + missionMoneyXp.TotalMoney());
+  data::Profil& profil = dataPool->Profil();
+  profil.SetXp(profil.Xp() + missionMoneyXp.TotalXp());
+  engine::time::SetTimeScale(0);
+  engine::SetMasterVolume(0);
+}
+
+void GameManager::GameOver() {
+  if (completed_) return;
+  gameOver_ = false;
+  state_ = TripState::Failed;
+  auto* ads = Ads();
+  Show(orderUI.RewardRestart, ads && ads->ReadyReward());
+  Show(panelManager.failedPanel, true);
+  engine::SetMasterVolume(0);
+  engine::time::SetTimeScale(0);
+  if (ads && ads->ReadyTransition()) {
+    dataPool->gameOverShowRestartAds = true;
+    ads->ShowTransition();
+  } else {
+    dataPool->gameOverShowRestartAds = false;
+  }
+}
+
+void GameManager::ShowReward() {
+  auto* ads = Ads();
+  if (!ads) return;
+  ads->SetRestart([this] { ComplateRewardRestart(); });
+  ads->ShowReward(ads::RewardState::Restart);
+}
+
+void GameManager::ComplateRewardRestart() {
+  Show(panelManager.failedPanel, false);
+  damage_.SetTrailerHealt(100);
+  damage_.SetTruckHealt(100);
+  if (auto* image = panelManager.healtPanel.TruckHealtPanel.image) image->SetFillAmount(1);
+  if (auto* image = panelManager.healtPanel.trailerHealtPanel.image) image->SetFillAmount(1);
+  if (TruckPort* truck = ActiveTruck()) truck->SetFuelLevel(truck->FuelCapacity());
+  gameOver_ = true;
+  state_ = coupled_ ? TripState::Coupled : TripState::Running;
+  engine::time::SetTimeScale(1);
+  engine::SetMasterVolume(StoredSound());
+}
+
+void GameManager::ShowBigMap() {
+  Show(panelManager.bigMapCamera, true);
+  Show(panelManager.bigMapPanel, true);
+  engine::time::SetTimeScale(0.26);
+  if (state_ != TripState::BigMap && state_ != TripState::Paused) beforePause_ = state_;
+  if (!completed_ && gameOver_) state_ = TripState::BigMap;
+}
+
+void GameManager::CloseBigMap() {
+  Show(panelManager.bigMapPanel, false);
+  Show(panelManager.bigMapCamera, false);
+  engine::time::SetTimeScale(1);
+  if (state_ == TripState::BigMap) state_ = beforePause_;
+}
+
+void GameManager::Pause() {
+  Show(panelManager.pausePanel, true);
+  engine::SetMasterVolume(0);
+  engine::time::SetTimeScale(0);
+  if (state_ != TripState::BigMap && state_ != TripState::Paused) beforePause_ = state_;
+  if (!completed_ && gameOver_) state_ = TripState::Paused;
+}
+
+void GameManager::Resume() {
+  engine::time::SetTimeScale(1);
+  engine::SetMasterVolume(StoredSound());
+  Show(panelManager.pausePanel, false);
+  if (state_ == TripState::Paused) state_ = beforePause_;
+}
+
+void GameManager::Restart() {
+  engine::time::SetTimeScale(1);
+  if (sceneSwitch) StartRoutine(sceneSwitch(panelManager.loadingPanel, 1.0, GetScene() ? GetScene()->BuildIndex() : 2));
+}
+
+void GameManager::Home() {
+  dataPool->homeAds = true;
+  engine::time::SetTimeScale(1);
+  if (sceneSwitch) StartRoutine(sceneSwitch(panelManager.loadingPanel, 1.0, 1));
+}
+
+void GameManager::TruckHealtControl() {
+  if (damage_.TruckHealt() <= 0) {
+    if (gameOver_) GameOver();
+  } else if (gameOver_) {
+    StartRoutine(panelManager.healtPanel.TruckHealtPanel.Show(damage_.TruckHealtProgress()));
+  }
+}
+
+void GameManager::TrailerHealtControl() {
+  if (damage_.TrailerHealt() <= 0) {
+    GameOver();
+  } else if (gameOver_) {
+    missionMoneyXp.SetPenaltyMoney((100 - damage_.TrailerHealt()) * 5);
+    missionMoneyXp.SetPenaltyXp(100 - damage_.TrailerHealt());
+    StartRoutine(panelManager.healtPanel.trailerHealtPanel.Show(damage_.TrailerHealtProgress()));
+  }
+}
+
+void GameManager::TruckHit() {
+  if (panelManager.healtPanel.TruckHealtPanel.setDamage) damage_.SetTruckHealt(damage_.TruckHealt() - 2);
+}
+
+void GameManager::TrailerHit() {
+  if (panelManager.healtPanel.trailerHealtPanel.setDamage) damage_.SetTrailerHealt(damage_.TrailerHealt() - 2);
+}
+
+void GameManager::StartBurnRightLight() { StartRoutine(indicator.BurnRightLight()); }
+void GameManager::StartBurnLeftLight() { StartRoutine(indicator.BurnLeftLight()); }
+void GameManager::StartBurnHazardLight() { StartRoutine(indicator.BurnHazardLight()); }
+
+void GameManager::Describe(nlohmann::json& out) const {
+  out["state"] = std::string(TripStateName(state_));
+  out["gameOver"] = gameOver_;
+}
+
+}  // namespace trip

@@ -1,0 +1,25 @@
+#include "trip/healt_panel.h"
+
+#include "trip/game_manager.h"
+
+namespace trip {
+
+engine::Routine HealtPanel::Panel::Show(float progressValue) {
+  engine::WaitSeconds step{0.05};
+  engine::WaitSeconds before{0.5};
+  engine::WaitSeconds after{1.0};
+  setDamage = false;
+  co_await before;
+  while (image && image->FillAmount() > progressValue) {
+    if (panel) panel->SetActive(true);
+    image->SetFillAmount(image->FillAmount() - 0.01f);
+    GameManager* manager = GameManager::Instance();
+    if (image->FillAmount() <= 0 && manager && manager->gameOver()) break;
+    co_await step;
+  }
+  co_await after;
+  if (panel) panel->SetActive(false);
+  setDamage = true;
+}
+
+}  // namespace trip

@@ -1,0 +1,36 @@
+#include "trip/mission_completed_box.h"
+
+#include "trip/game_manager.h"
+#include "trip/tags.h"
+#include "trip/truck_port.h"
+
+namespace trip {
+
+engine::Routine MissionCompletedBox::Brake() {
+  engine::NextFrame next;
+  for (;;) {
+    TruckPort* truck = ActiveTruck();
+    if (!truck || truck->Speed() <= kStopSpeed) co_return;
+    truck->SetBrakeInput(1);
+    co_await next;
+  }
+}
+
+void MissionCompletedBox::OnTriggerEntered(engine::GameObject& other) {
+  if (!other.CompareTag(kPlayerTag)) return;
+  StartRoutine(Brake());
+  GameManager* manager = GameManager::Instance();
+  if (!manager) return;
+  engine::GameObject* shown = data::DataPool::Instance().SaveData().LearingFinish()
+                                  ? manager->panelManager.deliveryButton
+                                  : manager->learings.Finmish;
+  if (shown) shown->SetActive(true);
+}
+
+void MissionCompletedBox::OnTriggerExited(engine::GameObject& other) {
+  if (!other.CompareTag(kPlayerTag)) return;
+  GameManager* manager = GameManager::Instance();
+  if (manager && manager->panelManager.deliveryButton) manager->panelManager.deliveryButton->SetActive(false);
+}
+
+}  // namespace trip

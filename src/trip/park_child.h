@@ -1,0 +1,24 @@
+// A corner trigger of a parking bay: tells the bay when the trailer covers it.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "trip/park_control.h"
+
+namespace trip {
+
+class ParkChild : public engine::Component {
+ public:
+  ParkControl* parkControl = nullptr;
+  std::shared_ptr<ParkControl::ChildTriger> childTriger;
+
+  void OnStarted() override;
+  void OnTriggerEntered(engine::GameObject& other) override;
+  void OnTriggerExited(engine::GameObject& other) override;
+
+ private:
+  void Report(bool inside);
+};
+
+}  // namespace trip

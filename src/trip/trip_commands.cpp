@@ -1,0 +1,61 @@
+#include "trip/trip_commands.h"
+
+#include <memory>
+
+#include "data/data_pool.h"
+#include "data/mission.h"
+#include "data/shared_content.h"
+#include "trip/game_manager.h"
+
+namespace trip {
+
+nlohmann::json TripReport() {
+  GameManager* m = GameManager::Instance();
+  if (!m) return {{"active", false}};
+  const auto& a = m->MissionMoneyXp();
+  const char* deliveries[] = {"Backward", "Forward", "Skip"};
+  nlohmann::json out = {
+      {"active", true},
+      {"state", std::string(TripStateName(m->State()))},
+      {"gameOver", m->gameOver()},
+      {"timer", m->indicator.countDown ? m->indicator.countDown->Value() : ""},
+      {"truckHealt", m->Damage().TruckHealt()},
+      {"trailerHealt", m->Damage().TrailerHealt()},
+      {"account",
+       {{"missionMoney", a.MissionMoney()}, {"missionXp", a.MissionXp()}, {"parkMoney", a.ParkMoney()},
+        {"parkXp", a.ParkXp()}, {"penaltyMoney", a.PenaltyMoney()}, {"penaltyXp", a.PenaltyXp()},
+        {"fuelMoney", a.FuelMoney()}, {"totalMoney", a.TotalMoney()}, {"totalXp", a.TotalXp()}}},
+      {"delivery", deliveries[int(m->Delivery())]},
+      {"coupled", m->Coupled()},
+      {"payouts", m->Payouts()},
+      {"pickup", m->PickupSite() ? m->PickupSite()->Path() : ""},
+      {"dropoff", m->DropoffSite() ? m->DropoffSite()->Path() : ""},
+  };
+  return out;
+}
+
+void RegisterTripCommands(engine::Console& console) {
+  console.Register("trip", "trip", [](const engine::CommandArgs& args) {
+    args.ExpectAtMost(0, "trip");
+    nlohmann::json out = TripReport();
+    out["ok"] = true;
+    return out;
+  });
+  console.Register("pick", "pick JOB", [](const engine::CommandArgs& args) {
+    args.ExpectAtMost(1, "pick JOB");
+    long long index = args.Integer(0, "JOB");
+    const auto& jobs = data::SharedGameResource().Missions;
+    if (index < 0 || size_t(index) >= jobs.size())
+      throw engine::CommandError("no job " + std::to_string(index) + " (the catalogue has " +
+                                 std::to_string(jobs.size()) + ")");
+    const data::Mission& job = jobs[size_t(index)];
+    auto& pool = data::DataPool::Instance();
+    pool.SetMission(std::make_shared<const data::Mission>(job));
+    pool.rewardMission = false;
+    return nlohmann::json{{"ok", true},          {"job", index},          {"name", job.MissionName},
+                          {"from", job.StartCityIndex}, {"to", job.FinishCityIndex}, {"time", job.Time},
+                          {"money", job.Money},  {"xp", job.Xp}};
+  });
+}
+
+}  // namespace trip

@@ -1,0 +1,109 @@
+#include "trip/trip_panels_builder.h"
+
+#include <utility>
+
+#include "engine/ui/builders.h"
+
+namespace trip {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+const Color kShade = Color::Rgb(10, 14, 20, 210);
+const Color kCard = Color::Rgb(32, 38, 48);
+const Color kGood = Color::Rgb(40, 160, 80);
+
+engine::GameObject& Card(engine::GameObject& canvas, const std::string& name, const std::string& title, Vec2 size) {
+  engine::GameObject& shade = ui::CreatePanel(canvas, name, kShade);
+  engine::GameObject& card = ui::CreateBox(shade, "Card", kCard, {0.5f, 0.5f}, {0, 0}, size);
+  ui::CreateText(card, "Title", title, 54, {0.5f, 0.0f}, {0, 60}, {size.x, 80}).bold = true;
+  shade.SetActive(false);
+  return shade;
+}
+
+engine::GameObject& CardOf(engine::GameObject& panel) { return *panel.Find("Card"); }
+
+}  // namespace
+
+void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
+  auto& panels = manager.panelManager;
+  GameManager* m = &manager;
+
+  // Delivery choice.
+  panels.deliveryPanel = &Card(canvas, "DeliveryPanel", "Delivery", {1200, 520});
+  engine::GameObject& choice = CardOf(*panels.deliveryPanel);
+  const std::pair<const char*, int32_t> choices[] = {{"Reverse in\n+500  +50 XP", 0}, {"Drive in\n+250  +25 XP", 1},
+                                                     {"Skip parking\n+0", 2}};
+  float x = -380;
+  for (const auto& [label, value] : choices) {
+    int32_t select = value;
+    ui::CreateButton(choice, "Put" + std::to_string(value), label, {0.5f, 0.5f}, {x, 40}, {340, 220},
+                     [m, select] { m->PutTrailer(select); });
+    x += 380;
+  }
+
+  // Pause.
+  panels.pausePanel = &Card(canvas, "PausePanel", "Paused", {800, 560});
+  engine::GameObject& pause = CardOf(*panels.pausePanel);
+  ui::CreateButton(pause, "Resume", "RESUME", {0.5f, 0.5f}, {0, -40}, {440, 100}, [m] { m->Resume(); }, kGood);
+  ui::CreateButton(pause, "Restart", "RESTART", {0.5f, 0.5f}, {0, 80}, {440, 100}, [m] { m->Restart(); });
+  ui::CreateButton(pause, "Home", "HOME", {0.5f, 0.5f}, {0, 200}, {440, 100}, [m] { m->Home(); });
+
+  // Failure.
+  panels.failedPanel = &Card(canvas, "FailedPanel", "Mission failed", {900, 600});
+  engine::GameObject& failed = CardOf(*panels.failedPanel);
+  manager.orderUI.RewardRestart = &ui::CreateButton(failed, "RewardRestart", "CONTINUE (AD)", {0.5f, 0.5f},
+                                                    {0, -40}, {500, 100}, [m] { m->ShowReward(); }, kGood).Object();
+  ui::CreateButton(failed, "Restart", "RESTART", {0.5f, 0.5f}, {0, 80}, {500, 100}, [m] { m->Restart(); });
+  ui::CreateButton(failed, "Home", "HOME", {0.5f, 0.5f}, {0, 200}, {500, 100}, [m] { m->Home(); });
+
+  // Result.
+  auto& result = panels.missionCompleted;
+  result.panel = &Card(canvas, "MissionCompletedPanel", "Mission completed", {1100, 900});
+  engine::GameObject& card = CardOf(*result.panel);
+  const std::pair<const char*, ui::Text**> rows[] = {
+      {"Mission", &result.missionMoney}, {"Mission XP", &result.missionXp},   {"Parking", &result.parkMoney},
+      {"Parking XP", &result.parkXp},    {"Damage", &result.penaltyMoney},     {"Damage XP", &result.penaltyXp},
+      {"Fuel", &result.fuelMoney},       {"Total", &result.totalMoney},        {"Total XP", &result.totalXp}};
+  float y = 160;
+  for (const auto& [label, text] : rows) {
+    ui::CreateText(card, std::string(label) + "Label", label, 34, {0.5f, 0.0f}, {-200, y}, {360, 56}).align =
+        ui::TextAlign::Left;
+    *text = &ui::CreateText(card, label, "0", 34, {0.5f, 0.0f}, {220, y}, {300, 56});
+    (*text)->align = ui::TextAlign::Right;
+    y += 62;
+  }
+  ui::CreateButton(card, "Restart", "RESTART", {0.5f, 1.0f}, {-220, -80}, {380, 100}, [m] { m->Restart(); });
+  ui::CreateButton(card, "Home", "HOME", {0.5f, 1.0f}, {220, -80}, {380, 100}, [m] { m->Home(); }, kGood);
+
+  // Big map.
+  panels.bigMapPanel = &ui::CreatePanel(canvas, "BigMapPanel", kShade);
+  engine::GameObject& map = ui::CreateBox(*panels.bigMapPanel, "Map", Color::White(), {0.5f, 0.5f}, {0, 0}, {1500, 950});
+  manager.traffic.bigMap = map.GetComponent<ui::Image>();
+  ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
+  panels.bigMapPanel->SetActive(false);
+  if (engine::Scene* scene = canvas.GetScene()) {
+    panels.bigMapCamera = &scene->CreateObject("BigMapCamera");
+    panels.bigMapCamera->SetActive(false);
+  }
+
+  // Tutorial panels; their steps are driven by the tutorial.
+  auto tutorial = [&canvas](const char* name) {
+    engine::GameObject& panel = ui::CreateBox(canvas, name, kCard, {0.5f, 0.0f}, {0, 260}, {1100, 260});
+    panel.SetActive(false);
+    return &panel;
+  };
+  manager.learings.Start = tutorial("LearingStart");
+  manager.learings.Mid = tutorial("LearingMid");
+  manager.learings.Finmish = tutorial("LearingFinish");
+
+  // Loading, on top of everything.
+  panels.loadingPanel = &ui::CreatePanel(canvas, "LoadingPanel", Color::Rgb(12, 16, 22));
+  ui::CreateText(*panels.loadingPanel, "Text", "Loading...", 64, {0.5f, 0.5f}, {0, 0}, {800, 100});
+  panels.loadingPanel->SetActive(false);
+}
+
+}  // namespace trip
