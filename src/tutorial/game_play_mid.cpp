@@ -41,8 +41,15 @@ void GamePlayMid::OpenButtons(int32_t count, engine::GameObject& learingTranform
     case 6:
       Return(miniMap, panel);
       Return(map, panel);
-      MoveToSibling(miniMap, miniMapIndex);
-      MoveToSibling(map, mapIndex);
+      // Back to their authored places; the lower place first, so that the
+      // second move does not shift the first.
+      if (miniMapIndex < mapIndex) {
+        MoveToSibling(miniMap, miniMapIndex);
+        MoveToSibling(map, mapIndex);
+      } else {
+        MoveToSibling(map, mapIndex);
+        MoveToSibling(miniMap, miniMapIndex);
+      }
       MoveToSibling(&panel, panelIndex);
       BringIn(bigMap, panel);
       MoveToSibling(bigMap, 0);

@@ -36,6 +36,7 @@ LearingPanel BuildLearingPanel(GameObject& parent, const std::string& name, Scee
                                const data::LearingResource& texts, const BoxPlace& place, bool blocksPresses) {
   LearingPanel panel;
   GameObject& root = ui::CreatePanel(parent, name, Color::Clear());
+  root.SetActive(false);  // its components start when the screen first shows it
   panel.root = &root;
 
   GameObject& tiles = root.CreateChild("Shade");
@@ -73,7 +74,6 @@ LearingPanel BuildLearingPanel(GameObject& parent, const std::string& name, Scee
   panel.learnig = &learnig;
   panel.next->onClick.AddListener([&learnig] { learnig.Next(); });
 
-  root.SetActive(false);
   return panel;
 }
 

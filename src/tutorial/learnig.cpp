@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "tutorial/spotlight_shade.h"
+#include "tutorial/stage_ops.h"
 #include "tutorial/step_text.h"
 
 namespace tutorial {
@@ -23,6 +24,10 @@ void Learnig::OnEnabled() {
     return;
   }
   if (count >= LastStep(sceene)) {
+    // Put the markers back as they were built before walking through again.
+    if (shade)
+      for (engine::GameObject* marker : shade->holes) Hide(marker);
+    ScaleTo(homeButtons.learingStartJob, 1);
     count = -1;
     ShowStep(-1);
   }
