@@ -1,5 +1,7 @@
 #include "tutorial/learing_panel_builder.h"
 
+#include <functional>
+
 #include "engine/ui/builders.h"
 #include "tutorial/learnig.h"
 #include "tutorial/point_at.h"
@@ -58,10 +60,9 @@ LearingPanel BuildLearingPanel(GameObject& parent, const std::string& name, Scee
     left = 200;
   }
   const float buttonWidth = 240;
-  ui::Text& text = ui::CreateText(box, "PanelText", "", 40, {0, 0.5f},
-                                  {left, 0}, {place.size.x - left - buttonWidth - 60, place.size.y - 30});
-  auto* textRt = text.Object().GetComponent<ui::RectTransform>();
-  textRt->pivot = {0, 0.5f};
+  const float textWidth = place.size.x - left - buttonWidth - 60;
+  ui::Text& text = ui::CreateText(box, "PanelText", "", 40, {0, 0.5f}, {left + textWidth / 2, 0},
+                                  {textWidth, place.size.y - 30});
   text.align = ui::TextAlign::Left;
   panel.next = &ui::CreateButton(box, "Next", "NEXT", {1, 0.5f}, {-(buttonWidth / 2 + 25), 0}, {buttonWidth, 120},
                                  {}, kNext);
@@ -73,6 +74,7 @@ LearingPanel BuildLearingPanel(GameObject& parent, const std::string& name, Scee
   learnig.shade = &shade;
   panel.learnig = &learnig;
   panel.next->onClick.AddListener([&learnig] { learnig.Next(); });
+  RaiseBox(panel);
 
   return panel;
 }
@@ -96,6 +98,15 @@ GameObject& CreatePointer(const LearingPanel& panel, const std::string& name, Ga
 
 void RaiseBox(const LearingPanel& panel) {
   if (panel.box) panel.box->SetAsLastSibling();
+  // Fixed-size boxes are placed by their centres, whatever the screen's
+  // builder does to the pivots of its widgets afterwards.
+  std::function<void(GameObject&)> centre = [&centre](GameObject& o) {
+    if (auto* rt = o.GetComponent<ui::RectTransform>();
+        rt && rt->anchorMin.x == rt->anchorMax.x && rt->anchorMin.y == rt->anchorMax.y && !o.GetComponent<PointAt>())
+      rt->pivot = {0.5f, 0.5f};
+    for (auto& child : o.Children()) centre(*child);
+  };
+  if (panel.root) centre(*panel.root);
 }
 
 }  // namespace tutorial

@@ -20,6 +20,9 @@ void Learnig::OnEnabled() {
     return;
   }
   if (FlagDone()) {
+    // Done elsewhere while this panel stood part-way: leave the screen as
+    // the tutorial's end leaves it (the hub's JOBS button shown again).
+    if (count < LastStep(sceene) - 1) ApplyScreenChanges(LastStep(sceene) - 1);
     Object().SetActive(false);
     return;
   }
@@ -51,6 +54,17 @@ bool Learnig::FlagDone() const {
   return false;
 }
 
+void Learnig::ApplyScreenChanges(int32_t step) {
+  switch (sceene) {
+    case Sceene::Home: homeButtons.OpenButton(step); break;
+    case Sceene::Job: jobButtons.OpenButton(step); break;
+    case Sceene::SelectDirve: selectDriver.OpenButton(step); break;
+    case Sceene::GamePlayStart: gamePlayStart.OpenButtons(step); break;
+    case Sceene::GamePlayMid: gamePlayMid.OpenButtons(step, Object()); break;
+    case Sceene::GamePlayFinish: gamePlayFinish.OpenButtons(step); break;
+  }
+}
+
 void Learnig::ShowStep(int32_t step) {
   if (learingResource && panelText)
     if (const std::string* text = StepText(*learingResource, sceene, step)) panelText->SetValue(*text);
@@ -58,7 +72,7 @@ void Learnig::ShowStep(int32_t step) {
   data::SaveData& save = data::DataPool::Instance().SaveData();
   switch (sceene) {
     case Sceene::Home:
-      homeButtons.OpenButton(step);
+      ApplyScreenChanges(step);
       // The board has opened; the panel goes with the hub so that it is not
       // left standing when the player comes back.
       if (step == 7) Object().SetActive(false);
@@ -68,12 +82,12 @@ void Learnig::ShowStep(int32_t step) {
         Object().SetActive(false);
         if (jobButtons.jobsControl.SelectMission) jobButtons.jobsControl.SelectMission(0);
       }
-      jobButtons.OpenButton(step);
+      ApplyScreenChanges(step);
       break;
     case Sceene::SelectDirve:
       if (step == 1) save.SetLearingMain(true);
       if (step == 2 && selectDriver.jobsControl.PlayGame) selectDriver.jobsControl.PlayGame();
-      selectDriver.OpenButton(step);
+      ApplyScreenChanges(step);
       break;
     case Sceene::GamePlayStart:
       if (step == 15) save.SetLearingStart(true);

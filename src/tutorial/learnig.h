@@ -52,6 +52,8 @@ class Learnig : public engine::Component {
 
  private:
   void ShowStep(int32_t step);
+  // The stage record's screen changes of one step.
+  void ApplyScreenChanges(int32_t step);
   bool FlagDone() const;
   bool createdHere_ = false;
 };

@@ -83,6 +83,7 @@ void SpotlightShade::Refresh() {
     if (tile.ActiveSelf() != used) tile.SetActive(used);
     if (!used) continue;
     auto* rt = tile.GetComponent<engine::ui::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
     rt->position = {dim[k].x - base.x, dim[k].y - base.y};
     rt->size = {dim[k].width, dim[k].height};
     auto* image = tile.GetComponent<engine::ui::Image>();
