@@ -28,7 +28,7 @@ class SpotlightShade;
 // as for ui::CreateBox), and whether it has room for the player's picture.
 struct BoxPlace {
   engine::Vec2 anchor{0.5f, 1};
-  engine::Vec2 offset{0, -290};
+  engine::Vec2 offset{0, -370};
   engine::Vec2 size{1300, 230};
   bool portrait = false;
 };
