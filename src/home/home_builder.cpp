@@ -2,10 +2,13 @@
 
 #include "data/game_resource.h"
 #include "engine/ui/animator.h"
+#include "data/shared_content.h"
 #include "engine/ui/builders.h"
 #include "home/home.h"
 #include "home/location_anim.h"
 #include "home/menu_style.h"
+#include "tutorial/home_tutorial_builder.h"
+#include "tutorial/learnig.h"
 
 namespace home {
 namespace {
@@ -94,17 +97,18 @@ void BuildNotInternet(GameObject& hub, Home& home) {
   home.notInternetPanel = &notice;
 }
 
-void BuildTutorialPanel(GameObject& hub, Home& home) {
-  // Filled by the home tutorial; it does not block the buttons it points at.
-  GameObject& panel = ui::CreateBox(hub, "LearingPanel", engine::Color::Clear(), {0.5f, 1}, {0, -270}, {1100, 150});
-  panel.GetComponent<ui::Image>()->raycastTarget = false;
-  home.profilUI.learingImage =
-      ui::CreateBox(panel, "LearingImage", engine::Color::White(), {0, 0.5f}, {70, 0}, {110, 110})
-          .GetComponent<ui::Image>();
-  home.profilUI.learingName = &ui::CreateText(panel, "LearingName", "", 36, {0, 0}, {420, 40}, {500, 50});
-  ui::CreateText(panel, "PanelText", "", 34, {0.5f, 0.5f}, {80, 20}, {900, 110});
-  panel.SetActive(false);
-  home.learingPanel = &panel;
+void BuildTutorialPanel(GameObject& hub, Home& home, const HomeScreen& screen) {
+  tutorial::HomeTutorialTargets targets;
+  targets.garage = &screen.garage->Object();
+  targets.jobs = &screen.jobs->Object();
+  targets.drivers = &screen.drivers->Object();
+  targets.company = &screen.company->Object();
+  targets.settings = &screen.settings->Object();
+  targets.skills = hub.Find("ProfileStrip/Level");
+  targets.homePanel = &hub;
+  tutorial::LearingPanel panel = tutorial::BuildHomeTutorial(hub, targets, data::SharedLearingResource());
+  home.profilUI.learingImage = panel.portrait;
+  home.learingPanel = panel.root;
 }
 
 ui::Button& MenuButton(GameObject& row, const std::string& name, const std::string& label, int slot,
@@ -152,7 +156,7 @@ HomeScreen BuildHome(GameObject& canvas, const data::GameResource& resource) {
   blink.waitTime = 0.6f;
 
   BuildDriverStrip(hub, home, resource);
-  BuildTutorialPanel(hub, home);
+  BuildTutorialPanel(hub, home, screen);
   BuildNotInternet(hub, home);
   CentrePivots(hub);
   return screen;
@@ -168,6 +172,8 @@ void LinkHomeMenus(const HomeScreen& screen, const HomeMenus& menus) {
     });
   };
   open(screen.jobs, menus.jobs, false);
+  if (auto* learing = screen.home->learingPanel ? screen.home->learingPanel->GetComponent<tutorial::Learnig>() : nullptr)
+    learing->homeButtons.jobPanel = menus.jobs;
   open(screen.garage, menus.garage, false);
   open(screen.drivers, menus.drivers, false);
   open(screen.daily, menus.daily, false);
