@@ -64,13 +64,13 @@ TEST(ConsoleScript, AWholeRoundTripAndAFailedCommandGiveStatusOne) {
       Repeat("click Canvas/Home/LearingPanel/Box/Next\n", 8) + Repeat("click Canvas/Jobs/JobLearing/Box/Next\n", 5) +
       Repeat("click Canvas/Jobs/SelectDriver/SelectDriverLearing/Box/Next\n", 2);
   RunResult r = RunLonghaul("--exec -",
-                            "# launch, menu, drive, home\nwait 1.5\n" + toFirstJob + "click text:DRIVE\nwait 2.5\nscene\n"
-                            "click text:HOME\nwait 1.5\nscene\nload 2\nload 5\nlog\nquit\nscene\n");
-  ASSERT_EQ(r.answers.size(), 34u) << "nothing runs after quit";
+                            "# launch, menu, drive, pause, home\nwait 1.5\n" + toFirstJob + "click text:DRIVE\nwait 2.5\nscene\n"
+                            "click text:II\nclick text:HOME\nwait 1.5\nscene\nload 2\nload 5\nlog\nquit\nscene\n");
+  ASSERT_EQ(r.answers.size(), 35u) << "nothing runs after quit";
   EXPECT_EQ(r.answers[26]["scene"], 2);
-  EXPECT_EQ(r.answers[29]["scene"], 1);
-  EXPECT_EQ(r.answers[30]["scene"], 2);
-  EXPECT_FALSE(r.answers[31]["ok"].get<bool>());
+  EXPECT_EQ(r.answers[30]["scene"], 1);
+  EXPECT_EQ(r.answers[31]["scene"], 2);
+  EXPECT_FALSE(r.answers[32]["ok"].get<bool>());
   EXPECT_EQ(r.status, 1);
 }
 

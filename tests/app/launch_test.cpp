@@ -36,6 +36,7 @@ TEST_F(GameTest, MenuToDrivingAndBackBehindTheLoadingPanel) {
   EXPECT_EQ(Run("scene")["scene"], 1) << "the job board waits two seconds";
   Run("wait 0.2");
   EXPECT_EQ(Run("scene")["scene"], 2);
+  Run("click text:II");
   Run("click text:HOME");
   Run("wait 1.2");
   EXPECT_EQ(Run("scene")["scene"], 1);
