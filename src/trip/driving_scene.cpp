@@ -9,7 +9,9 @@
 #include "engine/core/engine.h"
 #include "engine/graphics/camera.h"
 #include "scenery/camera_button.h"
+#include "engine/ui/image.h"
 #include "trip/driving_world.h"
+#include "trip/mini_map_inset.h"
 #include "trip/trailer_models.h"
 #include "trip/trip_builder.h"
 #include "vehicle/player_camera.h"
@@ -50,6 +52,21 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
   bool vehicleJob = job.MissionType == data::MyEnums::MissionType::Vehicle;
   engine::GameObject& camera = BuildPlayerCamera(scene, (vehicleJob ? start.VehicleSpam : start.TillSpam)->Position());
   manager.mainCamera = &camera;
+
+  // The minimap camera draws into the HUD's minimap box.
+  if (built.miniMapCamera) {
+    auto* miniCamera = built.miniMapCamera->GetComponent<engine::graphics::Camera>();
+    engine::GameObject* box = scene.Find("TripCanvas/Hud/MiniMap");
+    if (miniCamera && box) {
+      miniCamera->fog = false;
+      miniCamera->nearClip = 100;  // depth precision for the roads just above the ground
+      miniCamera->viewportWidth = miniCamera->viewportHeight = 0;
+      auto& inset = manager.Object().AddComponent<MiniMapInset>();
+      inset.camera = miniCamera;
+      inset.box = box->GetComponent<engine::ui::RectTransform>();
+      box->GetComponent<engine::ui::Image>()->color = engine::Color::Clear();
+    }
+  }
 
   // The camera button steps the views unless a tunnel holds it.
   auto& cameraButton = scene.Service<scenery::TripCameraButton>();
