@@ -17,6 +17,11 @@ struct Fixture {
     engine::Log::SetEcho(false);
     data::DataPool::Reset();
     data::DataPool::UseStore(std::make_shared<engine::store::MemoryPrefStore>());
+    // A player past the first trip: no tutorial panels over the road.
+    auto& save = data::DataPool::Instance().SaveData();
+    save.SetLearingStart(true);
+    save.SetLearingMid(true);
+    save.SetLearingFinish(true);
     trip::SharedWorld();
     engine.Scenes().Register(2, "Driving", [](engine::Scene& s) { trip::BuildDrivingScene(s); });
     engine.Scenes().Register(3, "World only, no traffic", [](engine::Scene& s) { trip::BuildDrivingWorld(s, trip::SharedWorld(), {-1}); });
@@ -55,7 +60,8 @@ void BM_FrameWithoutTraffic(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithoutTraffic)->Unit(benchmark::kMicrosecond);
 
-// A drawn frame of the driving scene in the chase view, offscreen at 1280x720.
+// A drawn frame of the driving scene in the chase view with the HUD and the
+// minimap, offscreen at 1280x720.
 void BM_DrawDrivingScene(benchmark::State& state) {
   Fixture f;
   f.engine.Scenes().LoadNow(2);
