@@ -1,0 +1,88 @@
+#include "scenery/traffic_car.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "scenery/traffic_lane.h"
+#include "vehicle/active_vehicle.h"
+#include "vehicle/trailer_controller.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace scenery {
+
+using engine::Vec3;
+
+namespace {
+constexpr float kStep = 1.0f / 60.0f;  // the physics step
+constexpr float kTruckHalfLength = 4.5f;
+constexpr float kTrailerHalfLength = 7.0f;
+}  // namespace
+
+TrafficCar::TrafficCar(std::shared_ptr<TrafficLane> lane, float startDistance, float cruiseKmh, float length)
+    : lane_(std::move(lane)), distance_(lane_->Wrap(startDistance)), cruiseKmh_(cruiseKmh), length_(length) {
+  speed_ = cruiseKmh_ / 3.6f;
+}
+
+void TrafficCar::OnEnabled() {
+  lane_->Join(this);
+  Place();
+}
+
+void TrafficCar::OnDisabled() { lane_->Leave(this); }
+
+float TrafficCar::TruckGap() const {
+  float best = std::numeric_limits<float>::max();
+  Vec3 here = lane_->PointAt(distance_);
+  Vec3 ahead = lane_->DirectionAt(distance_);
+  Vec3 side{ahead.z, 0, -ahead.x};
+  auto consider = [&](Vec3 p, float halfLength) {
+    Vec3 d = p - here;
+    float along = engine::Dot(d, ahead) - halfLength - length_ * 0.5f;
+    float across = std::abs(engine::Dot(d, side));
+    if (along > -length_ && along < kLookAhead && across < kHalfLaneWidth + 1.3f) best = std::min(best, std::max(0.0f, along));
+  };
+  if (vehicle::VehicleController* truck = vehicle::ActiveVehicle()) {
+    consider(truck->Object().Position(), kTruckHalfLength);
+    if (vehicle::TrailerController* trailer = truck->Trailer()) consider(trailer->Object().Position(), kTrailerHalfLength);
+  }
+  return best;
+}
+
+void TrafficCar::OnFixedStep() {
+  float cruise = cruiseKmh_ / 3.6f;
+  float target = cruise;
+  holding_ = 0;
+  float carGap = lane_->GapAhead(this, distance_) - length_;
+  if (carGap < kSlowGap) {
+    float share = std::clamp((carGap - kFollowGap) / (kSlowGap - kFollowGap), 0.0f, 1.0f);
+    if (share * cruise < target) {
+      target = share * cruise;
+      holding_ = 1;
+    }
+  }
+  float truckGap = TruckGap();
+  if (truckGap < kLookAhead) {
+    float share = std::clamp((truckGap - 6) / (kLookAhead - 6), 0.0f, 1.0f);
+    if (share * cruise <= target) {
+      target = share * cruise;
+      holding_ = 2;
+    }
+  }
+  if (speed_ < target)
+    speed_ = std::min(target, speed_ + kAccel * kStep);
+  else
+    speed_ = std::max(target, speed_ - kBrake * kStep);
+  // Close behind something: stand still at once rather than creep into it.
+  if (target == 0 && (carGap < kFollowGap * 0.5f || truckGap < 3)) speed_ = 0;
+  distance_ = lane_->Wrap(distance_ + speed_ * kStep);
+  Place();
+}
+
+void TrafficCar::Place() {
+  Vec3 p = lane_->PointAt(distance_);
+  Vec3 d = lane_->DirectionAt(distance_);
+  Object().SetPositionAndRotation(p, engine::Quat::LookRotation(d));
+}
+
+}  // namespace scenery

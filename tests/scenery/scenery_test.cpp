@@ -1,0 +1,295 @@
+// The scene components of the cameras, tunnels, walking body, map icon,
+// guidance and roadside scenery, on small fixture scenes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "data/data_pool.h"
+#include "data/mission.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/store/memory_pref_store.h"
+#include "scenery/camera_button.h"
+#include "scenery/character_control.h"
+#include "scenery/enviroment_random.h"
+#include "scenery/follow_truck_icon.h"
+#include "scenery/navigation_seting.h"
+#include "scenery/tunnel_camera.h"
+#include "vehicle/driving_controls.h"
+#include "vehicle/player_camera.h"
+#include "vehicle/truck_builder.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace scenery {
+namespace {
+
+using engine::Vec3;
+using vehicle::CameraMode;
+namespace phys = engine::physics;
+
+class SceneryTest : public ::testing::Test {
+ protected:
+  SceneryTest() : engine(clock) {
+    engine::Log::SetEcho(false);
+    engine.Scenes().Register(0, "Flat", [this](engine::Scene& s) {
+      auto& ground = s.CreateObject("Ground");
+      const float e = 2000;
+      ground.AddComponent<phys::RigidBody>(
+                phys::BodyKind::Static,
+                phys::Shape::TriangleMesh({{-e, 0, -e}, {e, 0, -e}, {e, 0, e}, {-e, 0, e}}, {0, 2, 1, 0, 3, 2}))
+          .SetGround(true);
+      if (build) build(s);
+    });
+  }
+  ~SceneryTest() override { engine::Log::SetEcho(true); }
+  void Load() { engine.Scenes().LoadNow(0); }
+  engine::Scene& Scene() { return *engine.Scenes().Active(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock.Advance(1.0 / 60.0);
+      engine.Frame();
+    }
+  }
+  engine::VirtualClock clock;
+  engine::Engine engine;
+  std::function<void(engine::Scene&)> build;
+};
+
+// ---- Tunnels ---------------------------------------------------------------
+
+// The four volumes of one tunnel in the order a truck meets them from end A:
+// A's way out (outside), A's way in, B's way in, B's way out (outside).
+class TunnelTest : public SceneryTest {
+ protected:
+  void SetUp() override {
+    build = [this](engine::Scene& s) {
+      auto passage = std::make_shared<TunnelPassage>();
+      using T = TunnelCamera::TunnelType;
+      for (T t : {T::Exit, T::Enter, T::Enter, T::Exit})
+        volumes.push_back(&s.CreateObject("Volume").AddComponent<TunnelCamera>(t, passage));
+      camera = &s.CreateObject("Camera").AddComponent<vehicle::PlayerCamera>();
+      player = &s.CreateObject("Truck");
+      player->SetTag("Player");
+      other = &s.CreateObject("Car");
+      other->SetTag("Traffic");
+    };
+    Load();
+    Scene().Service<TripCameraButton>().button = &Scene().CreateObject("Button").AddComponent<engine::ui::Button>();
+  }
+  bool Pressable() { return Scene().Service<TripCameraButton>().button->Interactable(); }
+  std::vector<TunnelCamera*> volumes;
+  vehicle::PlayerCamera* camera = nullptr;
+  engine::GameObject* player = nullptr;
+  engine::GameObject* other = nullptr;
+};
+
+TEST_F(TunnelTest, EitherWayThroughTheViewSwitchesToThePlateAndBackToTheViewBefore) {
+  struct Case {
+    const char* name;
+    CameraMode before;
+    std::vector<int> order;  // volumes in the order the truck meets them
+  };
+  const std::vector<Case> cases{
+      {"chase view, from A", CameraMode::TPS, {0, 1, 2, 3}},
+      {"chase view, from B", CameraMode::TPS, {3, 2, 1, 0}},
+      {"cab view, from A", CameraMode::FPS, {0, 1, 2, 3}},
+      {"cab view, from B", CameraMode::FPS, {3, 2, 1, 0}},
+      {"high view, turned back inside", CameraMode::MyTop, {0, 1, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera->SetMode(c.before);
+    volumes[size_t(c.order[0])]->OnTriggerEntered(*player);  // outside: not in the tunnel yet
+    EXPECT_EQ(camera->Mode(), c.before);
+    EXPECT_TRUE(Pressable());
+    volumes[size_t(c.order[1])]->OnTriggerEntered(*player);
+    EXPECT_EQ(camera->Mode(), CameraMode::Plaka);
+    EXPECT_FALSE(Pressable());
+    EXPECT_FALSE(PressCameraButton(Scene()));
+    EXPECT_EQ(camera->Mode(), CameraMode::Plaka);
+    volumes[size_t(c.order[2])]->OnTriggerEntered(*player);  // the far way in, or the same one again
+    EXPECT_EQ(camera->Mode(), CameraMode::Plaka);
+    volumes[size_t(c.order[3])]->OnTriggerEntered(*player);
+    EXPECT_EQ(camera->Mode(), c.before);
+    EXPECT_TRUE(Pressable());
+    EXPECT_TRUE(PressCameraButton(Scene()));
+  }
+}
+
+TEST_F(TunnelTest, AnyOtherTagChangesNothing) {
+  camera->SetMode(CameraMode::FPS);
+  for (auto* v : volumes) v->OnTriggerEntered(*other);
+  EXPECT_EQ(camera->Mode(), CameraMode::FPS);
+  EXPECT_TRUE(Pressable());
+  EXPECT_FALSE(volumes[1]->Passage().inside);
+}
+
+TEST(TripViews, TheCameraButtonVisitsTheAddedViewsAndComesBack) {
+  std::vector<CameraMode> seen;
+  CameraMode m = CameraMode::TPS;
+  do {
+    seen.push_back(m);
+    m = NextTripView(m);
+  } while (m != CameraMode::TPS && seen.size() < 20);
+  EXPECT_EQ(seen, (std::vector<CameraMode>{CameraMode::TPS, CameraMode::FPS, CameraMode::Ceiling, CameraMode::MyTop,
+                                           CameraMode::Plaka}));
+}
+
+// ---- Walking body ----------------------------------------------------------
+
+class WalkTest : public SceneryTest {
+ protected:
+  void SetUp() override {
+    build = [this](engine::Scene& s) {
+      auto& body = s.CreateObject("Walker");
+      body.SetPosition({0, 0.1f, 0});
+      controller = &body.AddComponent<phys::CharacterController>();
+      body.CreateChild("Camera");
+      walk = &body.AddComponent<CharacterControl>();
+      walk->input = [this] { return held; };
+    };
+    Load();
+    Frames(2);
+  }
+  WalkInput held;
+  CharacterControl* walk = nullptr;
+  phys::CharacterController* controller = nullptr;
+};
+
+TEST_F(WalkTest, ShiftHurriesAndDiagonalsAreNoFaster) {
+  struct Case {
+    const char* name;
+    float h, v;
+    bool shift;
+    float speed;
+  };
+  const Case cases[] = {
+      {"ahead", 0, 1, false, 10},     {"sideways", 1, 0, false, 10}, {"diagonal", 1, 1, false, 10},
+      {"ahead, Shift", 0, 1, true, 16}, {"diagonal, Shift", -1, 1, true, 16}, {"half", 0, 0.5f, false, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    held = {c.h, c.v, 0, 0, c.shift};
+    Frames(1);
+    EXPECT_NEAR(controller->WalkVelocity().Length(), c.speed, 1e-3f);
+  }
+}
+
+TEST_F(WalkTest, PitchPastTheLimitMustBeUndoneBeforeTheViewTurnsBack) {
+  auto pitch = [&] {
+    float x = walk->cam->LocalRotation().EulerAngles().x;
+    return x > 180 ? x - 360 : x;
+  };
+  held.mouseY = 6;  // 6 × 100 × 1/60 = 10 degrees upward a frame
+  Frames(12);       // 120 degrees up: 50 past the limit
+  EXPECT_NEAR(walk->xRotation, -120, 1e-2f);
+  EXPECT_NEAR(pitch(), -70, 0.1f);
+  held.mouseY = -6;
+  Frames(4);  // 40 degrees back: still past the limit
+  EXPECT_NEAR(pitch(), -70, 0.1f);
+  Frames(2);  // 60 back: 10 inside it
+  EXPECT_NEAR(pitch(), -60, 0.1f);
+}
+
+// ---- Map icon --------------------------------------------------------------
+
+TEST_F(SceneryTest, TheMapIconStaysOnTheDrivingTruckAndKeepsItsOrientation) {
+  vehicle::VehicleController* truck = nullptr;
+  FollowTruckIcon* icon = nullptr;
+  build = [&](engine::Scene& s) {
+    truck = &vehicle::BuildTruck(s, "Truck", vehicle::TruckSpec::Tractor(), {0, 0, 0}, 30);
+    icon = &s.CreateObject("Icon").AddComponent<FollowTruckIcon>();
+  };
+  Load();
+  engine::Quat turned = engine::Quat::AngleAxis(17, Vec3::Up());
+  icon->Object().SetRotation(turned);
+  vehicle::DriveInput in;
+  in.throttle = 1;
+  in.steer = 0.4f;
+  truck->Object().GetComponent<vehicle::DrivingControls>()->Held().Set(in);
+  for (int f = 0; f < 240; ++f) {
+    Frames(1);
+    EXPECT_LT(engine::Distance(icon->Object().Position(), truck->Object().Position()), 1e-4f);
+  }
+  EXPECT_GT(engine::Distance(truck->Object().Position(), Vec3{}), 5.0f);
+  EXPECT_NEAR(icon->Object().Rotation().Yaw(), 17, 1e-3f);
+}
+
+// ---- Guidance by job kind --------------------------------------------------
+
+class GuidanceTest : public SceneryTest {
+ protected:
+  void SetUp() override {
+    data::DataPool::Reset();
+    data::DataPool::UseStore(std::make_shared<engine::store::MemoryPrefStore>());
+  }
+  void TearDown() override { data::DataPool::Reset(); }
+};
+
+TEST_F(GuidanceTest, OnlyTheGuidanceOfTheJobsKindStays) {
+  using Kind = data::MyEnums::MissionType;
+  for (Kind kind : {Kind::Till, Kind::Vehicle}) {
+    SCOPED_TRACE(int(kind));
+    auto job = std::make_shared<data::Mission>();
+    job->MissionType = kind;
+    data::DataPool::Instance().SetMission(job);
+    NavigationSeting* nav = nullptr;
+    build = [&](engine::Scene& s) {
+      nav = &s.CreateObject("Navigation").AddComponent<NavigationSeting>();
+      for (int i = 0; i < 2; ++i) nav->tills.push_back(&s.CreateObject("Till"));
+      for (int i = 0; i < 2; ++i) nav->vehicles.push_back(&s.CreateObject("Vehicle"));
+      nav->tills[1]->SetActive(false);  // authored hidden: stays so
+    };
+    Load();
+    Frames(1);
+    bool till = kind == Kind::Till;
+    EXPECT_EQ(nav->tills[0]->ActiveSelf(), till);
+    EXPECT_FALSE(nav->tills[1]->ActiveSelf());
+    EXPECT_EQ(nav->vehicles[0]->ActiveSelf(), !till);
+    EXPECT_EQ(nav->vehicles[1]->ActiveSelf(), !till);
+  }
+}
+
+// ---- Roadside scenery ------------------------------------------------------
+
+TEST_F(SceneryTest, EachStartShowsOneTruckAndOneTrailerWithEqualChance) {
+  EnviromentRandom* random = nullptr;
+  build = [&](engine::Scene& s) {
+    random = &s.CreateObject("Scenery").AddComponent<EnviromentRandom>();
+    for (int i = 0; i < 3; ++i) random->trucks.push_back(&s.CreateObject("Truck " + std::to_string(i)));
+    for (int i = 0; i < 2; ++i) random->trailerRandom.push_back(&s.CreateObject("Trailer " + std::to_string(i)));
+    for (auto* o : random->trucks) o->SetActive(false);
+    for (auto* o : random->trailerRandom) o->SetActive(false);
+  };
+  engine::Random::Seed(20240613);
+  const int starts = 1500;
+  std::map<int, int> trucks, trailers;
+  for (int n = 0; n < starts; ++n) {
+    Load();
+    Frames(1);
+    int shown = 0;
+    for (int i = 0; i < 3; ++i)
+      if (random->trucks[size_t(i)]->ActiveSelf()) ++shown, ++trucks[i];
+    EXPECT_EQ(shown, 1);
+    shown = 0;
+    for (int i = 0; i < 2; ++i)
+      if (random->trailerRandom[size_t(i)]->ActiveSelf()) ++shown, ++trailers[i];
+    ASSERT_EQ(shown, 1);
+  }
+  // Within four standard deviations of an even share.
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(trucks[i], starts / 3.0, 4 * std::sqrt(starts * (1 / 3.0) * (2 / 3.0)));
+  for (int i = 0; i < 2; ++i) EXPECT_NEAR(trailers[i], starts / 2.0, 4 * std::sqrt(starts * 0.25));
+}
+
+TEST_F(SceneryTest, EmptySetsShowNothingInsteadOfFailing) {
+  build = [](engine::Scene& s) { s.CreateObject("Scenery").AddComponent<EnviromentRandom>(); };
+  Load();
+  EXPECT_NO_THROW(Frames(1));
+}
+
+}  // namespace
+}  // namespace scenery
