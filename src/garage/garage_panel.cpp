@@ -85,24 +85,24 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   gm.orderUI.moneyButtons = {&ad};
 
   // The truck information panel.
-  GameObject& info = ui::CreateBox(panel, "Info", Color::White(), {0, 0.5f}, {300, 60}, {520, 640});
+  GameObject& info = ui::CreateBox(panel, "Info", Color::White(), {0, 0.5f}, {60, 20}, {520, 640});
   auto& pu = gm.propertyUI;
   pu.modifiedPanel = info.GetComponent<ui::Image>();
   pu.modifiedPanel->cornerRadius = 16;
   pu.StoreBg = &faces.storeBg;
   pu.ModifiedBg = &faces.modifiedBg;
-  GameObject& picture = ui::CreateBox(info, "TruckImage", Color::White(), {0.5f, 0}, {0, 150}, {440, 220});
+  GameObject& picture = ui::CreateBox(info, "TruckImage", Color::White(), {0.5f, 0}, {0, 30}, {440, 220});
   pu.truckImage = picture.GetComponent<ui::Image>();
-  pu.trukName = &ui::CreateText(info, "Name", "", 40, {0.5f, 0}, {0, 300}, {480, 60});
+  pu.trukName = &ui::CreateText(info, "Name", "", 40, {0.5f, 0}, {0, 270}, {480, 60});
   pu.trukName->bold = true;
-  pu.power = Bar(info, "Power", "POWER", 380);
-  pu.torq = Bar(info, "Torque", "TORQUE", 460);
+  pu.power = Bar(info, "Power", "POWER", 360);
+  pu.torq = Bar(info, "Torque", "TORQUE", 450);
   pu.fuelTank = Bar(info, "FuelTank", "FUEL TANK", 540);
 
   // Browsing.
-  gm.orderUI.Previous = &ui::CreateButton(panel, "Previous", "<", {0, 0.5f}, {650, 0}, {110, 140},
+  gm.orderUI.Previous = &ui::CreateButton(panel, "Previous", "<", {0, 0.5f}, {620, 0}, {110, 140},
                                           [&gm] { gm.NextPreviousTruck(false); }, kStep);
-  gm.orderUI.Next = &ui::CreateButton(panel, "Next", ">", {1, 0.5f}, {-420, 0}, {110, 140},
+  gm.orderUI.Next = &ui::CreateButton(panel, "Next", ">", {1, 0.5f}, {-340, 0}, {110, 140},
                                       [&gm] { gm.NextPreviousTruck(true); }, kStep);
 
   // Select, buy or sell, and the price.
@@ -124,7 +124,7 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   // The modification category buttons, shown for the selected truck.
   auto& shop = gm.modifiedPanel;
   shop.gameResource = &resource;
-  GameObject& buttons = ui::CreateBox(panel, "ModifiedButtons", Color::Clear(), {1, 0.5f}, {-150, 40}, {240, 620});
+  GameObject& buttons = ui::CreateBox(panel, "ModifiedButtons", Color::Clear(), {1, 0.5f}, {-60, 40}, {240, 620});
   pu.modifiedButtons = &buttons;
   auto& mb = shop.modifiedButtons;
   ui::CreateButton(buttons, "GuardHorn", "PARTS", {0.5f, 0}, {0, 50}, {240, 90},
@@ -137,7 +137,7 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
                                [&gm] { gm.ModifiedPaint(); }, kAccent);
   mb.plate = &ui::CreateButton(buttons, "Plate", "PLATE", {0.5f, 0}, {0, 470}, {240, 90},
                                [&gm] { gm.ModifiedPlate(); }, kAccent);
-  GameObject& partsMenu = ui::CreateBox(buttons, "PartsMenu", kPanel, {0, 0}, {-140, 110}, {240, 210});
+  GameObject& partsMenu = ui::CreateBox(buttons, "PartsMenu", kPanel, {0, 0}, {-250, -20}, {240, 210});
   mb.guard = &ui::CreateButton(partsMenu, "Guard", "GUARD", {0.5f, 0}, {0, 55}, {220, 90},
                                [&gm] { gm.ModifiedGuard(); }, Color::Rgb(60, 130, 210));
   mb.hornRof = &ui::CreateButton(partsMenu, "HornRof", "ROOF HORN", {0.5f, 0}, {0, 155}, {220, 90},
@@ -151,7 +151,7 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
 
   // The slide-in panel: step back, fit, price, step forward.
   GameObject& shopHolder = Holder(panel, "Shop");
-  GameObject& slide = ui::CreateBox(shopHolder, "ModifiedPanel", kPanel, {0.5f, 1}, {120, -240}, {720, 130});
+  GameObject& slide = ui::CreateBox(shopHolder, "ModifiedPanel", kPanel, {0.5f, 1}, {120, -240}, {820, 130});
   slide.GetComponent<ui::Image>()->cornerRadius = 16;
   slide.AddComponent<ui::Animator>().AddTrigger("In", {ui::Motion::SlideInFromBottom, 0.3f});
   shop.modifiedPanel = &slide;
@@ -162,12 +162,12 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
                                       [&gm] { gm.ModifiedPrevButton(); }, kStep);
   shop.nextButton = &ui::CreateButton(slide, "Next", ">", {1, 0.5f}, {-70, 0}, {100, 100},
                                       [&gm] { gm.ModifiedNextButton(); }, kStep);
-  ui::Button& fit = FaceButton(slide, "Buy", {0.5f, 0.5f}, {-90, 0}, {240, 90}, [&gm] { gm.ModifiedBuy(); },
+  ui::Button& fit = FaceButton(slide, "Buy", {0.5f, 0.5f}, {-70, 0}, {240, 90}, [&gm] { gm.ModifiedBuy(); },
                                faces.fit);
   shop.buttonImage = fit.Object().GetComponent<ui::Image>();
   shop.buySprite = &faces.buy;
   shop.selectSprite = &faces.fit;
-  GameObject& shopPrice = ui::CreateBox(slide, "Price", Color::Rgb(14, 20, 32), {0.5f, 0.5f}, {130, 0}, {170, 90});
+  GameObject& shopPrice = ui::CreateBox(slide, "Price", Color::Rgb(14, 20, 32), {0.5f, 0.5f}, {150, 0}, {160, 90});
   shop.moneyText = &ui::CreateText(shopPrice, "Value", "500", 40, {0.5f, 0.5f}, {0, 0}, {160, 70},
                                    Color::Rgb(246, 208, 42));
   shop.moneyText->bold = true;
@@ -178,17 +178,17 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   GameObject& cover = ui::CreatePanel(plateHolder, "NotClose", Color::Rgb(0, 0, 0, 90));
   cover.SetActive(false);
   shop.platePanel.notClosePanel = &cover;
-  GameObject& platePanel = ui::CreateBox(plateHolder, "PlatePanel", kPanel, {0.5f, 0}, {0, 260}, {640, 300});
+  GameObject& platePanel = ui::CreateBox(plateHolder, "PlatePanel", kPanel, {0.5f, 0}, {0, 100}, {640, 330});
   platePanel.GetComponent<ui::Image>()->cornerRadius = 16;
   platePanel.AddComponent<ui::Animator>().AddTrigger("In", {ui::Motion::SlideInFromTop, 0.3f});
-  ui::CreateText(platePanel, "Title", "NUMBER PLATE", 36, {0.5f, 0}, {0, 50}, {600, 50}).bold = true;
+  ui::CreateText(platePanel, "Title", "NUMBER PLATE", 36, {0.5f, 0}, {0, 25}, {600, 50}).bold = true;
   ui::InputField& input =
-      ui::CreateInputField(platePanel, "Input", "PLATE", {0.5f, 0}, {0, 135}, {520, 80}, 10);
+      ui::CreateInputField(platePanel, "Input", "PLATE", {0.5f, 0}, {0, 95}, {520, 80}, 10);
   input.onValueChanged.AddListener([&gm](const std::string&) { gm.ModifiedPlateText(); });
   shop.platePanel.inputField = &input;
-  ui::CreateButton(platePanel, "Ok", "OK", {0.5f, 1}, {130, -60}, {220, 80},
+  ui::CreateButton(platePanel, "Ok", "OK", {0.5f, 1}, {130, -35}, {220, 80},
                    [&gm] { gm.ModifiedPlateComplate(true); }, Color::Rgb(34, 150, 80));
-  ui::CreateButton(platePanel, "Cancel", "CANCEL", {0.5f, 1}, {-130, -60}, {220, 80},
+  ui::CreateButton(platePanel, "Cancel", "CANCEL", {0.5f, 1}, {-130, -35}, {220, 80},
                    [&gm] { gm.ModifiedPlateComplate(false); }, Color::Rgb(110, 110, 120));
   platePanel.SetActive(false);
   auto& plateAnim = plateHolder.AddComponent<PanelAnimator>();

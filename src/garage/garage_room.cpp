@@ -65,11 +65,11 @@ GarageRoom BuildGarageRoom(engine::Scene& scene, const data::GameResource& resou
   cam.fieldOfViewDeg = 50;
   cam.background = Color::Rgb(60, 66, 78);
   GarageCamera& rig = eye.AddComponent<GarageCamera>();
-  rig.AddView(GarageCamera::kMain, {{-8.5f, 3.4f, 8.5f}, {-1.6f, 1.5f, 0.4f}});
+  rig.AddView(GarageCamera::kMain, {{-8.5f, 3.4f, 8.5f}, {1.6f, 1.5f, 0.4f}});
   rig.AddView("Guard", {{-2.8f, 1.9f, 8.2f}, {0, 1.1f, 3.6f}});
   rig.AddView("HornRof", {{-3.2f, 6.0f, 7.0f}, {0, 3.4f, 2.2f}});
   rig.AddView("Wheel", {{-5.2f, 1.1f, 5.6f}, {-1.0f, 0.6f, 2.2f}});
-  rig.AddView("Paint", {{-8.2f, 2.4f, 1.0f}, {0, 2.0f, 1.0f}});
+  rig.AddView("Paint", {{-8.6f, 2.2f, 1.0f}, {0, 1.3f, 1.0f}});
   rig.AddView("Plate", {{-0.5f, 1.0f, 6.4f}, {0, 0.85f, 3.6f}});
   rig.AddTrigger("MainToGuard", "Guard");
   rig.AddTrigger("MainToHornRof", "HornRof");

@@ -1,5 +1,7 @@
 #include "garage/truck_model.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "data/shared_content.h"
@@ -44,6 +46,20 @@ MeshRenderer& Tube(GameObject& parent, const std::string& name, Vec3 center, Qua
   return o.AddComponent<MeshRenderer>(meshes::Cylinder(radius, length, 16), Material{color, nullptr, unlit});
 }
 
+// The plane turned to face `normal` shows its picture upside down as seen
+// from the front; this copy turns the picture round, so plates and paint
+// pictures read the right way up.
+engine::graphics::MeshHandle FacingPlane(float width, float height) {
+  static std::map<std::pair<float, float>, engine::graphics::MeshHandle> cache;
+  auto& mesh = cache[{width, height}];
+  if (!mesh) {
+    auto copy = std::make_shared<engine::graphics::Mesh>(*meshes::Plane(width, height));
+    for (auto& v : copy->vertices) v.uv = {1 - v.uv.x, 1 - v.uv.y};
+    mesh = copy;
+  }
+  return mesh;
+}
+
 // A flat surface of width × height whose front faces `normal` (±X or ±Z),
 // its picture upright.
 MeshRenderer& Surface(GameObject& parent, const std::string& name, Vec3 center, Vec3 normal, float width,
@@ -53,7 +69,7 @@ MeshRenderer& Surface(GameObject& parent, const std::string& name, Vec3 center, 
   // The plane faces +Y with its depth along Z: turn +Y to the normal and
   // the plane's far edge (+Z) to the top.
   o.SetLocalRotation(Quat::LookRotation(Vec3::Up() * -1.0f, normal));
-  return o.AddComponent<MeshRenderer>(meshes::Plane(width, height), material);
+  return o.AddComponent<MeshRenderer>(FacingPlane(width, height), material);
 }
 
 struct Builder {
