@@ -16,6 +16,10 @@ void TruckModified::OnCreated() {
   modified.SetSelectModified(&truckData.selectModifieds.at(size_t(Id)));
 }
 
+void TruckModified::OnEnabled() {
+  if (showStoredWhenShown && modified.SelectModified()) modified.GetSaveModified();
+}
+
 void TruckModified::Describe(nlohmann::json& out) const {
   out["truck"] = {{"id", Id},
                   {"guard", modified.GuardIndex()},

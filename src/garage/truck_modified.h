@@ -97,9 +97,13 @@ class TruckModified : public engine::Component {
 
   int32_t Id = 0;  // the catalogue id of the truck this model shows
   Modified modified;
+  // Shows the stored look again each time the model is shown, so a model
+  // that is only looked at (the home hub's) follows what the garage fitted.
+  bool showStoredWhenShown = false;
 
   // Binds the model to the data pool's truck record and shows the stored look.
   void OnCreated() override;
+  void OnEnabled() override;
   void Describe(nlohmann::json& out) const override;
 };
 

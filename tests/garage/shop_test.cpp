@@ -248,3 +248,26 @@ TEST_F(ShopTest, APlateTypedAndCancelledGoesBackAndAConfirmedOneIsEveryTrucks) {
 
 }  // namespace
 }  // namespace garage::test
+
+namespace garage::test {
+namespace {
+
+TEST_F(GarageTest, WhatTheShopFitsShowsOnTheHubsModel) {
+  Pool().SaveData().SetMoney(500);
+  Open();
+  Click("Select");
+  Click("ModifiedButtons/GuardHorn");
+  Click("ModifiedButtons/PartsMenu/Guard");
+  Click("Shop/ModifiedPanel/Next");
+  Click("Shop/ModifiedPanel/Buy");
+  Click("Back");
+  engine::GameObject& hubModel = At("HomeRoom/Truck 0");
+  ASSERT_TRUE(hubModel.ActiveInHierarchy()) << "the hub shows the selected truck's model";
+  EXPECT_TRUE(At("HomeRoom/Truck 0/Model/Guards/Guard 0").ActiveSelf());
+  EXPECT_FALSE(At("GarageRoom").ActiveSelf()) << "the garage's room leaves with its screen";
+  Run("click Canvas/Home/Jobs");
+  EXPECT_FALSE(At("HomeRoom").ActiveSelf()) << "and the hub's with the hub";
+}
+
+}  // namespace
+}  // namespace garage::test
