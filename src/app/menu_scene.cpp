@@ -1,7 +1,8 @@
 #include "app/menu_scene.h"
 
 #include "ads/ads_controler_builder.h"
-#include "daily/daily_reward_panel.h"
+#include "daily/daily_reward.h"
+#include "daily/daily_reward_builder.h"
 #include "daily/world_time.h"
 #include "data/shared_content.h"
 #include "drivers/driver_agency_panel.h"
@@ -45,6 +46,10 @@ void BuildMenuScene(engine::Scene& scene) {
                             .company = &company.Object(),
                             .settings = &settings.Object(),
                             .daily = &daily});
+
+  daily::DailyReward& calendar = daily::FindDailyReward(canvas);
+  calendar.home.SetProfilUI = [home = hub.home] { home->SetProfilUI(); };
+  calendar.truckModifieds = hub.home->trucks;
 
   scene.CreateObject("WorldTime").AddComponent<daily::WorldTime>();
   ads::BuildAdsControler(scene);

@@ -1,5 +1,6 @@
 #include "daily/world_time_commands.h"
 
+#include "daily/daily_reward_commands.h"
 #include "daily/world_time.h"
 #include "daily/world_time_settings.h"
 #include "engine/net/net_commands.h"
@@ -18,6 +19,7 @@ void RegisterWorldTimeCommands(engine::Console& console) {
 void SetUpWorldTime(engine::Console& console, const std::filesystem::path& dataDir) {
   ApplyWorldTimeSettings(dataDir);
   RegisterWorldTimeCommands(console);
+  RegisterDailyRewardCommands(console);
   engine::net::RegisterNetCommands(console);
 }
 

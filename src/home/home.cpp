@@ -62,8 +62,10 @@ void Home::Refresh() {
   if (!dataPool->SaveData().LearingMain() && learingPanel) learingPanel->SetActive(true);
   SetProfilUI();
   Drivers = &dataPool->Drivers();
-  driverUI.drivers = Drivers;
-  if (!engine::net::IsDeviceOnline() && notInternetPanel) notInternetPanel->SetActive(true);
+  if (engine::net::IsDeviceOnline())
+    StartRoutine(DriverJobCheck());
+  else if (notInternetPanel)
+    notInternetPanel->SetActive(true);
   // Only the selected truck's slot is shown, so a truck chosen in the garage
   // replaces the one shown before.
   size_t selected = size_t(dataPool->TruckData().SelectTrukId());

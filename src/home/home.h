@@ -8,7 +8,12 @@
 
 #include <vector>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 
 namespace engine {
 class GameObject;
@@ -60,6 +65,23 @@ class Home : public engine::Component {
     engine::ui::Text* DriverMoney = nullptr;
     engine::ui::Text* TotalMoney = nullptr;
     const data::GameResource* gameResource = nullptr;
+    // What the triggers bring on screen: the working strip and the money panel.
+    engine::GameObject* jobStrip = nullptr;
+    engine::GameObject* moneyPanel = nullptr;
+    // How long the money panel stays up after a countdown ends.
+    engine::WaitSeconds animWait{10};
+
+    data::Drivers* Driver() const { return drivers; }
+    // Keeps the record, shows the working driver's portrait and "0:0".
+    void SetDriver(data::Drivers* value);
+    void SetTime(const std::string& minute, const std::string& second);
+    void AnimJob();         // "DriverJob": the strip with its countdown
+    void AnimMoney();       // "DriverMoney": the money panel at once
+    void AnimMoneyClose();  // "Finish": the money panel closes
+    // The money panel's figures: the pay, the driver's commission, the rest.
+    void SetJobCompletedUI();
+
+   private:
     data::Drivers* drivers = nullptr;
   };
 
@@ -81,12 +103,31 @@ class Home : public engine::Component {
   void SetProfilUI();
   // The extra-money button.
   void AddMoney();
+  // Pays the finished driver job out: its pay less the driver's commission.
+  void DriverJobCompleted();
+  // The money panel's close button.
+  void DriverMoneyClose();
+
+  // The driver job's status: waits for world time, then counts the job down
+  // or pays it out at once.
+  engine::Routine DriverJobCheck();
+  engine::Routine CountDown();
+  // The countdown turned into the money panel, closed after animWait.
+  engine::Routine AnimJobToMoney();
 
   void OnStarted() override;
   void OnEnabled() override;
 
  private:
   void Refresh();
+  // Whole minutes of world time since the running job was handed over.
+  int64_t ElapsedMinutes() const;
+  bool WorldTimeLoaded();
+
+  int32_t minute = 0;
+  int32_t seconds = 0;
+  engine::WaitSeconds oneSecond{1};
+  engine::WaitSeconds poll{0.1};
 };
 
 }  // namespace home

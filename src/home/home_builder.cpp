@@ -3,11 +3,14 @@
 #include "data/game_resource.h"
 #include "engine/core/active_link.h"
 #include "engine/ui/animator.h"
+#include "data/shared_content.h"
 #include "engine/ui/builders.h"
 #include "home/home.h"
 #include "home/home_truck_room.h"
 #include "home/location_anim.h"
 #include "home/menu_style.h"
+#include "tutorial/home_tutorial_builder.h"
+#include "tutorial/learnig.h"
 
 namespace home {
 namespace {
@@ -65,7 +68,8 @@ void BuildDriverStrip(GameObject& hub, Home& home, const data::GameResource& res
   home.driverUI.Time = &ui::CreateText(strip, "Time", "0:0", 44, {0.5f, 1}, {0, -40}, {320, 60});
   strip.SetActive(false);
 
-  GameObject& money = ui::CreateBox(hub, "DriverMoney", style::kCard, {0.5f, 0.5f}, {0, 0}, {760, 460});
+  GameObject& money = ui::CreateBox(hub, "DriverMoney", style::kCard, {0.5f, 0.5f}, {0, -20}, {900, 500});
+  money.GetComponent<ui::Image>()->cornerRadius = 24;
   ui::CreateText(money, "Title", "JOB DONE", 52, {0.5f, 0}, {0, 60}, {700, 70}).bold = true;
   home.driverUI.Name = &ui::CreateText(money, "Name", "", 40, {0.5f, 0}, {0, 130}, {700, 56});
   const char* labels[] = {"PAY", "DRIVER", "TOTAL"};
@@ -76,8 +80,12 @@ void BuildDriverStrip(GameObject& hub, Home& home, const data::GameResource& res
                    style::kMuted);
     *values[i] = &ui::CreateText(money, labels[i], "0", 40, {0.5f, 0}, {150, y}, {300, 56});
   }
+  ui::CreateButton(money, "Close", "OK", {0.5f, 1}, {0, -55}, {240, 90}, [&home] { home.DriverMoneyClose(); },
+                   style::kGo);
   money.SetActive(false);
   home.driverUI.gameResource = &resource;
+  home.driverUI.jobStrip = &strip;
+  home.driverUI.moneyPanel = &money;
 }
 
 void BuildNotInternet(GameObject& hub, Home& home) {
@@ -93,17 +101,18 @@ void BuildNotInternet(GameObject& hub, Home& home) {
   home.notInternetPanel = &notice;
 }
 
-void BuildTutorialPanel(GameObject& hub, Home& home) {
-  // Filled by the home tutorial; it does not block the buttons it points at.
-  GameObject& panel = ui::CreateBox(hub, "LearingPanel", engine::Color::Clear(), {0.5f, 1}, {0, -270}, {1100, 150});
-  panel.GetComponent<ui::Image>()->raycastTarget = false;
-  home.profilUI.learingImage =
-      ui::CreateBox(panel, "LearingImage", engine::Color::White(), {0, 0.5f}, {70, 0}, {110, 110})
-          .GetComponent<ui::Image>();
-  home.profilUI.learingName = &ui::CreateText(panel, "LearingName", "", 36, {0, 0}, {420, 40}, {500, 50});
-  ui::CreateText(panel, "PanelText", "", 34, {0.5f, 0.5f}, {80, 20}, {900, 110});
-  panel.SetActive(false);
-  home.learingPanel = &panel;
+void BuildTutorialPanel(GameObject& hub, Home& home, const HomeScreen& screen) {
+  tutorial::HomeTutorialTargets targets;
+  targets.garage = &screen.garage->Object();
+  targets.jobs = &screen.jobs->Object();
+  targets.drivers = &screen.drivers->Object();
+  targets.company = &screen.company->Object();
+  targets.settings = &screen.settings->Object();
+  targets.skills = hub.Find("ProfileStrip/Level");
+  targets.homePanel = &hub;
+  tutorial::LearingPanel panel = tutorial::BuildHomeTutorial(hub, targets, data::SharedLearingResource());
+  home.profilUI.learingImage = panel.portrait;
+  home.learingPanel = panel.root;
 }
 
 ui::Button& MenuButton(GameObject& row, const std::string& name, const std::string& label, int slot,
@@ -151,7 +160,7 @@ HomeScreen BuildHome(GameObject& canvas, const data::GameResource& resource) {
   blink.waitTime = 0.6f;
 
   BuildDriverStrip(hub, home, resource);
-  BuildTutorialPanel(hub, home);
+  BuildTutorialPanel(hub, home, screen);
   BuildNotInternet(hub, home);
   CentrePivots(hub);
   return screen;
@@ -167,6 +176,8 @@ void LinkHomeMenus(const HomeScreen& screen, const HomeMenus& menus) {
     });
   };
   open(screen.jobs, menus.jobs, false);
+  if (auto* learing = screen.home->learingPanel ? screen.home->learingPanel->GetComponent<tutorial::Learnig>() : nullptr)
+    learing->homeButtons.jobPanel = menus.jobs;
   open(screen.garage, menus.garage, false);
   open(screen.drivers, menus.drivers, false);
   open(screen.daily, menus.daily, false);

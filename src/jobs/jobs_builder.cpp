@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "data/shared_content.h"
 #include "engine/ui/builders.h"
 #include "home/home_builder.h"
 #include "home/menu_style.h"
 #include "jobs/jobs_control.h"
+#include "tutorial/job_tutorial_builder.h"
+#include "tutorial/select_driver_tutorial_builder.h"
 
 namespace jobs {
 namespace {
@@ -118,11 +121,16 @@ void BuildSelectDrive(GameObject& board, GameObject& homePanel, JobsControl& con
   s.Next = &ui::CreateButton(card, "Next", ">", {0.5f, 1}, {420, -70}, {160, 100},
                              [&control] { control.SelectDriveChange(true); });
 
-  GameObject& learing = ui::CreateBox(card, "SelectDriverLearing", Color::Clear(), {0.5f, 1}, {-280, -70}, {1000, 100});
-  learing.GetComponent<ui::Image>()->raycastTarget = false;
-  ui::CreateText(learing, "PanelText", "", 32, {0.5f, 0.5f}, {0, 0}, {960, 90});
-  learing.SetActive(false);
-  control.selectDriverLearing = &learing;
+  tutorial::SelectDriverTutorialTargets learing;
+  learing.myDriver = &mine;
+  learing.driver = s.driveInfos.front().Panel;
+  learing.driverEnd = s.driveInfos.back().Panel;
+  learing.myDriverButton = mine.Find("Drive")->GetComponent<ui::Button>();
+  learing.myDriverButton1 = card.Find("Close")->GetComponent<ui::Button>();
+  control.selectDriverLearing =
+      tutorial::BuildSelectDriverTutorial(panel, learing, {.SelectMission = {}, .PlayGame = [&control] { control.PlayGame(); }},
+                                          data::SharedLearingResource())
+          .root;
 
   s.homePanel = &homePanel;
   s.jobPanel = &board;
@@ -159,11 +167,18 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   offline.SetActive(false);
   control.notInternetPanel = &offline;
 
-  GameObject& learing = ui::CreateBox(board, "JobLearing", Color::Clear(), {0.5f, 0}, {0, 215}, {1100, 80});
-  learing.GetComponent<ui::Image>()->raycastTarget = false;
-  ui::CreateText(learing, "PanelText", "", 32, {0.5f, 0.5f}, {0, 0}, {1060, 70});
-  learing.SetActive(false);
-  control.jobLearing = &learing;
+  const JobsControl::MissionUI& first = control.MissionUIs.front();
+  tutorial::JobTutorialTargets learing;
+  learing.card = &first.Background->Object();
+  learing.level = &first.Level->Object();
+  learing.time = &first.Time->Object();
+  learing.money = &first.Money->Object();
+  learing.cardButton = first.Select->GetComponent<ui::Button>();
+  learing.selectButton = first.Lock->GetComponent<ui::Button>();
+  control.jobLearing =
+      tutorial::BuildJobTutorial(board, learing, {.SelectMission = [&control](int32_t i) { control.SelectMission(i); }, .PlayGame = {}},
+                                 data::SharedLearingResource())
+          .root;
 
   BuildSelectDrive(board, homePanel, control, resource);
 

@@ -14,6 +14,9 @@ void FollowTruckIcon::OnStarted() {
 void FollowTruckIcon::Follow() {
   // A truck that has left the scene is no longer followed.
   if (Truck && Truck->Object().IsDestroyed()) Truck = nullptr;
+  // A truck made after the icon started (the trip makes it on its first
+  // frame) is picked up when it becomes the active vehicle.
+  if (!Truck) Truck = vehicle::ActiveVehicle();
   if (Truck) Object().SetPosition(Truck->Object().Position());
 }
 

@@ -1,36 +1,24 @@
 #include "trip/driving_scene.h"
 
-#include <algorithm>
+#include <memory>
 
 #include "data/data_pool.h"
 #include "data/game_resource.h"
 #include "data/mission.h"
 #include "data/shared_content.h"
-#include "data/truck_data.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/core/engine.h"
 #include "engine/graphics/camera.h"
-#include "scenery/camera_anchors.h"
-#include "trip/world_queries.h"
-#include "vehicle/autopilot.h"
+#include "scenery/camera_button.h"
+#include "engine/ui/image.h"
+#include "trip/driving_world.h"
+#include "trip/mini_map_inset.h"
+#include "trip/trailer_models.h"
+#include "trip/trip_builder.h"
 #include "vehicle/player_camera.h"
-#include "vehicle/truck_builder.h"
-#include "vehicle/vehicle_controller.h"
-#include "vehicle/vehicle_visuals.h"
 
 namespace trip {
 
-using engine::Quat;
 using engine::Vec3;
-
-vehicle::VehicleController& SpawnPlayerTruck(engine::Scene& scene, const data::Truck& truck, Vec3 position,
-                                             Quat rotation) {
-  vehicle::TruckSpec spec = vehicle::TruckSpec::FromCatalogue(truck.truckPower, truck.truckTroq, truck.fuelTank);
-  auto& controller = vehicle::BuildTruck(scene, kPlayerTruck, spec, position, rotation.Yaw());
-  vehicle::AddVehicleVisuals(controller.Object());
-  scenery::AddCameraAnchors(controller.Object(), spec);
-  return controller;
-}
 
 engine::GameObject& BuildPlayerCamera(engine::Scene& scene, Vec3 near) {
   auto& camera = scene.CreateObject(kPlayerCamera);
@@ -43,43 +31,51 @@ engine::GameObject& BuildPlayerCamera(engine::Scene& scene, Vec3 near) {
   return camera;
 }
 
-void BuildDrivingScene(engine::Scene& scene) {
-  const WorldModel& world = SharedWorld();
+GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
   const data::GameResource& content = data::SharedGameResource();
   data::DataPool& pool = data::DataPool::Instance();
-  data::Mission job = pool.Mission() ? *pool.Mission() : content.Missions.at(0);
+  // A scene opened straight from the console has no job from the board.
+  if (!pool.Mission()) pool.SetMission(std::make_shared<const data::Mission>(content.Missions.at(0)));
+  const data::Mission& job = *pool.Mission();
 
-  int route = job.RoadsAndCars;
-  DrivingWorld built = BuildDrivingWorld(scene, world, {route});
-  const auto& variant = built.roadAndCars.at(size_t(route));
-  variant.road->SetActive(true);
-  variant.car->SetActive(true);
-  variant.navigation->SetActive(true);
+  RegisterTrailerTemplates(engine::Engine::Current().GetTemplates(), content);
+  DrivingWorld built = BuildDrivingWorld(scene, SharedWorld(), {job.RoadsAndCars});
 
-  bool vehicleJob = job.MissionType == data::MyEnums::MissionType::Vehicle;
+  GameManager& manager = BuildGameManager(scene, content, {std::move(sceneSwitch), {}});
+  for (const DrivingWorld::City& city : built.Citys)
+    manager.Citys.push_back({city.Transform, city.TillSpam, city.VehicleSpam});
+  for (const DrivingWorld::RoadAndCar& rc : built.roadAndCars)
+    manager.traffic.roadAndCars.push_back({rc.road, rc.car, rc.navigation, rc.bigMap});
+
+  // The truck is made when the trip starts; the camera waits at its start point.
   const DrivingWorld::City& start = built.Citys.at(size_t(job.StartCityIndex));
-  engine::GameObject* spawn = vehicleJob ? start.VehicleSpam : start.TillSpam;
-  const data::Truck& truck = content.trucks.at(size_t(pool.TruckData().SelectTrukId()));
-  auto& controller = SpawnPlayerTruck(scene, truck, spawn->Position(), spawn->Rotation());
-  BuildPlayerCamera(scene, spawn->Position());
+  bool vehicleJob = job.MissionType == data::MyEnums::MissionType::Vehicle;
+  engine::GameObject& camera = BuildPlayerCamera(scene, (vehicleJob ? start.VehicleSpam : start.TillSpam)->Position());
+  manager.mainCamera = &camera;
 
-  // The autopilot's way from the start point to a pick-up site of the job's kind.
-  const City& city = *start.model;
-  int from = vehicleJob ? city.vehicleNode : city.tillNode;
-  for (const PickupSite& site : city.pickups) {
-    if (!(vehicleJob ? site.suitsVehicle : site.suitsTill)) continue;
-    RoadPath path = ShortestPath(world.graph, from, site.node, OpenMotorways(world, world.routes.at(size_t(route))));
-    if (!path.found) continue;
-    std::vector<vehicle::Waypoint> way;
-    // Close-set points keep the truck on the street through the corners.
-    for (size_t i = 1; i < path.points.size(); ++i) {
-      Vec3 a = path.points[i - 1], b = path.points[i];
-      int steps = std::max(1, int(engine::Distance(a, b) / 6));
-      for (int k = 1; k <= steps; ++k) way.push_back({engine::Lerp(a, b, float(k) / float(steps))});
+  // The minimap camera draws into the HUD's minimap box.
+  if (built.miniMapCamera) {
+    auto* miniCamera = built.miniMapCamera->GetComponent<engine::graphics::Camera>();
+    engine::GameObject* box = scene.Find("TripCanvas/Hud/MiniMap");
+    if (miniCamera && box) {
+      miniCamera->fog = false;
+      miniCamera->nearClip = 100;  // depth precision for the roads just above the ground
+      miniCamera->viewportWidth = miniCamera->viewportHeight = 0;
+      auto& inset = manager.Object().AddComponent<MiniMapInset>();
+      inset.camera = miniCamera;
+      inset.box = box->GetComponent<engine::ui::RectTransform>();
+      box->GetComponent<engine::ui::Image>()->color = engine::Color::Clear();
     }
-    controller.Object().GetComponent<vehicle::Autopilot>()->SetWaypoints(std::move(way));
-    break;
   }
+
+  // The camera button steps the views unless a tunnel holds it.
+  auto& cameraButton = scene.Service<scenery::TripCameraButton>();
+  cameraButton.button = manager.orderUI.CameraChangeButton;
+  if (cameraButton.button) {
+    cameraButton.button->onClick.RemoveAllListeners();
+    cameraButton.button->onClick.AddListener([&scene] { scenery::PressCameraButton(scene); });
+  }
+  return manager;
 }
 
 }  // namespace trip

@@ -71,18 +71,18 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
 
   // Gauges.
   auto& gauges = hud.AddComponent<HudGauges>();
-  gauges.speedNeedle = &Dial(hud, "Speedometer", "km/h", {0.5f, 1.0f}, {-120, -150}, 200);
+  gauges.speedNeedle = &Dial(hud, "Speedometer", "km/h", {0.5f, 1.0f}, {-220, -150}, 200);
   gauges.speedText = &ui::CreateText(*hud.Find("Speedometer"), "Speed", "0", 48, {0.5f, 0.5f}, {0, 0}, {160, 60});
-  gauges.rpmNeedle = &Dial(hud, "Tachometer", "rpm", {0.5f, 1.0f}, {120, -150}, 200);
-  gauges.fuelNeedle = &Dial(hud, "FuelGauge", "fuel", {0.5f, 1.0f}, {-300, -110}, 120);
-  gauges.heatNeedle = &Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {300, -110}, 120);
+  gauges.rpmNeedle = &Dial(hud, "Tachometer", "rpm", {0.5f, 1.0f}, {20, -150}, 200);
+  gauges.fuelNeedle = &Dial(hud, "FuelGauge", "fuel", {0.5f, 1.0f}, {-400, -110}, 120);
+  gauges.heatNeedle = &Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
 
   // Minimap slot (the world builder puts the map and the truck icon in it).
   ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-190, 190}, {340, 340});
 
   // Lamps.
-  auto& left = *ui::CreateBox(hud, "LeftLamp", Color::White(), {0.5f, 1.0f}, {-300, -230}, {56, 56}).GetComponent<ui::Image>();
-  auto& right = *ui::CreateBox(hud, "RightLamp", Color::White(), {0.5f, 1.0f}, {300, -230}, {56, 56}).GetComponent<ui::Image>();
+  auto& left = *ui::CreateBox(hud, "LeftLamp", Color::White(), {0.5f, 1.0f}, {-400, -230}, {56, 56}).GetComponent<ui::Image>();
+  auto& right = *ui::CreateBox(hud, "RightLamp", Color::White(), {0.5f, 1.0f}, {200, -230}, {56, 56}).GetComponent<ui::Image>();
   auto& indicator = manager.indicator;
   indicator.left = &left;
   indicator.right = &right;
@@ -92,21 +92,21 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   indicator.rightBlue = &pictures.rightBlue;
   left.sprite = indicator.leftBlue;
   right.sprite = indicator.rightBlue;
-  ui::CreateButton(hud, "LeftIndicatorButton", "<", {0.5f, 1.0f}, {-420, -230}, {80, 70},
+  ui::CreateButton(hud, "LeftIndicatorButton", "<", {0.5f, 1.0f}, {-400, -310}, {80, 70},
                    [] { PressOnTruck(vehicle::DriveButton::LeftIndicator); });
-  ui::CreateButton(hud, "HazardButton", "!", {0.5f, 1.0f}, {0, -320}, {80, 60},
+  ui::CreateButton(hud, "HazardButton", "!", {0.5f, 1.0f}, {-100, -310}, {80, 70},
                    [] { PressOnTruck(vehicle::DriveButton::Hazard); });
-  ui::CreateButton(hud, "RightIndicatorButton", ">", {0.5f, 1.0f}, {420, -230}, {80, 70},
+  ui::CreateButton(hud, "RightIndicatorButton", ">", {0.5f, 1.0f}, {200, -310}, {80, 70},
                    [] { PressOnTruck(vehicle::DriveButton::RightIndicator); });
 
   // Engine button and gear lever.
-  ui::Button& engineButton = ui::CreateButton(hud, "EngineButton", "", {1.0f, 1.0f}, {-470, -90}, {110, 110},
+  ui::Button& engineButton = ui::CreateButton(hud, "EngineButton", "", {1.0f, 1.0f}, {-440, -90}, {110, 110},
                                               [] { PressOnTruck(vehicle::DriveButton::Engine); }, Color::White());
   manager.startStop.Image = engineButton.Object().GetComponent<ui::Image>();
   manager.startStop.startSprite = &pictures.startSprite;
   manager.startStop.stopSprite = &pictures.stopSprite;
   manager.startStop.Start();
-  ui::Button& lever = ui::CreateButton(hud, "GearLever", "R/D", {1.0f, 1.0f}, {-600, -110}, {100, 170});
+  ui::Button& lever = ui::CreateButton(hud, "GearLever", "R/D", {1.0f, 1.0f}, {-560, -110}, {100, 170});
   auto& gear = lever.Object().AddComponent<GearControl>();
   auto& leverAnimation = lever.Object().AddComponent<ui::Animator>();
   leverAnimation.AddTrigger("Start", {ui::Motion::ScaleIn, 0.15f});

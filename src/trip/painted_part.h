@@ -1,4 +1,5 @@
-// A body part of a trailer model that takes the trailer's paint.
+// A body part of a trailer model that takes the trailer's paint, shown on
+// the part's mesh renderer when it has one.
 #pragma once
 
 #include "data/material.h"
@@ -9,6 +10,10 @@ namespace trip {
 class PaintedPart : public engine::Component {
  public:
   const data::Material* material = nullptr;
+
+  // The livery picture as it is, or the plain colour when the paint has none.
+  void Paint(const data::Material& paint);
+
   void Describe(nlohmann::json& out) const override;
 };
 

@@ -15,7 +15,7 @@ const std::vector<data::Material>& TrailerMatControl::Materials() const {
 
 void TrailerMatControl::Paint(const data::Material& material) {
   for (PaintedPart* part : meshRenderers)
-    if (part) part->material = &material;
+    if (part) part->Paint(material);
 }
 
 void TrailerMatControl::OnStarted() {

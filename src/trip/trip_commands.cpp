@@ -6,8 +6,36 @@
 #include "data/mission.h"
 #include "data/shared_content.h"
 #include "trip/game_manager.h"
+#include "trip/trip_autopilot.h"
+#include "trip/world_file.h"
+#include "vehicle/vehicle_commands.h"
 
 namespace trip {
+
+namespace {
+
+const WorldModel& World() {
+  static const WorldModel world = LoadWorld(DefaultWorldPath());
+  return world;
+}
+
+nlohmann::json DriveTrip(const engine::CommandArgs& args) {
+  args.ExpectAtMost(1, "autopilot trip");
+  GameManager* manager = GameManager::Instance();
+  if (!manager) throw engine::CommandError("there is no trip to drive");
+  auto* pilot = manager->Object().GetComponent<TripAutopilot>();
+  if (!pilot) pilot = &manager->Object().AddComponent<TripAutopilot>();
+  try {
+    pilot->Begin(World());
+  } catch (const std::logic_error& e) {
+    throw engine::CommandError(e.what());
+  }
+  nlohmann::json out{{"ok", true}};
+  pilot->Describe(out);
+  return out;
+}
+
+}  // namespace
 
 nlohmann::json TripReport() {
   GameManager* m = GameManager::Instance();
@@ -31,10 +59,12 @@ nlohmann::json TripReport() {
       {"pickup", m->PickupSite() ? m->PickupSite()->Path() : ""},
       {"dropoff", m->DropoffSite() ? m->DropoffSite()->Path() : ""},
   };
+  if (auto* pilot = m->Object().GetComponent<TripAutopilot>()) pilot->Describe(out["autopilot"]);
   return out;
 }
 
 void RegisterTripCommands(engine::Console& console) {
+  vehicle::AddAutopilotPlan("trip", DriveTrip);
   console.Register("trip", "trip", [](const engine::CommandArgs& args) {
     args.ExpectAtMost(0, "trip");
     nlohmann::json out = TripReport();

@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "data/shared_content.h"
 #include "engine/ui/builders.h"
+#include "tutorial/trip_finish_tutorial_builder.h"
+#include "tutorial/trip_mid_tutorial_builder.h"
+#include "tutorial/trip_start_tutorial_builder.h"
 
 namespace trip {
 
@@ -90,15 +94,39 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
     panels.bigMapCamera->SetActive(false);
   }
 
-  // Tutorial panels; their steps are driven by the tutorial.
-  auto tutorial = [&canvas](const char* name) {
-    engine::GameObject& panel = ui::CreateBox(canvas, name, kCard, {0.5f, 0.0f}, {0, 260}, {1100, 260});
-    panel.SetActive(false);
-    return &panel;
-  };
-  manager.learings.Start = tutorial("LearingStart");
-  manager.learings.Mid = tutorial("LearingMid");
-  manager.learings.Finmish = tutorial("LearingFinish");
+  // Tutorial panels.
+  const data::LearingResource& texts = data::SharedLearingResource();
+  engine::GameObject& hud = *canvas.Find("Hud");
+  tutorial::GamePlayStart cab;
+  cab.gas = hud.Find("GasPedal");
+  cab.brake = hud.Find("BrakePedal");
+  cab.right = hud.Find("SteerRight");
+  cab.left = hud.Find("SteerLeft");
+  cab.starStop = hud.Find("EngineButton");
+  cab.gear = hud.Find("GearLever");
+  cab.pause = hud.Find("PauseButton");
+  cab.truckHeat = hud.Find("TruckHealt");
+  cab.trailerHeat = hud.Find("TrailerHealt");
+  cab.camera = hud.Find("CameraButton");
+  cab.righLight = hud.Find("RightIndicatorButton");
+  cab.leftLight = hud.Find("LeftIndicatorButton");
+  cab.hazard = hud.Find("HazardButton");
+  cab.attach = hud.Find("AttachButton");
+  manager.learings.Start = tutorial::BuildTripStartTutorial(canvas, cab, texts).root;
+  tutorial::GamePlayMid gauges;  // each dial brings its needle along
+  gauges.speed = hud.Find("Speedometer");
+  gauges.rpm = hud.Find("Tachometer");
+  gauges.fuel = hud.Find("FuelGauge");
+  gauges.heat = hud.Find("HeatGauge");
+  gauges.time = hud.Find("CountDown");
+  gauges.map = hud.Find("BigMapButton");
+  gauges.miniMap = hud.Find("MiniMap");
+  gauges.bigMap = panels.bigMapPanel;
+  manager.learings.Mid = tutorial::BuildTripMidTutorial(hud, gauges, texts).root;
+  manager.learings.Finmish =
+      tutorial::BuildTripFinishTutorial(canvas, {hud.Find("DeliveryButton"), hud.Find("SkipButton")},
+                                        {.ShowDeliveryPanel = [m] { m->ShowDeliveryPanel(); }}, texts)
+          .root;
 
   // Loading, on top of everything.
   panels.loadingPanel = &ui::CreatePanel(canvas, "LoadingPanel", Color::Rgb(12, 16, 22));

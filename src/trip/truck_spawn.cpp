@@ -1,20 +1,24 @@
 #include "trip/truck_spawn.h"
 
-#include <cmath>
-
-#include "data/truck.h"
-#include "engine/core/scene.h"
+#include "scenery/camera_anchors.h"
 #include "vehicle/truck_builder.h"
 #include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_visuals.h"
 
 namespace trip {
 
+vehicle::VehicleController& SpawnPlayerTruck(engine::Scene& scene, const data::Truck& truck, engine::Vec3 position,
+                                             engine::Quat rotation) {
+  vehicle::TruckSpec spec = vehicle::TruckSpec::FromCatalogue(truck.truckPower, truck.truckTroq, truck.fuelTank);
+  auto& controller = vehicle::BuildTruck(scene, kPlayerTruck, spec, position, rotation.Yaw());
+  vehicle::AddVehicleVisuals(controller.Object());
+  scenery::AddCameraAnchors(controller.Object(), spec);
+  return controller;
+}
+
 TruckSpawn PackageTruckSpawn(GameManager& manager) {
   return [&manager](const data::Truck& truck, engine::Vec3 position, engine::Quat rotation) -> engine::GameObject& {
-    engine::Vec3 forward = rotation * engine::Vec3::Forward();
-    float heading = std::atan2(forward.x, forward.z) * 180.0f / 3.14159265f;
-    auto spec = vehicle::TruckSpec::FromCatalogue(truck.truckPower, truck.truckTroq, truck.fuelTank);
-    vehicle::VehicleController& v = vehicle::BuildTruck(*manager.GetScene(), "Truck", spec, position, heading);
+    vehicle::VehicleController& v = SpawnPlayerTruck(*manager.GetScene(), truck, position, rotation);
     v.hit.AddListener([&manager](engine::GameObject&) { manager.TruckHit(); });
     v.engineStarted.AddListener([&manager] { manager.startStop.Start(); });
     v.engineStopped.AddListener([&manager] { manager.startStop.Stop(); });

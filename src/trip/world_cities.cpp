@@ -1,6 +1,7 @@
 // The towns: streets and driveways, each city's node tree of sites and start
 // points, and the guidance signs of both kinds of job at the sites' gates.
 #include "scenery/navigation_seting.h"
+#include "trip/site_builder.h"
 #include "trip/world_parts.h"
 
 namespace trip::parts {
@@ -62,16 +63,21 @@ void BuildCities(engine::Scene& scene, const WorldModel& world, DrivingWorld& ou
     auto& transform = city.CreateChild("Transform");
     auto& pickups = transform.CreateChild("Pick-up sites");   // child 0
     auto& dropoffs = transform.CreateChild("Drop-off sites");  // child 1
-    auto site = [&](engine::GameObject& under, const SiteCommon& s) {
-      auto& node = under.CreateChild(s.name);
-      Place(node, s.placement);
-      node.SetActive(false);
+    auto signs = [&](const SiteCommon& s) {
       if (s.suitsTill) navigation.tills.push_back(&Sign(scene, guidance, s.name + " Till sign", s, -7, kTillSign));
       if (s.suitsVehicle)
         navigation.vehicles.push_back(&Sign(scene, guidance, s.name + " Vehicle sign", s, 7, kVehicleSign));
     };
-    for (const PickupSite& s : c.pickups) site(pickups, s);
-    for (const DropoffSite& s : c.dropoffs) site(dropoffs, s);
+    // Every site is built, inactive, at its placement; the trip controller
+    // activates the two it draws.
+    for (const PickupSite& s : c.pickups) {
+      BuildPickupSite(pickups, s);
+      signs(s);
+    }
+    for (const DropoffSite& s : c.dropoffs) {
+      BuildDropoffSite(dropoffs, s);
+      signs(s);
+    }
     auto& till = city.CreateChild("TillSpam");
     Place(till, c.TillSpam);
     auto& vehicle = city.CreateChild("VehicleSpam");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -80,7 +81,14 @@ TrailerController& NearestTrailer(VehicleController& v) {
   return *best;
 }
 
+std::map<std::string, AutopilotPlan>& Plans() {
+  static std::map<std::string, AutopilotPlan> plans;
+  return plans;
+}
+
 }  // namespace
+
+void AddAutopilotPlan(const std::string& word, AutopilotPlan plan) { Plans()[word] = std::move(plan); }
 
 void RegisterVehicleCommands(engine::Console& console) {
   console.Register("drive", "drive THROTTLE STEER BRAKE", [](const CommandArgs& a) {
@@ -101,9 +109,10 @@ void RegisterVehicleCommands(engine::Console& console) {
     return Describe(Active());
   });
 
-  console.Register("autopilot", "autopilot on|off [SPEED_KMH]", [](const CommandArgs& a) {
-    a.ExpectAtMost(2, "autopilot on|off [SPEED_KMH]");
+  console.Register("autopilot", "autopilot on|off [SPEED_KMH] | autopilot PLAN", [](const CommandArgs& a) {
     const std::string& word = a.Word(0, "on|off");
+    if (auto plan = Plans().find(word); plan != Plans().end()) return plan->second(a);
+    a.ExpectAtMost(2, "autopilot on|off [SPEED_KMH]");
     if (word != "on" && word != "off") throw CommandError("autopilot takes on or off, not '" + word + "'");
     VehicleController& v = Active();
     auto* pilot = v.Object().GetComponent<Autopilot>();

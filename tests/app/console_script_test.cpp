@@ -47,22 +47,30 @@ TEST(ConsoleScript, LaunchThenMenuAndExitStatus) {
   for (auto& a : r.answers) EXPECT_TRUE(a["ok"].get<bool>());
 }
 
+std::string Repeat(const std::string& line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
+
 TEST(ConsoleScript, AWholeRoundTripAndAFailedCommandGiveStatusOne) {
-  // A new profile and the first job, ten commands, then the round trip.
+  // A new profile and the first job through the menu tutorial, 23 commands,
+  // then the round trip.
   const std::string toFirstJob =
       "type Canvas/SelectInfo/CompanyName north\ntype Canvas/SelectInfo/UserName ada\n"
       "type Canvas/SelectInfo/Plate ab12\nclick Canvas/SelectInfo/UserSprite/Select\n"
       "click Canvas/SelectInfo/UserSprite/Chooser/Next\nclick Canvas/SelectInfo/CompanySprite/Select\n"
-      "click Canvas/SelectInfo/CompanySprite/Chooser/Next\nclick text:SAVE\nclick text:JOBS\n"
-      "click Canvas/Jobs/Card0/Select\n";
+      "click Canvas/SelectInfo/CompanySprite/Chooser/Next\nclick text:SAVE\n" +
+      Repeat("click Canvas/Home/LearingPanel/Box/Next\n", 8) + Repeat("click Canvas/Jobs/JobLearing/Box/Next\n", 5) +
+      Repeat("click Canvas/Jobs/SelectDriver/SelectDriverLearing/Box/Next\n", 2);
   RunResult r = RunLonghaul("--exec -",
-                            "# launch, menu, drive, home\nwait 1.5\n" + toFirstJob + "click text:DRIVE\nwait 2.5\nscene\n"
-                            "click text:HOME\nwait 1.5\nscene\nload 2\nload 5\nlog\nquit\nscene\n");
-  ASSERT_EQ(r.answers.size(), 21u) << "nothing runs after quit";
-  EXPECT_EQ(r.answers[13]["scene"], 2);
-  EXPECT_EQ(r.answers[16]["scene"], 1);
-  EXPECT_EQ(r.answers[17]["scene"], 2);
-  EXPECT_FALSE(r.answers[18]["ok"].get<bool>());
+                            "# launch, menu, drive, pause, home\nwait 1.5\n" + toFirstJob + "click text:DRIVE\nwait 2.5\nscene\n"
+                            "click text:II\nclick text:HOME\nwait 1.5\nscene\nload 2\nload 5\nlog\nquit\nscene\n");
+  ASSERT_EQ(r.answers.size(), 35u) << "nothing runs after quit";
+  EXPECT_EQ(r.answers[26]["scene"], 2);
+  EXPECT_EQ(r.answers[30]["scene"], 1);
+  EXPECT_EQ(r.answers[31]["scene"], 2);
+  EXPECT_FALSE(r.answers[32]["ok"].get<bool>());
   EXPECT_EQ(r.status, 1);
 }
 

@@ -20,9 +20,12 @@ void ToTheFirstJob(const std::function<nlohmann::json(const std::string&)>& run)
                            "type Canvas/SelectInfo/Plate ab12", "click Canvas/SelectInfo/UserSprite/Select",
                            "click Canvas/SelectInfo/UserSprite/Chooser/Next",
                            "click Canvas/SelectInfo/CompanySprite/Select",
-                           "click Canvas/SelectInfo/CompanySprite/Chooser/Next", "click text:SAVE", "click text:JOBS",
-                           "click Canvas/Jobs/Card0/Select"})
+                           "click Canvas/SelectInfo/CompanySprite/Chooser/Next", "click text:SAVE"})
     run(line);
+  // A fresh install: the menu tutorial walks the player to the first card.
+  for (int i = 0; i < 8; ++i) run("click Canvas/Home/LearingPanel/Box/Next");
+  for (int i = 0; i < 5; ++i) run("click Canvas/Jobs/JobLearing/Box/Next");
+  for (int i = 0; i < 2; ++i) run("click Canvas/Jobs/SelectDriver/SelectDriverLearing/Box/Next");
 }
 
 TEST_F(GameTest, MenuToDrivingAndBackBehindTheLoadingPanel) {
@@ -33,6 +36,7 @@ TEST_F(GameTest, MenuToDrivingAndBackBehindTheLoadingPanel) {
   EXPECT_EQ(Run("scene")["scene"], 1) << "the job board waits two seconds";
   Run("wait 0.2");
   EXPECT_EQ(Run("scene")["scene"], 2);
+  Run("click text:II");
   Run("click text:HOME");
   Run("wait 1.2");
   EXPECT_EQ(Run("scene")["scene"], 1);

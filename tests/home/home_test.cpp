@@ -80,6 +80,7 @@ TEST_F(MenuTest, ComingBackFromATripRequestsAnInterstitialAndAppliesTheStoredVol
 
 TEST_F(MenuTest, TheLocationMarkerBlinksInGameTime) {
   CreateProfile();
+  FinishMainTutorial();  // the tutorial keeps the JOBS button hidden until its end
   auto& marker = Get<engine::ui::Image>("Canvas/Home/Jobs/Marker");
   Run("frames 1");
   bool before = marker.Enabled();

@@ -62,6 +62,21 @@ class MenuTest : public app::test::GameTest {
     Run("wait 1.1");
     ASSERT_TRUE(ads->ReadyReward());
   }
+  // For tests of a player past the menu tutorials: the flag set, the hub
+  // shown again (its tutorial panel then puts the hub back and hides).
+  void FinishMainTutorial() {
+    Pool().SaveData().SetLearingMain(true);
+    ReshowHub();
+  }
+  // Opens the job board as a player would: the JOBS button, or while the
+  // menu tutorial runs, its NEXT button to the end of the hub's tour.
+  void EnterBoard() {
+    if (Shown("Canvas/Home/Jobs")) {
+      Run("click Canvas/Home/Jobs");
+      return;
+    }
+    for (int i = 0; i < 8 && !Shown("Canvas/Jobs"); ++i) Run("click Canvas/Home/LearingPanel/Box/Next");
+  }
   // Shows a hub-hidden menu and goes back, so the hub refreshes.
   void ReshowHub() {
     Run("click Canvas/Home/Garage");

@@ -15,9 +15,11 @@ namespace {
 
 class JobBoardTest : public MenuTest {
  protected:
-  void OpenBoard() {
+  // `inTutorial`: as on a fresh install, with the menu tutorial running.
+  void OpenBoard(bool inTutorial = false) {
     CreateProfile();
-    Run("click Canvas/Home/Jobs");
+    if (!inTutorial) FinishMainTutorial();
+    EnterBoard();
     Run("frames 1");
   }
   jobs::JobsControl& Board() { return Get<jobs::JobsControl>("Canvas/Jobs"); }
@@ -84,7 +86,7 @@ TEST_F(JobBoardTest, WithoutARewardedAdNoCardIsAnAdCard) {
 TEST_F(JobBoardTest, TheAdCardPaysTheBonusIsNeverTheFirstCardInTheTutorialAndMovesWithThePage) {
   LoadAds();
   Pool().Profil().SetLevel(20);  // every job unlocked, so the watch-ad button always shows
-  OpenBoard();
+  OpenBoard(true);
   std::set<int> drawn;
   for (int visit = 0; visit < 12; ++visit) {
     std::vector<int> ad = AdCards();
@@ -105,7 +107,7 @@ TEST_F(JobBoardTest, TheAdCardPaysTheBonusIsNeverTheFirstCardInTheTutorialAndMov
       }
     }
     Run("click Canvas/Jobs/Back");
-    Run("click Canvas/Home/Jobs");
+    EnterBoard();
   }
   EXPECT_GT(drawn.size(), 1u) << "the ad card is drawn at random";
 }
@@ -127,7 +129,7 @@ TEST_F(JobBoardTest, AnAdCardAboveThePlayersLevelKeepsItsLookButOffersNoButton) 
       EXPECT_NE(Get<engine::ui::Text>(path + "/Level").color, engine::Color::White());
     }
     Run("click Canvas/Jobs/Back");
-    Run("click Canvas/Home/Jobs");
+    EnterBoard();
   }
   EXPECT_NE(locked, nullptr);
 }

@@ -19,6 +19,7 @@ class SelectDriveTest : public MenuTest {
   }
   void PickFirstJob() {
     CreateProfile();
+    FinishMainTutorial();
     Run("click Canvas/Home/Jobs");
     Run("click Canvas/Jobs/Card0/Select");
   }
@@ -105,6 +106,7 @@ TEST_F(SelectDriveTest, HandingTheAdJobOverStoresTheRaisedPayGoesHomeAndBlocksAS
   LoadAds();
   Pool().Profil().SetLevel(20);
   CreateProfile();
+  FinishMainTutorial();
   Run("click Canvas/Home/Jobs");
   auto& board = Get<jobs::JobsControl>("Canvas/Jobs");
   int card = board.AdsMissionIndex;

@@ -1,5 +1,5 @@
 // A fresh install walked to the first trip through the console, as a player
-// presses what is on screen.
+// presses what is on screen: the menu tutorial takes the first job.
 #include "../app/game_fixture.h"
 
 #include <sstream>
@@ -26,11 +26,25 @@ click Canvas/SelectInfo/CompanySprite/Chooser/Ok
 click text:SAVE
 frames 2
 find "LEVEL 1"
-click text:JOBS
-click text:NEXT >
-click text:< PREV
-click Canvas/Jobs/Card0/Select
-click text:DRIVE
+# the menu tutorial: the hub's tour ends on the job board
+click Canvas/Home/LearingPanel/Box/Next
+click Canvas/Home/LearingPanel/Box/Next
+click Canvas/Home/LearingPanel/Box/Next
+click Canvas/Home/LearingPanel/Box/Next
+click Canvas/Home/LearingPanel/Box/Next
+click Canvas/Home/LearingPanel/Box/Next
+click Canvas/Home/LearingPanel/Box/Next
+click Canvas/Home/LearingPanel/Box/Next
+# the board's tutorial picks the first card
+click Canvas/Jobs/JobLearing/Box/Next
+click Canvas/Jobs/JobLearing/Box/Next
+click Canvas/Jobs/JobLearing/Box/Next
+click Canvas/Jobs/JobLearing/Box/Next
+click Canvas/Jobs/JobLearing/Box/Next
+# who drives: the player, for the first job
+click Canvas/Jobs/SelectDriver/SelectDriverLearing/Box/Next
+click Canvas/Jobs/SelectDriver/SelectDriverLearing/Box/Next
+click Canvas/Jobs/SelectDriver/SelectDriverLearing/Box/Next
 wait 1.9
 scene
 wait 0.3
@@ -41,10 +55,11 @@ scene
   std::vector<nlohmann::json> answers;
   std::istringstream lines(out.str());
   for (std::string l; std::getline(lines, l);) answers.push_back(nlohmann::json::parse(l));
-  ASSERT_EQ(answers.size(), 22u);
+  ASSERT_EQ(answers.size(), 33u);
   EXPECT_EQ(answers[12]["paths"].size(), 1u) << "the hub shows the new profile";
-  EXPECT_EQ(answers[19]["scene"], 1) << "two seconds behind the loading panel";
-  EXPECT_EQ(answers[21]["scene"], 2);
+  EXPECT_EQ(answers[30]["scene"], 1) << "two seconds behind the loading panel";
+  EXPECT_EQ(answers[32]["scene"], 2);
+  EXPECT_TRUE(data::DataPool::Instance().SaveData().LearingMain());
   const auto& job = data::DataPool::Instance().Mission();
   ASSERT_TRUE(job);
   EXPECT_EQ(job->MissionName, data::SharedGameResource().Missions[0].MissionName);

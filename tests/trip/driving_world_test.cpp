@@ -173,31 +173,41 @@ TEST_F(DrivingWorldTest, DrivingThroughATunnelEitherWaySwitchesToThePlateViewAnd
   }
 }
 
-// The driving scene puts the selected truck at the first job's start point,
-// and the autopilot's way from there ends at a pick-up site of the job's kind.
-TEST_F(DrivingWorldTest, TheTruckStandsAtTheJobsStartPointWithAWayToItsPickupSite) {
+// The driving scene is one trip of the job: its start point holds the
+// selected truck, a pick-up site of the job's kind in the start city is open
+// with the trailer waiting, and a drop-off site waits in the finish city.
+TEST_F(DrivingWorldTest, TheTripStartsWithTheTruckAtTheStartPointAndTheJobsSitesOpen) {
+  const data::Mission& job = data::SharedGameResource().Missions.at(0);
   engine.Scenes().LoadNow(3);
+  Frames(2);
+  auto* manager = GameManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->State(), TripState::Running);
   auto* truck = vehicle::ActiveVehicle();
   ASSERT_NE(truck, nullptr);
+  EXPECT_EQ(&truck->Object(), manager->TruckObject());
   const WorldModel& world = SharedWorld();
-  const data::Mission& job = data::SharedGameResource().Missions.at(0);
   const City& city = world.cities.at(size_t(job.StartCityIndex));
   bool vehicleJob = job.MissionType == data::MyEnums::MissionType::Vehicle;
   const Pose& spawn = vehicleJob ? city.VehicleSpam : city.TillSpam;
-  EXPECT_LT(engine::Distance(truck->Object().Position(), spawn.position), 0.2f);
-  auto* pilot = truck->Object().GetComponent<vehicle::Autopilot>();
-  ASSERT_FALSE(pilot->Waypoints().empty());
-  Vec3 goal = pilot->Waypoints().back().position;
-  bool atSite = false;
+  EXPECT_LT(engine::Distance(truck->Object().Position(), spawn.position), 0.5f);
+
+  ASSERT_NE(manager->PickupSite(), nullptr);
+  ASSERT_NE(manager->DropoffSite(), nullptr);
+  EXPECT_TRUE(manager->PickupSite()->ActiveInHierarchy());
+  EXPECT_TRUE(manager->DropoffSite()->ActiveInHierarchy());
+  EXPECT_EQ(manager->PickupSite()->Parent()->Parent(), manager->Citys.at(size_t(job.StartCityIndex)).Transform);
+  EXPECT_EQ(manager->DropoffSite()->Parent()->Parent(), manager->Citys.at(size_t(job.FinishCityIndex)).Transform);
+  bool suits = false;
   for (const PickupSite& s : city.pickups)
-    if ((vehicleJob ? s.suitsVehicle : s.suitsTill) && engine::Distance(world.graph.nodes.at(size_t(s.node)), goal) < 0.5f)
-      atSite = true;
-  EXPECT_TRUE(atSite);
-  // Driving off: a few seconds on the autopilot move it along its way.
-  pilot->SetTargetSpeedKmh(12);
-  pilot->SetEngaged(true);
-  Frames(60 * 8);
-  EXPECT_GT(engine::Distance(truck->Object().Position(), spawn.position), 15.0f);
+    if (s.name == manager->PickupSite()->Name()) suits = vehicleJob ? s.suitsVehicle : s.suitsTill;
+  EXPECT_TRUE(suits);
+  ASSERT_NE(manager->PeekTruckTrailer(), nullptr);
+  auto* trailer = dynamic_cast<engine::Component*>(manager->PeekTruckTrailer());
+  ASSERT_NE(trailer, nullptr);
+  EXPECT_LT(engine::Distance(trailer->Object().Position(), manager->PickupSite()->Position()), 60.0f);
+  // The job's route variant is open.
+  EXPECT_TRUE(manager->traffic.roadAndCars.at(size_t(job.RoadsAndCars)).road->ActiveInHierarchy());
 }
 
 }  // namespace

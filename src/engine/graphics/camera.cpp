@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -28,9 +29,24 @@ Camera* FindMainCamera() {
     found.clear();
     r->GetComponentsInChildren(found);
     for (Camera* c : found)
-      if (c->IsActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+      if (c->IsActiveAndEnabled() && !c->IsInset() && (!best || c->depth > best->depth)) best = c;
   }
   return best;
+}
+
+void FindInsetCameras(std::vector<Camera*>& out) {
+  out.clear();
+  if (!Engine::Exists()) return;
+  std::vector<GameObject*> roots;
+  Engine::Current().Scenes().Roots(roots);
+  std::vector<Camera*> found;
+  for (GameObject* r : roots) {
+    found.clear();
+    r->GetComponentsInChildren(found);
+    for (Camera* c : found)
+      if (c->IsActiveAndEnabled() && c->IsInset() && c->viewportWidth > 0 && c->viewportHeight > 0) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace engine::graphics

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -168,43 +170,33 @@ SceneRenderer::GpuMesh& SceneRenderer::Upload(const graphics::MeshHandle& mesh) 
 
 uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   ++frame_;
-  groups_.clear();
-  frameMeshes_.clear();
   instances_ = culled_ = 0;
-  graphics::Camera* camera = graphics::FindMainCamera();
-  hasCamera_ = camera != nullptr;
+  viewCount_ = 0;
   uint64_t h = 1469598103934665603ull;
-  if (!camera) return h;
-  Scene* scene = camera->GetScene();
+  graphics::Camera* camera = graphics::FindMainCamera();
+  graphics::FindInsetCameras(insets_);
+  if (!camera && insets_.empty()) return h;
+  graphics::Camera* first = camera ? camera : insets_.front();
+  Scene* scene = first->GetScene();
   graphics::RenderSettings defaults;
   const graphics::RenderSettings* settings = scene ? scene->FindService<graphics::RenderSettings>() : nullptr;
   if (!settings) settings = &defaults;
 
-  float aspect = height > 0 ? float(width) / float(height) : 1;
-  Mat4 view = camera->ViewMatrix();
-  Mat4 viewProj = camera->ProjectionMatrix(aspect) * view;
-  std::memcpy(viewProj_, viewProj.m.data(), sizeof viewProj_);
-  std::memcpy(view_, view.m.data(), sizeof view_);
-  Color bg = settings->fog ? settings->fogColor : camera->background;
-  background_[0] = bg.r;
-  background_[1] = bg.g;
-  background_[2] = bg.b;
   Store(ambient_, settings->ambient);
-  fog_ = settings->fog;
   Store(fogColor_, settings->fogColor);
   fogStart_ = settings->fogStart;
   fogEnd_ = settings->fogEnd;
   Store(lightColor_, Color::Black());
 
-  std::vector<GameObject*> roots;
-  engine.Scenes().Roots(roots);
-  std::vector<graphics::DirectionalLight*> lights;
-  std::vector<graphics::MeshRenderer*> renderers;
-  for (GameObject* r : roots) {
-    r->GetComponentsInChildren(lights);
-    r->GetComponentsInChildren(renderers);
+  roots_.clear();
+  lights_.clear();
+  renderers_.clear();
+  engine.Scenes().Roots(roots_);
+  for (GameObject* r : roots_) {
+    r->GetComponentsInChildren(lights_);
+    r->GetComponentsInChildren(renderers_);
   }
-  for (auto* l : lights) {
+  for (auto* l : lights_) {
     if (!l->IsActiveAndEnabled()) continue;
     Vec3 d = l->Object().Forward().Normalized();
     lightDir_[0] = d.x;
@@ -213,10 +205,66 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
     Store(lightColor_, l->color, l->intensity);
     break;  // one sun
   }
+  h = Fnv(lightDir_, sizeof lightDir_, h);
+  h = Fnv(lightColor_, sizeof lightColor_, h);
+  h = Fnv(ambient_, sizeof ambient_, h);
+  h = Fnv(fogColor_, sizeof fogColor_, h);
+  float fogParams[2] = {fogStart_, fogEnd_};
+  h = Fnv(fogParams, sizeof fogParams, h);
+
+  auto next = [this]() -> View& {
+    if (views_.size() <= viewCount_) views_.emplace_back();
+    return views_[viewCount_++];
+  };
+  if (camera) {
+    View& v = next();
+    v.x = v.y = 0;
+    v.width = width;
+    v.height = height;
+    v.inset = false;
+    h = BuildView(v, *camera, *settings, renderers_, h);
+  }
+  for (graphics::Camera* c : insets_) {
+    View& v = next();
+    float x0 = std::clamp(c->viewportX, 0.0f, 1.0f), y0 = std::clamp(c->viewportY, 0.0f, 1.0f);
+    float x1 = std::clamp(c->viewportX + c->viewportWidth, 0.0f, 1.0f);
+    float y1 = std::clamp(c->viewportY + c->viewportHeight, 0.0f, 1.0f);
+    v.x = int(std::lround(x0 * float(width)));
+    v.width = int(std::lround(x1 * float(width))) - v.x;
+    // GL counts rows from the bottom.
+    v.y = int(std::lround((1 - y1) * float(height)));
+    v.height = int(std::lround((1 - y0) * float(height))) - v.y;
+    v.inset = true;
+    if (v.width <= 0 || v.height <= 0) {
+      --viewCount_;
+      continue;
+    }
+    h = BuildView(v, *c, *settings, renderers_, h);
+  }
+  return h;
+}
+
+uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings,
+                                  const std::vector<graphics::MeshRenderer*>& renderers, uint64_t h) {
+  for (Group& g : out.groups) {
+    g.instances.clear();
+    g.handle.reset();
+  }
+  out.groups.clear();
+  float aspect = out.height > 0 ? float(out.width) / float(out.height) : 1;
+  Mat4 view = camera.ViewMatrix();
+  Mat4 viewProj = camera.ProjectionMatrix(aspect) * view;
+  std::memcpy(out.viewProj, viewProj.m.data(), sizeof out.viewProj);
+  std::memcpy(out.view, view.m.data(), sizeof out.view);
+  out.fog = settings.fog && camera.fog;
+  Color bg = out.fog ? settings.fogColor : camera.background;
+  out.background[0] = bg.r;
+  out.background[1] = bg.g;
+  out.background[2] = bg.b;
 
   auto planes = FrustumPlanes(viewProj);
-  Vec3 eye = camera->Object().Position();
-  float maxDistance = std::min(settings->drawDistance, camera->farClip);
+  Vec3 eye = camera.Object().Position();
+  float maxDistance = std::min(settings.drawDistance, camera.farClip);
   std::map<std::tuple<const graphics::Mesh*, const Picture*, bool>, size_t> groupOf;
   for (auto* mr : renderers) {
     if (!mr->IsActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
@@ -232,11 +280,8 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
       continue;
     }
     auto key = std::tuple{mr->mesh.get(), mr->material.picture, mr->material.unlit};
-    auto [it, inserted] = groupOf.emplace(key, groups_.size());
-    if (inserted) {
-      groups_.push_back({mr->mesh.get(), mr->material.picture, mr->material.unlit, {}});
-      frameMeshes_.push_back(mr->mesh);
-    }
+    auto [it, inserted] = groupOf.emplace(key, out.groups.size());
+    if (inserted) out.groups.push_back({mr->mesh.get(), mr->material.picture, mr->material.unlit, {}, mr->mesh});
     Instance inst;
     std::memcpy(inst.model, model.m.data(), sizeof inst.model);
     Color c = mr->material.color;
@@ -244,18 +289,14 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
     inst.color[1] = c.g;
     inst.color[2] = c.b;
     inst.color[3] = c.a;
-    groups_[it->second].instances.push_back(inst);
+    out.groups[it->second].instances.push_back(inst);
     ++instances_;
   }
-  h = Fnv(viewProj_, sizeof viewProj_, h);
-  h = Fnv(background_, sizeof background_, h);
-  h = Fnv(lightDir_, sizeof lightDir_, h);
-  h = Fnv(lightColor_, sizeof lightColor_, h);
-  h = Fnv(ambient_, sizeof ambient_, h);
-  h = Fnv(fogColor_, sizeof fogColor_, h);
-  float fogParams[3] = {fog_ ? 1.0f : 0.0f, fogStart_, fogEnd_};
-  h = Fnv(fogParams, sizeof fogParams, h);
-  for (const Group& g : groups_) {
+  int rect[5] = {out.x, out.y, out.width, out.height, out.fog ? 1 : 0};
+  h = Fnv(rect, sizeof rect, h);
+  h = Fnv(out.viewProj, sizeof out.viewProj, h);
+  h = Fnv(out.background, sizeof out.background, h);
+  for (const Group& g : out.groups) {
     const void* ids[2] = {g.mesh, g.picture};
     h = Fnv(ids, sizeof ids, h);
     uint64_t version = g.mesh->version ^ (g.picture ? g.picture->version << 1 : 0) ^ (g.unlit ? 7 : 0);
@@ -265,44 +306,60 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   return h;
 }
 
+void SceneRenderer::DrawView(const View& v) {
+  glViewport(v.x, v.y, v.width, v.height);
+  if (v.inset) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(v.x, v.y, v.width, v.height);
+  }
+  glClearColor(v.background[0], v.background[1], v.background[2], 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!v.groups.empty()) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+    glUseProgram(program_.Id());
+    glUniformMatrix4fv(program_.Uniform("uViewProj"), 1, GL_FALSE, v.viewProj);
+    glUniformMatrix4fv(program_.Uniform("uView"), 1, GL_FALSE, v.view);
+    glUniform3fv(program_.Uniform("uLightDir"), 1, lightDir_);
+    glUniform3fv(program_.Uniform("uLightColor"), 1, lightColor_);
+    glUniform3fv(program_.Uniform("uAmbient"), 1, ambient_);
+    glUniform1i(program_.Uniform("uFog"), v.fog ? 1 : 0);
+    glUniform3fv(program_.Uniform("uFogColor"), 1, fogColor_);
+    glUniform2f(program_.Uniform("uFogRange"), fogStart_, fogEnd_);
+    glUniform1i(program_.Uniform("uPicture"), 0);
+    int unlitLoc = program_.Uniform("uUnlit");
+    glActiveTexture(GL_TEXTURE0);
+    for (const Group& g : v.groups) {
+      GpuMesh& gpu = Upload(g.handle);
+      glBindTexture(GL_TEXTURE_2D, textures_.Get(g.picture));
+      glUniform1i(unlitLoc, g.unlit ? 1 : 0);
+      glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.instances.size() * sizeof(Instance)), g.instances.data(),
+                   GL_STREAM_DRAW);
+      glBindVertexArray(gpu.vao);
+      glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(g.instances.size()));
+      ++drawCalls_;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+  }
+  if (v.inset) glDisable(GL_SCISSOR_TEST);
+}
+
 void SceneRenderer::Draw(int width, int height) {
   drawCalls_ = 0;
-  glViewport(0, 0, width, height);
-  glClearColor(background_[0], background_[1], background_[2], 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!hasCamera_ || groups_.empty()) return;
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
-  glUseProgram(program_.Id());
-  glUniformMatrix4fv(program_.Uniform("uViewProj"), 1, GL_FALSE, viewProj_);
-  glUniformMatrix4fv(program_.Uniform("uView"), 1, GL_FALSE, view_);
-  glUniform3fv(program_.Uniform("uLightDir"), 1, lightDir_);
-  glUniform3fv(program_.Uniform("uLightColor"), 1, lightColor_);
-  glUniform3fv(program_.Uniform("uAmbient"), 1, ambient_);
-  glUniform1i(program_.Uniform("uFog"), fog_ ? 1 : 0);
-  glUniform3fv(program_.Uniform("uFogColor"), 1, fogColor_);
-  glUniform2f(program_.Uniform("uFogRange"), fogStart_, fogEnd_);
-  glUniform1i(program_.Uniform("uPicture"), 0);
-  int unlitLoc = program_.Uniform("uUnlit");
-  glActiveTexture(GL_TEXTURE0);
-  for (size_t i = 0; i < groups_.size(); ++i) {
-    const Group& g = groups_[i];
-    GpuMesh& gpu = Upload(frameMeshes_[i]);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(g.picture));
-    glUniform1i(unlitLoc, g.unlit ? 1 : 0);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.instances.size() * sizeof(Instance)), g.instances.data(),
-                 GL_STREAM_DRAW);
-    glBindVertexArray(gpu.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(g.instances.size()));
-    ++drawCalls_;
+  if (viewCount_ == 0 || views_[0].inset) {
+    // No full-screen camera: black behind whatever insets there are.
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  glBindVertexArray(0);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
+  for (size_t i = 0; i < viewCount_; ++i) DrawView(views_[i]);
+  glViewport(0, 0, width, height);
   // Meshes nobody drew for a while leave the GPU.
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (frame_ - it->second.lastUsed > 600) {

@@ -1,7 +1,8 @@
-// Draws the 3D scene from the main camera: every shown mesh renderer inside
-// the view and the draw distance, lit by the directional light and the
-// ambient, fogged with distance. Meshes that share a mesh and a picture are
-// drawn together in one instanced call.
+// Draws the 3D scene from the main camera, then from each inset camera into
+// its own rectangle: every shown mesh renderer inside the view and the draw
+// distance, lit by the directional light and the ambient, fogged with
+// distance. Meshes that share a mesh and a picture are drawn together in one
+// instanced call.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/picture.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_settings.h"
 #include "engine/render/gl_program.h"
 
 namespace engine::render {
@@ -51,21 +56,34 @@ class SceneRenderer {
     const Picture* picture;
     bool unlit;
     std::vector<Instance> instances;
+    graphics::MeshHandle handle;
+  };
+  // One camera's draws into its rectangle of the window (GL pixels, origin
+  // bottom-left).
+  struct View {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool inset = false, fog = false;
+    float viewProj[16] = {}, view[16] = {};
+    float background[4] = {0, 0, 0, 1};
+    std::vector<Group> groups;
   };
   GpuMesh& Upload(const graphics::MeshHandle& mesh);
+  uint64_t BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings,
+                     const std::vector<graphics::MeshRenderer*>& renderers, uint64_t h);
+  void DrawView(const View& view);
 
   TextureCache& textures_;
   GlProgram program_;
   unsigned instanceVbo_ = 0;
   std::unordered_map<const graphics::Mesh*, GpuMesh> meshes_;
-  std::vector<Group> groups_;
-  std::vector<graphics::MeshHandle> frameMeshes_;
-  bool hasCamera_ = false;
-  float viewProj_[16] = {}, view_[16] = {};
-  float background_[4] = {0, 0, 0, 1};
+  std::vector<View> views_;  // [0] the main camera's, then the insets'
+  size_t viewCount_ = 0;
+  std::vector<graphics::Camera*> insets_;
+  std::vector<GameObject*> roots_;
+  std::vector<graphics::DirectionalLight*> lights_;
+  std::vector<graphics::MeshRenderer*> renderers_;
   float lightDir_[3] = {0, -1, 0}, lightColor_[3] = {0, 0, 0}, ambient_[3] = {0.4f, 0.4f, 0.4f};
   float fogColor_[3] = {0, 0, 0}, fogStart_ = 0, fogEnd_ = 0;
-  bool fog_ = false;
   uint64_t frame_ = 0;
   int drawCalls_ = 0, instances_ = 0, culled_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/builders.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 GameObject& CreateCanvas(Scene& scene, const std::string& name, int sortOrder) {
@@ -39,7 +41,10 @@ Button& CreateButton(GameObject& parent, const std::string& name, const std::str
   o.GetComponent<Image>()->cornerRadius = 12;
   Button& b = o.AddComponent<Button>();
   if (onClick) b.onClick.AddListener(std::move(onClick));
-  Text& t = CreateText(o, "Text", label, size.y * 0.45f, {0.5f, 0.5f}, {0, 0}, size);
+  // Tall, narrow buttons (pedals, levers) keep their label on one line: the
+  // size follows the height unless the label would not fit across.
+  float across = size.x * 0.85f / (0.62f * float(std::max<size_t>(1, label.size())));
+  Text& t = CreateText(o, "Text", label, std::min(size.y * 0.45f, across), {0.5f, 0.5f}, {0, 0}, size);
   t.Object().GetComponent<RectTransform>()->Stretch();
   t.bold = true;
   return b;

@@ -1,0 +1,123 @@
+#include "daily/daily_reward_builder.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "daily/calendar_art.h"
+#include "daily/daily_reward.h"
+#include "data/catalogue_check.h"
+#include "data/game_resource.h"
+#include "data/picture_library.h"
+#include "data/shared_content.h"
+#include "engine/ui/builders.h"
+
+namespace daily {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+namespace ui = engine::ui;
+
+constexpr Color kBackground = Color::Rgb(24, 34, 52);
+constexpr Color kBack = Color::Rgb(110, 110, 120);
+constexpr Color kGold = Color::Rgb(250, 200, 40);
+constexpr Color kMuted = Color::Rgb(190, 200, 215);
+
+// The prize of each day, by the calendar counter that grants it; the ninth
+// is the bonus day.
+std::vector<DayInfo> AuthoredDays(const data::GameResource& resource) {
+  auto truck = [&resource](int day) {
+    for (const data::CalendarPrize& p : data::CalendarPrizes())
+      if (p.day == day) {
+        const data::Truck& t = resource.trucks.at(size_t(p.truckId));
+        return DayInfo{t.truckSprite, t.truckName, ""};
+      }
+    throw std::logic_error("no truck prize on day " + std::to_string(day));
+  };
+  DayInfo money1000{data::Icon("money"), "1000", ""};
+  DayInfo xp200{data::Icon("xp"), "200 XP", ""};
+  DayInfo money10000{data::Icon("money"), "10000", ""};
+  DayInfo bonus{data::Icon("money"), "50000", ""};
+  return {money1000, truck(2), xp200, truck(4), truck(5), money10000, truck(7), truck(8), bonus};
+}
+
+// Every fixed-size box is laid out by its centre.
+void CentrePivots(GameObject& root) {
+  if (auto* rect = root.GetComponent<ui::RectTransform>();
+      rect && rect->anchorMin.x == rect->anchorMax.x && rect->anchorMin.y == rect->anchorMax.y)
+    rect->pivot = {0.5f, 0.5f};
+  for (auto& child : root.Children()) CentrePivots(*child);
+}
+
+DayPanel BuildTile(GameObject& panel, int index) {
+  int col = index % 4, row = index / 4;
+  float x = -630 + 420.0f * float(col);
+  float y = -150 + 370.0f * float(row);
+  ui::Button& tile = ui::CreateButton(panel, "Day" + std::to_string(index + 1), "", {0.5f, 0.5f}, {x, y},
+                                      {380, 340}, {}, Color::White());
+  tile.Object().Find("Text")->SetActive(false);
+  tile.Object().GetComponent<ui::Image>()->cornerRadius = 0;
+  DayPanel day;
+  day.button = &tile;
+  day.bg = tile.Object().GetComponent<ui::Image>();
+  day.dayText = &ui::CreateText(tile.Object(), "DayText", "", 40, {0.5f, 0}, {0, 42}, {360, 56});
+  day.dayText->bold = true;
+  day.rewardImage = ui::CreateBox(tile.Object(), "RewardImage", Color::White(), {0.5f, 0.5f}, {0, 5}, {230, 150})
+                        .GetComponent<ui::Image>();
+  day.rewardImage->raycastTarget = false;
+  day.rewardText = &ui::CreateText(tile.Object(), "RewardText", "", 36, {0.5f, 1}, {0, -42}, {360, 56}, kGold);
+  day.rewardText->bold = true;
+  return day;
+}
+
+}  // namespace
+
+GameObject& BuildDailyRewardPanel(GameObject& canvas, GameObject& homePanel) {
+  const data::GameResource& resource = data::SharedGameResource();
+  GameObject& control = canvas.CreateChild("DailyRewardControl");
+  control.AddComponent<ui::RectTransform>().Stretch();
+  DailyReward& reward = control.AddComponent<DailyReward>();
+
+  GameObject& panel = ui::CreatePanel(canvas, "DailyReward", kBackground);
+  DailyRewardPanel& view = reward.dailyRewardPanel;
+  view.panel = &panel;
+  view.blueBg = BlueTile();
+  view.greenBg = GreenTile();
+  view.dayInfos = AuthoredDays(resource);
+  reward.FillRewardDay();
+
+  ui::CreateText(panel, "Title", "DAILY REWARD", 64, {0.5f, 0}, {0, 90}, {900, 90}).bold = true;
+  ui::CreateText(panel, "Hint", "Come back every day: each day in a row brings the next prize.", 32, {0.5f, 0},
+                 {0, 160}, {1200, 50}, kMuted);
+  for (int i = 0; i < 8; ++i) {
+    view.dayPanels.push_back(BuildTile(panel, i));
+    // A tile is only a picture of the prize, which is granted on arrival;
+    // pressing one closes the calendar.
+    view.dayPanels.back().button->onClick.AddListener([&panel, &homePanel] {
+      panel.SetActive(false);
+      homePanel.SetActive(true);
+    });
+  }
+  // Until the service has answered, the tiles show the days ahead.
+  for (size_t i = 0; i < view.dayPanels.size(); ++i)
+    view.dayPanels[i].SetInfo(view.dayInfos[i], DailyState::Take, view.greenBg, view.blueBg);
+
+  ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
+                   [&panel, &homePanel] {
+                     panel.SetActive(false);
+                     homePanel.SetActive(true);
+                   },
+                   kBack);
+  CentrePivots(panel);
+  panel.SetActive(false);
+  return panel;
+}
+
+DailyReward& FindDailyReward(GameObject& canvas) {
+  GameObject* control = canvas.Find("DailyRewardControl");
+  DailyReward* reward = control ? control->GetComponent<DailyReward>() : nullptr;
+  if (!reward) throw std::logic_error("the canvas holds no daily calendar");
+  return *reward;
+}
+
+}  // namespace daily

@@ -1,0 +1,15 @@
+#include "drivers/money_text.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace drivers {
+
+std::string MoneyText(float money) {
+  if (std::isfinite(money) && money == std::trunc(money) && std::fabs(money) < 1e15f)
+    return fmt::format("{}", static_cast<long long>(money));
+  return fmt::format("{}", money);
+}
+
+}  // namespace drivers

@@ -1,0 +1,148 @@
+#include "trip/trip_autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "data/data_pool.h"
+#include "data/mission.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "trip/game_manager.h"
+#include "trip/mission_control.h"
+#include "vehicle/autopilot.h"
+#include "vehicle/trailer_controller.h"
+
+namespace trip {
+
+std::string_view StageName(TripAutopilot::Stage stage) {
+  using S = TripAutopilot::Stage;
+  switch (stage) {
+    case S::Idle: return "idle";
+    case S::ToTrailer: return "to trailer";
+    case S::Attaching: return "attaching";
+    case S::ToDropoff: return "to drop-off";
+    case S::AwaitingDelivery: return "awaiting delivery";
+    case S::IntoBay: return "into bay";
+    case S::Parked: return "parked";
+    case S::Done: return "done";
+    case S::Failed: return "failed";
+  }
+  return "?";
+}
+
+vehicle::Autopilot* TripAutopilot::Pilot() const {
+  engine::GameObject* truck = manager_ ? manager_->TruckObject() : nullptr;
+  return truck ? truck->GetComponent<vehicle::Autopilot>() : nullptr;
+}
+
+void TripAutopilot::Begin(const WorldModel& world) {
+  manager_ = GameManager::Instance();
+  const auto& job = data::DataPool::Instance().Mission();
+  if (!manager_ || !job) throw std::logic_error("there is no trip to drive");
+  if (!manager_->PickupSite() || !manager_->DropoffSite() || !Pilot())
+    throw std::logic_error("the trip has no truck with an autopilot, or no sites yet");
+  world_ = &world;
+  startCity_ = job->StartCityIndex;
+  finishCity_ = job->FinishCityIndex;
+  route_ = job->RoadsAndCars;
+  pickup_ = int(manager_->PickupSite()->SiblingIndex());
+  dropoff_ = int(manager_->DropoffSite()->SiblingIndex());
+  if (MissionControl* site = MissionControl::Instance(); site && site->PlacedTrailer())
+    if (auto* t = site->PlacedTrailer()->GetComponent<vehicle::TrailerController>()) trailerLength_ = 2 * t->Spec().halfLength;
+  JobKind kind = job->MissionType == data::MyEnums::MissionType::Vehicle ? JobKind::Vehicle : JobKind::Till;
+  if (manager_->Coupled())
+    Drive(LegToDropoff(world, startCity_, pickup_, finishCity_, dropoff_, route_), Stage::ToDropoff);
+  else
+    Drive(LegToTrailer(world, startCity_, kind, pickup_, route_), Stage::ToTrailer);
+}
+
+void TripAutopilot::Stop() {
+  if (vehicle::Autopilot* pilot = Pilot(); pilot && pilot->Engaged()) pilot->SetEngaged(false);
+  stage_ = Stage::Idle;
+}
+
+void TripAutopilot::Drive(TripLeg leg, Stage next) {
+  if (!leg.found) {
+    stage_ = Stage::Failed;
+    engine::Log::Error("Trip autopilot: no way for the stage '{}'", StageName(next));
+    return;
+  }
+  leg_ = std::move(leg);
+  vehicle::Autopilot* pilot = Pilot();
+  pilot->SetWaypoints(Waypoints(leg_));
+  pilot->SetLoop(false);
+  lastKmh_ = std::clamp(leg_.points.front().speedKmh, 1.0f, 90.0f);
+  pilot->SetTargetSpeedKmh(lastKmh_);
+  pilot->SetEngaged(true);
+  stage_ = next;
+}
+
+void TripAutopilot::OnUpdate() {
+  if (stage_ == Stage::Idle || stage_ == Stage::Done || stage_ == Stage::Failed) return;
+  vehicle::Autopilot* pilot = Pilot();
+  if (!pilot || GameManager::Instance() != manager_) {
+    stage_ = Stage::Failed;
+    return;
+  }
+  if (manager_->State() == TripState::Failed) {
+    pilot->SetEngaged(false);
+    stage_ = Stage::Failed;
+    return;
+  }
+  if (manager_->Completed()) {
+    stage_ = Stage::Done;
+    return;
+  }
+
+  // The speed of the stretch ahead.
+  if (pilot->Engaged() && !leg_.points.empty()) {
+    size_t i = std::min(pilot->Current(), leg_.points.size() - 1);
+    float kmh = std::min(leg_.points[i].speedKmh, leg_.points[std::min(i + 1, leg_.points.size() - 1)].speedKmh);
+    kmh = std::clamp(kmh, 1.0f, 90.0f);
+    if (std::abs(kmh - lastKmh_) > 0.5f) {
+      pilot->SetTargetSpeedKmh(kmh);
+      lastKmh_ = kmh;
+    }
+  }
+
+  switch (stage_) {
+    case Stage::ToTrailer:
+      if (manager_->orderUI.AttachActive() && pilot->Arrived()) stage_ = Stage::Attaching;
+      else if (pilot->Arrived()) {
+        engine::Log::Error("Trip autopilot: stopped outside the attach zone");
+        stage_ = Stage::Failed;
+      }
+      break;
+    case Stage::Attaching: {
+      // The button, as a player presses it.
+      auto* button = manager_->orderUI.attachButton ? manager_->orderUI.attachButton->GetComponent<engine::ui::Button>()
+                                                    : nullptr;
+      if (button && button->Pressable()) button->Press();
+      if (manager_->Coupled())
+        Drive(LegToDropoff(*world_, startCity_, pickup_, finishCity_, dropoff_, route_), Stage::ToDropoff);
+      break;
+    }
+    case Stage::ToDropoff:
+      if (pilot->Arrived()) stage_ = Stage::AwaitingDelivery;  // still engaged: it holds the brake
+      break;
+    case Stage::AwaitingDelivery:
+      if (manager_->State() == TripState::Parking && manager_->Delivery() == data::MyEnums::Delivery::Forward)
+        Drive(LegIntoForwardBay(*world_, finishCity_, dropoff_, trailerLength_), Stage::IntoBay);
+      break;
+    case Stage::IntoBay:
+      if (pilot->Arrived()) stage_ = Stage::Parked;
+      break;
+    default: break;
+  }
+}
+
+void TripAutopilot::Describe(nlohmann::json& out) const {
+  out["stage"] = std::string(StageName(stage_));
+  out["legMetres"] = std::round(leg_.metres);
+}
+
+}  // namespace trip

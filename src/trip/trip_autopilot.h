@@ -1,0 +1,52 @@
+// Drives a whole trip the way a player would: along the roads to the job's
+// trailer, presses the attach button once the truck stands in the attach
+// zone, follows the route to the drop-off site and stops in its arrival zone
+// for the delivery choice. When the choice is Forward it drives into the
+// forward bay. Steering and pedals are the truck's own autopilot; this
+// component gives it the waypoints and the speed for each stretch.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "trip/trip_route.h"
+#include "trip/world_model.h"
+
+namespace vehicle {
+class Autopilot;
+}
+
+namespace trip {
+
+class GameManager;
+
+class TripAutopilot : public engine::Component {
+ public:
+  enum class Stage { Idle, ToTrailer, Attaching, ToDropoff, AwaitingDelivery, IntoBay, Parked, Done, Failed };
+
+  // Throws std::logic_error when there is no trip with a truck and sites.
+  void Begin(const WorldModel& world);
+  void Stop();
+
+  Stage GetStage() const { return stage_; }
+  const TripLeg& Leg() const { return leg_; }
+
+  void OnUpdate() override;
+  void Describe(nlohmann::json& out) const override;
+
+ private:
+  void Drive(TripLeg leg, Stage next);
+  vehicle::Autopilot* Pilot() const;
+
+  const WorldModel* world_ = nullptr;
+  GameManager* manager_ = nullptr;
+  Stage stage_ = Stage::Idle;
+  TripLeg leg_;
+  float lastKmh_ = 0;
+  int startCity_ = -1, finishCity_ = -1, pickup_ = -1, dropoff_ = -1, route_ = -1;
+  float trailerLength_ = 13.6f;
+};
+
+std::string_view StageName(TripAutopilot::Stage stage);
+
+}  // namespace trip

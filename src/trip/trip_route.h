@@ -1,0 +1,40 @@
+// The ways the trip autopilot drives, as waypoints with a speed each: from
+// the start point to the pick-up site's attach zone, from the coupled
+// trailer to the drop-off site's arrival zone, and from there into the
+// forward bay. Roads come from the road graph's shortest paths on the route
+// variant's motorways, kept to the right-hand lane; the yards have fixed
+// manoeuvres of their own.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "trip/world_model.h"
+#include "vehicle/autopilot.h"
+
+namespace trip {
+
+struct RoutePoint {
+  engine::Vec3 position;
+  float speedKmh = 0;  // the most to drive at this point, braking for what follows
+};
+
+struct TripLeg {
+  bool found = false;
+  std::vector<RoutePoint> points;
+  float metres = 0;
+};
+
+// From the kind's start point of `city` to beside the trailer on pick-up
+// site `pickup`, the truck's rear in the attach zone.
+TripLeg LegToTrailer(const WorldModel& world, int city, JobKind kind, int pickup, int route);
+// From the coupled trailer out of the pick-up yard to the drop-off site's
+// arrival zone.
+TripLeg LegToDropoff(const WorldModel& world, int startCity, int pickup, int finishCity, int dropoff, int route);
+// From the arrival zone nose first into the forward bay (Parks[0]), trailer
+// last, for a trailer of `trailerLength` metres.
+TripLeg LegIntoForwardBay(const WorldModel& world, int city, int dropoff, float trailerLength);
+
+std::vector<vehicle::Waypoint> Waypoints(const TripLeg& leg);
+
+}  // namespace trip

@@ -1,0 +1,53 @@
+#include "tutorial/home_tutorial_builder.h"
+
+#include "engine/ui/builders.h"
+#include "tutorial/learnig.h"
+#include "tutorial/pointer_pulse.h"
+#include "tutorial/spotlight_shade.h"
+
+namespace tutorial {
+
+LearingPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTargets& targets,
+                               const data::LearingResource& texts) {
+  BoxPlace place;
+  place.portrait = true;
+  LearingPanel panel = BuildLearingPanel(hub, "LearingPanel", Sceene::Home, texts, place, true);
+  HomeButtons& b = panel.learnig->homeButtons;
+  b.garage = &CreatePointer(panel, "Garage", targets.garage);
+  b.job = &CreatePointer(panel, "Job", targets.jobs);
+  // The job marker stands in for the hidden JOBS button: pressing it, once
+  // the tutorial lets it react, goes on to the board as NEXT does.
+  auto& jobButton = b.job->AddComponent<engine::ui::Button>();
+  auto& jobImage = b.job->AddComponent<engine::ui::Image>();
+  jobImage.color = engine::Color::Rgb(46, 160, 80, 90);
+  Learnig* learnig = panel.learnig;
+  jobButton.onClick.AddListener([learnig] { learnig->Next(); });
+  b.drivers = &CreatePointer(panel, "Drivers", targets.drivers);
+  b.company = &CreatePointer(panel, "Company", targets.company);
+  b.settings = &CreatePointer(panel, "Settings", targets.settings);
+  b.skills = &CreatePointer(panel, "Skills", targets.skills);
+  b.startJob = targets.jobs;
+  b.homePanel = targets.homePanel;
+  b.jobPanel = targets.jobPanel;
+
+  // A badge over the JOBS button that pulses while the tutorial talks about it.
+  engine::GameObject& anchor = CreatePointer(panel, "StartJobAnchor", targets.jobs);
+  panel.shade->holes.pop_back();  // it marks, it does not light up
+  anchor.SetActive(true);
+  for (size_t i = anchor.ChildCount(); i-- > 0;) anchor.Child(i).SetActive(false);  // no frame of its own
+  engine::GameObject& badge =
+      engine::ui::CreateBox(anchor, "LearingStartJob", engine::Color::Rgb(255, 205, 40), {0.5f, 0}, {0, -50},
+                            {300, 70});
+  badge.GetComponent<engine::ui::Image>()->cornerRadius = 35;
+  badge.GetComponent<engine::ui::Image>()->raycastTarget = false;
+  engine::ui::CreateText(badge, "Text", "START HERE", 36, {0.5f, 0.5f}, {0, 0}, {300, 70},
+                         engine::Color::Rgb(20, 20, 20))
+      .bold = true;
+  badge.AddComponent<PointerPulse>();
+  badge.SetActive(false);
+  b.learingStartJob = &badge;
+  RaiseBox(panel);
+  return panel;
+}
+
+}  // namespace tutorial

@@ -1,0 +1,36 @@
+#include "tutorial/job_buttons.h"
+
+#include "tutorial/stage_ops.h"
+
+namespace tutorial {
+
+void JobButtons::OpenButton(int32_t count) {
+  switch (count) {
+    case -1:
+      SetPressable(cardButton, false);
+      SetPressable(selectButton, false);
+      break;
+    case 0:
+      Show(cartPanel);
+      Show(level);
+      break;
+    case 1:
+      Hide(level);
+      Show(time);
+      break;
+    case 2:
+      Hide(time);
+      Show(money);
+      break;
+    case 3:
+      Hide(money);
+      Hide(cartPanel);
+      SetPressable(cardButton, true);
+      SetPressable(selectButton, true);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace tutorial

@@ -1,0 +1,30 @@
+// The screen parts of the job board's tutorial and what each step of it does
+// to them.
+#pragma once
+
+#include <cstdint>
+
+#include "tutorial/board_calls.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+}
+
+namespace tutorial {
+
+struct JobButtons {
+  engine::ui::Button* cardButton = nullptr;
+  engine::ui::Button* selectButton = nullptr;
+  engine::GameObject* cartPanel = nullptr;
+  engine::GameObject* level = nullptr;
+  engine::GameObject* time = nullptr;
+  engine::GameObject* money = nullptr;
+  JobsControlCalls jobsControl;
+
+  void OpenButton(int32_t count);
+};
+
+}  // namespace tutorial

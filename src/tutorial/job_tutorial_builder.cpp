@@ -1,0 +1,24 @@
+#include "tutorial/job_tutorial_builder.h"
+
+#include "tutorial/learnig.h"
+
+namespace tutorial {
+
+LearingPanel BuildJobTutorial(engine::GameObject& board, const JobTutorialTargets& targets, JobsControlCalls calls,
+                              const data::LearingResource& texts) {
+  BoxPlace place;
+  place.offset = {0, -130};
+  place.size = {1500, 220};
+  LearingPanel panel = BuildLearingPanel(board, "JobLearing", Sceene::Job, texts, place, true);
+  JobButtons& b = panel.learnig->jobButtons;
+  b.cartPanel = &CreatePointer(panel, "CartPanel", targets.card);
+  b.level = &CreatePointer(panel, "Level", targets.level);
+  b.time = &CreatePointer(panel, "Time", targets.time);
+  b.money = &CreatePointer(panel, "Money", targets.money);
+  b.cardButton = targets.cardButton;
+  b.selectButton = targets.selectButton;
+  b.jobsControl = std::move(calls);
+  return panel;
+}
+
+}  // namespace tutorial

@@ -1,0 +1,112 @@
+#include "tutorial/learing_panel_builder.h"
+
+#include <functional>
+
+#include "engine/ui/builders.h"
+#include "tutorial/learnig.h"
+#include "tutorial/point_at.h"
+#include "tutorial/spotlight_shade.h"
+
+namespace tutorial {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::GameObject;
+
+constexpr Color kBox = Color::Rgb(14, 22, 36, 245);
+constexpr Color kFrame = Color::Rgb(255, 205, 40);
+constexpr Color kNext = Color::Rgb(46, 160, 80);
+constexpr float kFrameWidth = 8;
+
+void Bar(GameObject& frame, const std::string& name, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+         engine::Vec2 size) {
+  GameObject& bar = frame.CreateChild(name);
+  auto& rt = bar.AddComponent<ui::RectTransform>();
+  rt.anchorMin = anchorMin;
+  rt.anchorMax = anchorMax;
+  rt.pivot = {(anchorMin.x + anchorMax.x) * 0.5f, (anchorMin.y + anchorMax.y) * 0.5f};
+  rt.size = size;
+  auto& image = bar.AddComponent<ui::Image>();
+  image.color = kFrame;
+  image.raycastTarget = false;
+}
+
+}  // namespace
+
+LearingPanel BuildLearingPanel(GameObject& parent, const std::string& name, Sceene sceene,
+                               const data::LearingResource& texts, const BoxPlace& place, bool blocksPresses) {
+  LearingPanel panel;
+  GameObject& root = ui::CreatePanel(parent, name, Color::Clear());
+  root.SetActive(false);  // its components start when the screen first shows it
+  panel.root = &root;
+
+  GameObject& tiles = root.CreateChild("Shade");
+  tiles.AddComponent<ui::RectTransform>().Stretch();
+  SpotlightShade& shade = root.AddComponent<SpotlightShade>();
+  shade.tiles = &tiles;
+  shade.blocksPresses = blocksPresses;
+  panel.shade = &shade;
+
+  GameObject& box = ui::CreateBox(root, "Box", kBox, place.anchor, place.offset, place.size);
+  box.GetComponent<ui::Image>()->cornerRadius = 22;
+  panel.box = &box;
+  float left = 30;
+  if (place.portrait) {
+    GameObject& picture =
+        ui::CreateBox(box, "Portrait", Color::White(), {0, 0.5f}, {100, 0}, {150, 150});
+    picture.GetComponent<ui::Image>()->raycastTarget = false;
+    panel.portrait = picture.GetComponent<ui::Image>();
+    left = 200;
+  }
+  const float buttonWidth = 240;
+  const float textWidth = place.size.x - left - buttonWidth - 60;
+  ui::Text& text = ui::CreateText(box, "PanelText", "", 40, {0, 0.5f}, {left + textWidth / 2, 0},
+                                  {textWidth, place.size.y - 30});
+  text.align = ui::TextAlign::Left;
+  panel.next = &ui::CreateButton(box, "Next", "NEXT", {1, 0.5f}, {-(buttonWidth / 2 + 25), 0}, {buttonWidth, 120},
+                                 {}, kNext);
+
+  Learnig& learnig = root.AddComponent<Learnig>();
+  learnig.sceene = sceene;
+  learnig.panelText = &text;
+  learnig.learingResource = &texts;
+  learnig.shade = &shade;
+  panel.learnig = &learnig;
+  panel.next->onClick.AddListener([&learnig] { learnig.Next(); });
+  RaiseBox(panel);
+
+  return panel;
+}
+
+GameObject& CreatePointer(const LearingPanel& panel, const std::string& name, GameObject* target,
+                          GameObject* alsoTarget) {
+  GameObject& frame = panel.root->CreateChild(name);
+  frame.AddComponent<ui::RectTransform>();
+  PointAt& follow = frame.AddComponent<PointAt>();
+  follow.target = target;
+  follow.alsoTarget = alsoTarget;
+  Bar(frame, "Top", {0, 0}, {1, 0}, {0, kFrameWidth});
+  Bar(frame, "Bottom", {0, 1}, {1, 1}, {0, kFrameWidth});
+  Bar(frame, "Left", {0, 0}, {0, 1}, {kFrameWidth, 0});
+  Bar(frame, "Right", {1, 0}, {1, 1}, {kFrameWidth, 0});
+  frame.SetActive(false);
+  panel.shade->holes.push_back(&frame);
+  RaiseBox(panel);
+  return frame;
+}
+
+void RaiseBox(const LearingPanel& panel) {
+  if (panel.box) panel.box->SetAsLastSibling();
+  // Fixed-size boxes are placed by their centres, whatever the screen's
+  // builder does to the pivots of its widgets afterwards.
+  std::function<void(GameObject&)> centre = [&centre](GameObject& o) {
+    if (auto* rt = o.GetComponent<ui::RectTransform>();
+        rt && rt->anchorMin.x == rt->anchorMax.x && rt->anchorMin.y == rt->anchorMax.y && !o.GetComponent<PointAt>())
+      rt->pivot = {0.5f, 0.5f};
+    for (auto& child : o.Children()) centre(*child);
+  };
+  if (panel.root) centre(*panel.root);
+}
+
+}  // namespace tutorial

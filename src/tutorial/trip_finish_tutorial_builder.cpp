@@ -1,0 +1,76 @@
+#include "tutorial/trip_finish_tutorial_builder.h"
+
+#include "engine/ui/builders.h"
+#include "tutorial/learnig.h"
+#include "tutorial/point_at.h"
+
+namespace tutorial {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::GameObject;
+
+// A button's picture: it looks like the button and takes no press.
+GameObject& Picture(GameObject& parent, const std::string& name, const std::string& label, engine::Vec2 anchor,
+                    engine::Vec2 offset, engine::Vec2 size, Color color) {
+  GameObject& o = ui::CreateBox(parent, name, color, anchor, offset, size);
+  o.GetComponent<ui::Image>()->cornerRadius = 12;
+  o.GetComponent<ui::Image>()->raycastTarget = false;
+  ui::CreateText(o, "Text", label, 40, {0.5f, 0.5f}, {0, 0}, size).bold = true;
+  return o;
+}
+
+void FollowTarget(GameObject& picture, GameObject* target) {
+  if (!target) return;
+  auto& follow = picture.AddComponent<PointAt>();
+  follow.target = target;
+  follow.margin = 0;
+}
+
+}  // namespace
+
+LearingPanel BuildTripFinishTutorial(GameObject& parent, const TripFinishTargets& targets, GameManagerCalls calls,
+                                     const data::LearingResource& texts) {
+  BoxPlace place;
+  place.anchor = {0.5f, 0};
+  place.offset = {380, 330};
+  place.size = {1050, 260};
+  LearingPanel panel = BuildLearingPanel(parent, "LearingFinish", Sceene::GamePlayFinish, texts, place, false);
+  GamePlayFinish& f = panel.learnig->gamePlayFinish;
+
+  GameObject& delivery =
+      Picture(*panel.root, "DeliveryButton", "DELIVER", {0.5f, 0.5f}, {0, 120}, {300, 100}, Color::Rgb(46, 160, 80));
+  FollowTarget(delivery, targets.deliveryButton);
+  delivery.SetActive(false);
+
+  // The choice, one row a way, beside the text box as it moves down.
+  GameObject& choice = ui::CreateBox(*panel.root, "DeliveryPanel", Color::Rgb(30, 42, 64, 240), {0.5f, 0},
+                                     {-520, 520}, {700, 560});
+  choice.GetComponent<ui::Image>()->cornerRadius = 20;
+  choice.GetComponent<ui::Image>()->raycastTarget = false;
+  const Color way = Color::Rgb(40, 110, 200);
+  GameObject& backward = Picture(choice, "Backward", "REVERSE INTO BAY", {0.5f, 0}, {0, 90}, {620, 120}, way);
+  GameObject& forward = Picture(choice, "Forward", "DRIVE IN FORWARD", {0.5f, 0}, {0, 240}, {620, 120}, way);
+  GameObject& skip = Picture(choice, "Skip", "SKIP PARKING", {0.5f, 0}, {0, 390}, {620, 120},
+                             Color::Rgb(110, 110, 120));
+  choice.SetActive(false);
+
+  GameObject& skipButton =
+      Picture(*panel.root, "DeliverySkipButton", "SKIP", {1, 0.5f}, {-150, 0}, {220, 90}, Color::Rgb(230, 150, 30));
+  FollowTarget(skipButton, targets.skipButton);
+  skipButton.SetActive(false);
+
+  f.deliveryButton = &delivery;
+  f.deliveryPanel = &choice;
+  f.backward = &backward;
+  f.forward = &forward;
+  f.skip = &skip;
+  f.deliverySkipButton = &skipButton;
+  f.learingPanel = panel.box;
+  f.gameManager = std::move(calls);
+  RaiseBox(panel);
+  return panel;
+}
+
+}  // namespace tutorial

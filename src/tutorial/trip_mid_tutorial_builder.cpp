@@ -1,0 +1,23 @@
+#include "tutorial/trip_mid_tutorial_builder.h"
+
+#include "engine/core/game_object.h"
+#include "tutorial/learnig.h"
+
+namespace tutorial {
+
+LearingPanel BuildTripMidTutorial(engine::GameObject& hud, const GamePlayMid& gauges,
+                                  const data::LearingResource& texts) {
+  BoxPlace place;
+  place.anchor = {0.5f, 0};
+  place.offset = {0, 300};
+  LearingPanel panel = BuildLearingPanel(hud, "LearingMid", Sceene::GamePlayMid, texts, place, false);
+  GamePlayMid& m = panel.learnig->gamePlayMid;
+  m = gauges;
+  m.panelIndex = panel.root->SiblingIndex();
+  if (m.map) m.mapIndex = m.map->SiblingIndex();
+  if (m.miniMap) m.miniMapIndex = m.miniMap->SiblingIndex();
+  if (m.bigMap) m.bigMapIndex = m.bigMap->SiblingIndex();
+  return panel;
+}
+
+}  // namespace tutorial

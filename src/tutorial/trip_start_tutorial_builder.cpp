@@ -1,0 +1,36 @@
+#include "tutorial/trip_start_tutorial_builder.h"
+
+#include "tutorial/learnig.h"
+
+namespace tutorial {
+
+LearingPanel BuildTripStartTutorial(engine::GameObject& parent, const TripStartTargets& c,
+                                    const data::LearingResource& texts) {
+  BoxPlace place;
+  place.anchor = {0.5f, 0};
+  place.offset = {0, 300};
+  LearingPanel panel = BuildLearingPanel(parent, "LearingStart", Sceene::GamePlayStart, texts, place, false);
+  GamePlayStart& s = panel.learnig->gamePlayStart;
+  auto mark = [&panel](const char* name, engine::GameObject* target) -> engine::GameObject* {
+    return target ? &CreatePointer(panel, name, target) : nullptr;
+  };
+  s.gas = mark("Gas", c.gas);
+  s.brake = mark("Brake", c.brake);
+  s.right = mark("Right", c.right);
+  s.left = mark("Left", c.left);
+  s.handBrake = mark("HandBrake", c.handBrake);
+  s.starStop = mark("StarStop", c.starStop);
+  s.gear = mark("Gear", c.gear);
+  s.pause = mark("Pause", c.pause);
+  s.truckHeat = mark("TruckHeat", c.truckHeat);
+  s.trailerHeat = mark("TrailerHeat", c.trailerHeat);
+  s.camera = mark("Camera", c.camera);
+  s.righLight = mark("RighLight", c.righLight);
+  s.leftLight = mark("LeftLight", c.leftLight);
+  s.hazard = mark("Hazard", c.hazard);
+  s.horn = mark("Horn", c.horn);
+  s.attach = mark("Attach", c.attach);
+  return panel;
+}
+
+}  // namespace tutorial

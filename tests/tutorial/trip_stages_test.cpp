@@ -1,0 +1,97 @@
+// A first trip on the trip's own scene and interface: the three trip
+// tutorials at trip start, coupling and arrival, the delivery choice opened
+// by the last one; then a second trip that shows none of them.
+#include "../trip/trip_fixture.h"
+
+#include "trip/base_park.h"
+#include "trip/mission_completed_box.h"
+#include "tutorial/learnig.h"
+
+namespace trip::test {
+namespace {
+
+class TripStages : public TripTest {
+ protected:
+  // Loads the driving scene with the flags as they stand.
+  GameManager& Load() {
+    data::DataPool::Instance().SetMission(std::make_shared<const data::Mission>(job));
+    engine.Scenes().Register(2, "Fixture", [this](engine::Scene& s) { Build(s); });
+    engine.Scenes().LoadNow(2);
+    Frames(1);
+    return *manager;
+  }
+  void Press(engine::GameObject* panel, int times) {
+    auto* next = panel->Find("Box/Next")->GetComponent<engine::ui::Button>();
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(next->Press());
+  }
+  void Couple(GameManager& m) {
+    m.PickupSite()->Find("AttachZone")->GetComponent<BasePark>()->OnTriggerEntered(Tagged("Player"));
+    m.TrailerAttach();
+  }
+  void Arrive(GameManager& m) {
+    m.DropoffSite()->Find("MissionCompleted/ArrivalZone")->GetComponent<MissionCompletedBox>()->OnTriggerEntered(
+        Tagged("Player"));
+  }
+  data::SaveData& Save() { return data::DataPool::Instance().SaveData(); }
+};
+
+TEST_F(TripStages, AFirstTripRunsAllThreeAndTheSecondShowsNone) {
+  GameManager& m = Load();
+  engine::GameObject* start = m.learings.Start;
+  ASSERT_TRUE(start->ActiveInHierarchy());
+  Press(start, 16);
+  EXPECT_TRUE(Save().LearingStart());
+  Press(start, 1);
+  EXPECT_FALSE(start->ActiveSelf());
+
+  Couple(m);
+  engine::GameObject* mid = m.learings.Mid;
+  ASSERT_TRUE(mid->ActiveInHierarchy());
+  engine::GameObject* speedometer = mid->Parent()->Find("Speedometer");
+  Press(mid, 1);
+  EXPECT_EQ(speedometer->Parent(), mid) << "the speedometer is drawn above the dimming";
+  Press(mid, 7);
+  EXPECT_TRUE(Save().LearingMid());
+  EXPECT_EQ(speedometer->Parent(), mid->Parent());
+  EXPECT_FALSE(m.panelManager.bigMapPanel->ActiveSelf());
+  Press(mid, 1);
+  EXPECT_FALSE(mid->ActiveSelf());
+
+  Arrive(m);
+  engine::GameObject* finish = m.learings.Finmish;
+  ASSERT_TRUE(finish->ActiveInHierarchy());
+  EXPECT_FALSE(m.panelManager.deliveryButton->ActiveSelf());
+  Press(finish, 6);
+  EXPECT_TRUE(Save().LearingFinish());
+  EXPECT_FALSE(m.panelManager.deliveryPanel->ActiveSelf()) << "the choice opens only through the last step";
+  Press(finish, 1);
+  EXPECT_FALSE(finish->ActiveSelf());
+  EXPECT_TRUE(m.panelManager.deliveryPanel->ActiveSelf());
+  m.PutTrailer(2);  // skip parking: the trip completes
+  EXPECT_FALSE(m.panelManager.deliveryPanel->ActiveSelf());
+
+  // The next trip.
+  engine::time::SetTimeScale(1);
+  GameManager& again = Load();
+  EXPECT_FALSE(again.learings.Start->ActiveSelf());
+  Couple(again);
+  EXPECT_FALSE(again.learings.Mid->ActiveSelf());
+  Arrive(again);
+  EXPECT_FALSE(again.learings.Finmish->ActiveSelf());
+  EXPECT_TRUE(again.panelManager.deliveryButton->ActiveSelf());
+}
+
+TEST_F(TripStages, LeavingBeforeTheMidTutorialEndsShowsItAgainAtTheNextCoupling) {
+  Save().SetLearingStart(true);
+  GameManager& m = Load();
+  Couple(m);
+  Press(m.learings.Mid, 5);
+  EXPECT_FALSE(Save().LearingMid());
+  GameManager& again = Load();
+  Couple(again);
+  ASSERT_TRUE(again.learings.Mid->ActiveInHierarchy());
+  EXPECT_EQ(again.learings.Mid->GetComponent<tutorial::Learnig>()->count, -1);
+}
+
+}  // namespace
+}  // namespace trip::test
