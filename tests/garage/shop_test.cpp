@@ -253,6 +253,7 @@ namespace garage::test {
 namespace {
 
 TEST_F(GarageTest, WhatTheShopFitsShowsOnTheHubsModel) {
+  FinishMainTutorial();
   Pool().SaveData().SetMoney(500);
   Open();
   Click("Select");
