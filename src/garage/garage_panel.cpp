@@ -1,21 +1,214 @@
 #include "garage/garage_panel.h"
 
+#include <string>
+
+#include "data/shared_content.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/builders.h"
+#include "garage/garage_manager.h"
+#include "garage/garage_pictures.h"
+#include "garage/garage_room.h"
+#include "garage/panel_animator.h"
 
 namespace garage {
 
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+const Color kPanel = Color::Rgb(22, 30, 46, 225);
+const Color kAccent = Color::Rgb(40, 110, 200);
+const Color kStep = Color::Rgb(70, 80, 100);
+
+// A transparent holder filling its parent that lets the pointer through.
+GameObject& Holder(GameObject& parent, const std::string& name) {
+  GameObject& o = ui::CreatePanel(parent, name, Color::Clear());
+  o.GetComponent<ui::Image>()->raycastTarget = false;
+  return o;
+}
+
+// A button showing a face picture instead of a label.
+ui::Button& FaceButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
+                       std::function<void()> onClick, const engine::Picture& face) {
+  ui::Button& b = ui::CreateButton(parent, name, "", anchor, offset, size, std::move(onClick), Color::White());
+  b.Object().GetComponent<ui::Image>()->sprite = &face;
+  return b;
+}
+
+GarageManager::PropertyUI::Property Bar(GameObject& info, const std::string& name, const std::string& label,
+                                        float y) {
+  GameObject& row = ui::CreateBox(info, name, Color::Clear(), {0.5f, 0}, {0, y}, {460, 70});
+  ui::CreateText(row, "Label", label, 26, {0, 0.5f}, {70, -14}, {140, 34}, Color::Rgb(190, 200, 215)).align =
+      ui::TextAlign::Left;
+  GameObject& back = ui::CreateBox(row, "Track", Color::Rgb(50, 58, 74), {0.5f, 0.5f}, {-20, 16}, {420, 16});
+  GameObject& fill = ui::CreateBox(back, "Bar", Color::Rgb(246, 180, 40), {0.5f, 0.5f}, {0, 0}, {420, 16});
+  auto& image = *fill.GetComponent<ui::Image>();
+  image.fillMethod = ui::FillMethod::Horizontal;
+  ui::Text& value = ui::CreateText(row, "Value", "0", 28, {1, 0.5f}, {-80, -14}, {160, 34});
+  value.align = ui::TextAlign::Right;
+  value.bold = true;
+  return {&value, &image};
+}
+
+}  // namespace
+
 engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObject& homePanel) {
-  using engine::Color;
-  namespace ui = engine::ui;
-  engine::GameObject& panel = ui::CreatePanel(canvas, "Garage", Color::Rgb(24, 34, 52));
-  ui::CreateText(panel, "Title", "GARAGE", 72, {0.5f, 0.38f}, {0, 0}, {1400, 110}).bold = true;
-  ui::CreateText(panel, "Note", "The showroom and the workshop open soon.", 40, {0.5f, 0.52f}, {0, 0}, {1400, 70}, Color::Rgb(190, 200, 215));
+  const data::GameResource& resource = data::SharedGameResource();
+  const GaragePictures& faces = SharedGaragePictures();
+  GarageRoom room = BuildGarageRoom(*canvas.GetScene(), resource);
+
+  GameObject& panel = Holder(canvas, "Garage");
+  GarageManager& gm = panel.AddComponent<GarageManager>();
+  gm.gameResource = &resource;
+  gm.room = room.room;
+  gm.cameraAnimator = room.camera;
+
+  ui::CreateText(panel, "Title", "GARAGE", 56, {0.5f, 0}, {0, 70}, {600, 80}).bold = true;
   ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
                    [&panel, &homePanel] {
                      panel.SetActive(false);
                      homePanel.SetActive(true);
                    },
                    Color::Rgb(110, 110, 120));
+
+  // Balance and money by advertisement.
+  GameObject& balance = ui::CreateBox(panel, "Balance", kPanel, {1, 0}, {-220, 90}, {360, 90});
+  gm.orderUI.Money = &ui::CreateText(balance, "Money", "0", 44, {0.5f, 0.5f}, {0, 0}, {340, 70},
+                                     Color::Rgb(246, 208, 42));
+  gm.orderUI.Money->bold = true;
+  ui::Button& ad = ui::CreateButton(panel, "AddMoney", "+500 AD", {1, 0}, {-530, 90}, {220, 90},
+                                    [&gm] { gm.AddMoney(); }, Color::Rgb(34, 150, 80));
+  gm.orderUI.AddMoneyButon = &ad.Object();
+  gm.orderUI.moneyButtons = {&ad};
+
+  // The truck information panel.
+  GameObject& info = ui::CreateBox(panel, "Info", Color::White(), {0, 0.5f}, {60, 20}, {520, 640});
+  auto& pu = gm.propertyUI;
+  pu.modifiedPanel = info.GetComponent<ui::Image>();
+  pu.modifiedPanel->cornerRadius = 16;
+  pu.StoreBg = &faces.storeBg;
+  pu.ModifiedBg = &faces.modifiedBg;
+  GameObject& picture = ui::CreateBox(info, "TruckImage", Color::White(), {0.5f, 0}, {0, 30}, {440, 220});
+  pu.truckImage = picture.GetComponent<ui::Image>();
+  pu.trukName = &ui::CreateText(info, "Name", "", 40, {0.5f, 0}, {0, 270}, {480, 60});
+  pu.trukName->bold = true;
+  pu.power = Bar(info, "Power", "POWER", 360);
+  pu.torq = Bar(info, "Torque", "TORQUE", 450);
+  pu.fuelTank = Bar(info, "FuelTank", "FUEL TANK", 540);
+
+  // Browsing.
+  gm.orderUI.Previous = &ui::CreateButton(panel, "Previous", "<", {0, 0.5f}, {620, 0}, {110, 140},
+                                          [&gm] { gm.NextPreviousTruck(false); }, kStep);
+  gm.orderUI.Next = &ui::CreateButton(panel, "Next", ">", {1, 0.5f}, {-340, 0}, {110, 140},
+                                      [&gm] { gm.NextPreviousTruck(true); }, kStep);
+
+  // Select, buy or sell, and the price.
+  GameObject& selectButton = ui::CreateButton(panel, "Select", "SELECT", {0.5f, 1}, {120, -90}, {300, 100},
+                                              [&gm] { gm.SelectTruck(); }, kAccent)
+                                 .Object();
+  pu.selectButton = &selectButton;
+  ui::Button& buySell = FaceButton(panel, "BuySell", {0.5f, 1}, {120, -90}, {300, 100},
+                                   [&gm] { gm.BuySellButton(); }, faces.buy);
+  pu.selButton = buySell.Object().GetComponent<ui::Image>();
+  pu.buySprite = &faces.buy;
+  pu.selSprite = &faces.sell;
+  GameObject& price = ui::CreateBox(panel, "Price", kPanel, {0.5f, 1}, {420, -90}, {260, 100});
+  pu.Money = &price;
+  pu.MoneyValue = &ui::CreateText(price, "Value", "0", 44, {0.5f, 0.5f}, {0, 0}, {240, 80},
+                                  Color::Rgb(246, 208, 42));
+  pu.MoneyValue->bold = true;
+
+  // The modification category buttons, shown for the selected truck.
+  auto& shop = gm.modifiedPanel;
+  shop.gameResource = &resource;
+  GameObject& buttons = ui::CreateBox(panel, "ModifiedButtons", Color::Clear(), {1, 0.5f}, {-60, 40}, {240, 620});
+  pu.modifiedButtons = &buttons;
+  auto& mb = shop.modifiedButtons;
+  ui::CreateButton(buttons, "GuardHorn", "PARTS", {0.5f, 0}, {0, 50}, {240, 90},
+                   [&gm] { gm.ModifiedOpenGuardHorn(); }, kAccent);
+  mb.wheel = &ui::CreateButton(buttons, "Wheel", "WHEELS", {0.5f, 0}, {0, 155}, {240, 90},
+                               [&gm] { gm.ModifiedWheel(); }, kAccent);
+  mb.color = &ui::CreateButton(buttons, "Color", "COLOUR", {0.5f, 0}, {0, 260}, {240, 90},
+                               [&gm] { gm.ModifiedColor(); }, kAccent);
+  mb.paint = &ui::CreateButton(buttons, "Paint", "PAINT", {0.5f, 0}, {0, 365}, {240, 90},
+                               [&gm] { gm.ModifiedPaint(); }, kAccent);
+  mb.plate = &ui::CreateButton(buttons, "Plate", "PLATE", {0.5f, 0}, {0, 470}, {240, 90},
+                               [&gm] { gm.ModifiedPlate(); }, kAccent);
+  GameObject& partsMenu = ui::CreateBox(buttons, "PartsMenu", kPanel, {0, 0}, {-250, -20}, {240, 210});
+  mb.guard = &ui::CreateButton(partsMenu, "Guard", "GUARD", {0.5f, 0}, {0, 55}, {220, 90},
+                               [&gm] { gm.ModifiedGuard(); }, Color::Rgb(60, 130, 210));
+  mb.hornRof = &ui::CreateButton(partsMenu, "HornRof", "ROOF HORN", {0.5f, 0}, {0, 155}, {220, 90},
+                                 [&gm] { gm.ModifiedHornRof(); }, Color::Rgb(60, 130, 210));
+  partsMenu.SetActive(false);
+  auto& buttonAnim = buttons.AddComponent<PanelAnimator>();
+  buttonAnim.content = &partsMenu;
+  buttonAnim.toggleTrigger.clear();
+  buttonAnim.showBool = "Start";
+  mb.buttonAnim = &buttonAnim;
+
+  // The slide-in panel: step back, fit, price, step forward.
+  GameObject& shopHolder = Holder(panel, "Shop");
+  GameObject& slide = ui::CreateBox(shopHolder, "ModifiedPanel", kPanel, {0.5f, 1}, {120, -240}, {820, 130});
+  slide.GetComponent<ui::Image>()->cornerRadius = 16;
+  slide.AddComponent<ui::Animator>().AddTrigger("In", {ui::Motion::SlideInFromBottom, 0.3f});
+  shop.modifiedPanel = &slide;
+  auto& slideAnim = shopHolder.AddComponent<PanelAnimator>();
+  slideAnim.content = &slide;
+  shop.modifiedPanelAnimator = &slideAnim;
+  shop.prevButton = &ui::CreateButton(slide, "Prev", "<", {0, 0.5f}, {70, 0}, {100, 100},
+                                      [&gm] { gm.ModifiedPrevButton(); }, kStep);
+  shop.nextButton = &ui::CreateButton(slide, "Next", ">", {1, 0.5f}, {-70, 0}, {100, 100},
+                                      [&gm] { gm.ModifiedNextButton(); }, kStep);
+  ui::Button& fit = FaceButton(slide, "Buy", {0.5f, 0.5f}, {-70, 0}, {240, 90}, [&gm] { gm.ModifiedBuy(); },
+                               faces.fit);
+  shop.buttonImage = fit.Object().GetComponent<ui::Image>();
+  shop.buySprite = &faces.buy;
+  shop.selectSprite = &faces.fit;
+  GameObject& shopPrice = ui::CreateBox(slide, "Price", Color::Rgb(14, 20, 32), {0.5f, 0.5f}, {150, 0}, {160, 90});
+  shop.moneyText = &ui::CreateText(shopPrice, "Value", "500", 40, {0.5f, 0.5f}, {0, 0}, {160, 70},
+                                   Color::Rgb(246, 208, 42));
+  shop.moneyText->bold = true;
+  slide.SetActive(false);
+
+  // Plate entry, over a cover that keeps the rest of the screen untouched.
+  GameObject& plateHolder = Holder(panel, "PlateHolder");
+  GameObject& cover = ui::CreatePanel(plateHolder, "NotClose", Color::Rgb(0, 0, 0, 90));
+  cover.SetActive(false);
+  shop.platePanel.notClosePanel = &cover;
+  GameObject& platePanel = ui::CreateBox(plateHolder, "PlatePanel", kPanel, {0.5f, 0}, {0, 100}, {640, 330});
+  platePanel.GetComponent<ui::Image>()->cornerRadius = 16;
+  platePanel.AddComponent<ui::Animator>().AddTrigger("In", {ui::Motion::SlideInFromTop, 0.3f});
+  ui::CreateText(platePanel, "Title", "NUMBER PLATE", 36, {0.5f, 0}, {0, 25}, {600, 50}).bold = true;
+  ui::InputField& input =
+      ui::CreateInputField(platePanel, "Input", "PLATE", {0.5f, 0}, {0, 95}, {520, 80}, 10);
+  input.onValueChanged.AddListener([&gm](const std::string&) { gm.ModifiedPlateText(); });
+  shop.platePanel.inputField = &input;
+  ui::CreateButton(platePanel, "Ok", "OK", {0.5f, 1}, {130, -35}, {220, 80},
+                   [&gm] { gm.ModifiedPlateComplate(true); }, Color::Rgb(34, 150, 80));
+  ui::CreateButton(platePanel, "Cancel", "CANCEL", {0.5f, 1}, {-130, -35}, {220, 80},
+                   [&gm] { gm.ModifiedPlateComplate(false); }, Color::Rgb(110, 110, 120));
+  platePanel.SetActive(false);
+  auto& plateAnim = plateHolder.AddComponent<PanelAnimator>();
+  plateAnim.content = &platePanel;
+  shop.platePanel.palteAnimator = &plateAnim;
+
+  // The stand models and their appearance.
+  pu.trucks = room.stands;
+  shop.truckModifieds = room.models;
+
+  // The notice of insufficient money, closed by its own button.
+  GameObject& notice = ui::CreatePanel(panel, "InsufficientMoney", Color::Rgb(0, 0, 0, 150));
+  GameObject& box = ui::CreateBox(notice, "Box", kPanel, {0.5f, 0.5f}, {0, 0}, {700, 300});
+  box.GetComponent<ui::Image>()->cornerRadius = 16;
+  ui::CreateText(box, "Text", "INSUFFICIENT MONEY", 44, {0.5f, 0}, {0, 90}, {660, 70}).bold = true;
+  ui::CreateButton(box, "Close", "OK", {0.5f, 1}, {0, -70}, {220, 80}, [&notice] { notice.SetActive(false); },
+                   kAccent);
+  notice.SetActive(false);
+  gm.insufficientMoneyPanel = &notice;
+
   panel.SetActive(false);
   return panel;
 }

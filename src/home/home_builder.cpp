@@ -1,10 +1,12 @@
 #include "home/home_builder.h"
 
 #include "data/game_resource.h"
+#include "engine/core/active_link.h"
 #include "engine/ui/animator.h"
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
 #include "home/home.h"
+#include "home/home_truck_room.h"
 #include "home/location_anim.h"
 #include "home/menu_style.h"
 #include "tutorial/home_tutorial_builder.h"
@@ -37,15 +39,17 @@ void BuildProfileStrip(GameObject& hub, Home& home) {
   home.profilUI.ProgressBar = &fill;
 }
 
+// The selected truck's 3D model stands behind a see-through card; each
+// slot shows its model while the slot is shown.
 void BuildTruckStand(GameObject& hub, Home& home, const data::GameResource& resource) {
-  GameObject& stand = ui::CreateBox(hub, "TruckStand", style::kCard, {0.5f, 0.5f}, {0, -20}, {900, 500});
-  stand.GetComponent<ui::Image>()->cornerRadius = 24;
+  HomeTruckRoom room = BuildHomeTruckRoom(*hub.GetScene(), resource);
+  GameObject& stand = ui::CreateBox(hub, "TruckStand", engine::Color::Clear(), {0.5f, 0.5f}, {0, -20}, {900, 500});
+  stand.GetComponent<ui::Image>()->raycastTarget = false;
+  stand.AddComponent<engine::ActiveLink>(room.room);
   for (const data::Truck& truck : resource.trucks) {
     GameObject& slot = stand.CreateChild("Truck" + std::to_string(truck.id));
     slot.AddComponent<ui::RectTransform>().Stretch();
-    GameObject& picture =
-        ui::CreateBox(slot, "Picture", engine::Color::White(), {0.5f, 0.45f}, {0, 0}, {720, 360});
-    picture.GetComponent<ui::Image>()->sprite = truck.truckSprite.get();
+    slot.AddComponent<engine::ActiveLink>(room.models.at(size_t(truck.id)));
     ui::CreateText(slot, "Name", truck.truckName, 44, {0.5f, 1}, {0, -45}, {860, 60}).bold = true;
     slot.SetActive(false);
     home.trucks.push_back(&slot);
@@ -122,7 +126,7 @@ ui::Button& MenuButton(GameObject& row, const std::string& name, const std::stri
 }  // namespace
 
 HomeScreen BuildHome(GameObject& canvas, const data::GameResource& resource) {
-  GameObject& hub = ui::CreatePanel(canvas, "Home", style::kBackground);
+  GameObject& hub = ui::CreatePanel(canvas, "Home", engine::Color::Clear());
   Home& home = hub.AddComponent<Home>();
   home.gameResource = &resource;
   home.profilUI.gameResource = &resource;
