@@ -1,17 +1,19 @@
 #include "trip/truck_spawn.h"
 
+#include "data/shared_content.h"
 #include "scenery/camera_anchors.h"
+#include "trip/driven_truck_model.h"
 #include "vehicle/truck_builder.h"
 #include "vehicle/vehicle_controller.h"
-#include "vehicle/vehicle_visuals.h"
 
 namespace trip {
 
 vehicle::VehicleController& SpawnPlayerTruck(engine::Scene& scene, const data::Truck& truck, engine::Vec3 position,
                                              engine::Quat rotation) {
-  vehicle::TruckSpec spec = vehicle::TruckSpec::FromCatalogue(truck.truckPower, truck.truckTroq, truck.fuelTank);
+  const data::GameResource& resource = data::SharedGameResource();
+  vehicle::TruckSpec spec = DrivenTruckSpec(truck, resource);
   auto& controller = vehicle::BuildTruck(scene, kPlayerTruck, spec, position, rotation.Yaw());
-  vehicle::AddVehicleVisuals(controller.Object());
+  AddDrivenTruckModel(controller, truck, resource);
   scenery::AddCameraAnchors(controller.Object(), spec);
   return controller;
 }

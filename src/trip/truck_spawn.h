@@ -14,8 +14,9 @@ namespace trip {
 
 inline constexpr const char* kPlayerTruck = "Player Truck";
 
-// A drivable copy of a catalogue truck at a start point: body, visuals and
-// the three camera anchors. It becomes the active vehicle.
+// A drivable copy of a catalogue truck at a start point: body, the garage's
+// model of the truck showing its fitted look, and the three camera anchors.
+// It becomes the active vehicle.
 vehicle::VehicleController& SpawnPlayerTruck(engine::Scene& scene, const data::Truck& truck, engine::Vec3 position,
                                              engine::Quat rotation);
 
