@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "vehicle/active_vehicle.h"
+#include "vehicle/driving_controls.h"
 #include "vehicle/trailer_controller.h"
 #include "vehicle/truck_builder.h"
 #include "vehicle/vehicle_controller.h"
