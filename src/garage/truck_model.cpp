@@ -115,14 +115,16 @@ struct Builder {
     const float h = lay.cabTopY - lay.cabBottomY;
     const float midZ = (lay.cabFrontZ + lay.cabRearZ) * 0.5f;
     Paint(b, "Cab", {0, lay.cabBottomY + h * 0.5f, midZ}, {w, h, cabLen});
-    // Windscreen, and the side windows on the doors.
+    // Windscreen, and the side windows on the doors: one-sided panes facing
+    // out, so a camera inside the cab (the driver's view) looks through them.
     const float screenTop = std::min(lay.cabTopY - 0.18f, 2.85f);
     const float screenH = 0.78f + 0.04f * float(id % 3);
     const float screenY = screenTop - screenH * 0.5f;
-    Box(b, "Windscreen", {0, screenY, lay.cabFrontZ + 0.02f}, {w - 0.28f, screenH, 0.04f}, kGlass);
+    Surface(b, "Windscreen", {0, screenY, lay.cabFrontZ + 0.01f}, Vec3::Forward(), w - 0.28f, screenH,
+            Material{kGlass});
     const float doorZ = lay.cabFrontZ - 0.55f;
-    Box(b, "Window Left", {-w * 0.5f - 0.02f, screenY, doorZ}, {0.04f, screenH * 0.9f, 0.8f}, kGlass);
-    Box(b, "Window Right", {w * 0.5f + 0.02f, screenY, doorZ}, {0.04f, screenH * 0.9f, 0.8f}, kGlass);
+    Surface(b, "Window Left", {-w * 0.5f - 0.01f, screenY, doorZ}, {-1, 0, 0}, 0.8f, screenH * 0.9f, Material{kGlass});
+    Surface(b, "Window Right", {w * 0.5f + 0.01f, screenY, doorZ}, {1, 0, 0}, 0.8f, screenH * 0.9f, Material{kGlass});
     // Grille: a trim panel with chrome slats, their number by model.
     const float grilleTop = screenY - screenH * 0.5f - 0.12f;
     const float grilleBottom = 1.0f;
