@@ -41,6 +41,8 @@ vehicle::TruckSpec DrivenTruckSpec(const data::Truck& truck, const data::GameRes
       Between({-0.6f, 0.7f, lay.rearZ + z}, {0.6f, 1.2f, lay.cabRearZ + z}, engine::Color::Rgb(40, 40, 45)),
       Between({-halfWidth, 0.55f, lay.cabRearZ + z}, {halfWidth, lay.cabTopY, lay.frontZ + z}, truck.truck.trim),
   };
+  // The trailer couples on the model's fifth wheel.
+  spec.trailerAttachPoint = lay.trailerAttachPoint + Vec3{0, 0, z};
   // The driver sits on the left behind the windscreen, at its middle height.
   const float screenTop = std::min(lay.cabTopY - 0.18f, 2.85f);
   spec.driverEye = {-0.55f, screenTop - 0.4f, lay.cabFrontZ - 0.7f + z};

@@ -1,7 +1,7 @@
 // The garage's model of the selected truck on the truck driven on a trip, so
 // the trip shows the look the player fitted: the physics truck's collision
-// boxes and driver's eye follow the model's size, and the model's wheels turn
-// with the physics wheels.
+// boxes, fifth wheel and driver's eye follow the model, and the model's
+// wheels turn with the physics wheels.
 #pragma once
 
 #include "data/game_resource.h"
@@ -17,8 +17,9 @@ namespace trip {
 
 inline constexpr const char* kTruckModel = "Model";
 
-// The catalogue truck's physics: its power, torque and tank, and collision
-// boxes (chassis; cab and nose) around its model.
+// The catalogue truck's physics: its power, torque and tank, collision
+// boxes (frame; cab and nose) around its model, the fifth wheel and the
+// driver's eye where the model has them.
 vehicle::TruckSpec DrivenTruckSpec(const data::Truck& truck, const data::GameResource& resource);
 
 // Builds the model of `truck` under a child "Model" of the truck's object,
