@@ -169,4 +169,24 @@ std::vector<vehicle::Waypoint> Waypoints(const TripLeg& leg) {
   return out;
 }
 
+float DriveSeconds(const TripLeg& leg) {
+  float seconds = 0;
+  for (size_t i = 0; i + 1 < leg.points.size(); ++i) {
+    float d = Length2(Flat(leg.points[i + 1].position - leg.points[i].position));
+    float v = std::max((leg.points[i].speedKmh + leg.points[i + 1].speedKmh) / 2 / 3.6f, 0.5f);
+    seconds += d / v;
+  }
+  return seconds;
+}
+
+float MinutesWithSpare(float driveSeconds) { return driveSeconds * 1.1f * 1.3f / 60.0f; }
+
+float TripDriveSeconds(const WorldModel& world, int startCity, JobKind kind, int pickup, int finishCity, int dropoff,
+                       int route) {
+  TripLeg first = LegToTrailer(world, startCity, kind, pickup, route);
+  TripLeg second = LegToDropoff(world, startCity, pickup, finishCity, dropoff, route);
+  if (!first.found || !second.found) return -1;
+  return DriveSeconds(first) + DriveSeconds(second);
+}
+
 }  // namespace trip

@@ -100,6 +100,8 @@ TEST_P(WholeTrip, AutopilotCouplesDrivesAndTheTripPaysItsAccount) {
   auto& pilot = manager->Object().AddComponent<TripAutopilot>();
   pilot.Begin(RealWorld());
   if (getenv("TRIP_DEBUG")) {
+    const auto& job = content.Missions.at(size_t(run.job));
+    printf("estimate %f s\n", TripDriveSeconds(RealWorld(), job.StartCityIndex, JobKind::Till, int(manager->PickupSite()->SiblingIndex()), job.FinishCityIndex, int(manager->DropoffSite()->SiblingIndex()), job.RoadsAndCars));
     auto* t = manager->TruckObject();
     printf("truck %f %f heading %f\n", t->Position().x, t->Position().z, t->Rotation().Yaw());
     for (size_t i = 0; i < pilot.Leg().points.size(); i += 1)
@@ -107,7 +109,7 @@ TEST_P(WholeTrip, AutopilotCouplesDrivesAndTheTripPaysItsAccount) {
   }
 
   using S = TripAutopilot::Stage;
-  const double limit = 1200;
+  const double limit = 60.0 * content.Missions.at(size_t(run.job)).Time;
   ASSERT_TRUE(RunUntil([&] { return pilot.GetStage() == S::AwaitingDelivery || pilot.GetStage() == S::Failed; }, limit))
       << StageName(pilot.GetStage()) << " " << Where(*manager);
   ASSERT_EQ(pilot.GetStage(), S::AwaitingDelivery) << Where(*manager);
