@@ -39,12 +39,14 @@ void Component::Activate() {
   }
   if (!enabled_ || live_) return;
   live_ = true;
+  detail::TreeChanged();
   Engine::Guarded(this, "OnEnabled", [&] { OnEnabled(); });
 }
 
 void Component::Deactivate() {
   if (!live_) return;
   live_ = false;
+  detail::TreeChanged();
   if (Engine::Exists()) Engine::Current().StopRoutines(*this);
   Engine::Guarded(this, "OnDisabled", [&] { OnDisabled(); });
 }

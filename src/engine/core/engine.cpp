@@ -60,10 +60,17 @@ void Engine::Frame() {
 }
 
 void Engine::CollectComponents() {
+  // The list stands while nothing was added, removed, enabled, disabled or
+  // moved in the tree: most frames walk no objects at all.
+  collectRoots_.clear();
+  scenes_.Roots(collectRoots_);
+  if (detail::treeVersion == collectedVersion_ && collectRoots_ == collectedRoots_) return;
+  collectedVersion_ = detail::treeVersion;
+  collectedRoots_ = collectRoots_;
   frameComponents_.clear();
-  std::vector<GameObject*> stack;
-  std::vector<GameObject*> roots;
-  scenes_.Roots(roots);
+  std::vector<GameObject*>& stack = collectStack_;
+  stack.clear();
+  const std::vector<GameObject*>& roots = collectRoots_;
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
   while (!stack.empty()) {
     GameObject* o = stack.back();

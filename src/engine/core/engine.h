@@ -103,6 +103,8 @@ class Engine {
   RoutineId nextRoutineId_ = 1;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> frameComponents_;
+  std::uint64_t collectedVersion_ = ~std::uint64_t{0};
+  std::vector<GameObject*> collectedRoots_, collectRoots_, collectStack_;
   std::vector<std::function<void()>> frameEndListeners_;
 };
 
