@@ -147,6 +147,11 @@ void BM_DrivingFrameAllocations(benchmark::State& state) {
     trip.Frames(1);
     ++frames;
   }
+  if (auto* w = trip.manager->GetScene()->FindService<engine::physics::World>())
+    state.counters["bodies"] = double(w->MemberCount());
+  state.counters["components"] = double(trip.engine.FrameComponentCount());
+  state.counters["fixed_step_components"] = double(trip.engine.FixedStepComponentCount());
+  state.counters["update_components"] = double(trip.engine.UpdateComponentCount());
   state.counters["allocations_per_frame"] = double(g_allocations.load() - before) / double(std::max(frames, 1LL));
 }
 BENCHMARK(BM_DrivingFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -51,6 +51,19 @@ void Component::Deactivate() {
   Engine::Guarded(this, "OnDisabled", [&] { OnDisabled(); });
 }
 
+void Component::OnUpdate() {
+  idle_ |= kNoUpdate;
+  detail::TreeChanged();
+}
+void Component::OnLateUpdate() {
+  idle_ |= kNoLateUpdate;
+  detail::TreeChanged();
+}
+void Component::OnFixedStep() {
+  idle_ |= kNoFixedStep;
+  detail::TreeChanged();
+}
+
 void Component::RunStart() {
   if (started_ || !live_) return;
   started_ = true;

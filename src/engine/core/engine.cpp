@@ -80,6 +80,16 @@ void Engine::CollectComponents() {
       if (c->live_) frameComponents_.push_back(c.get());
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
   }
+  startList_.clear();
+  fixedList_.clear();
+  updateList_.clear();
+  lateList_.clear();
+  for (Component* c : frameComponents_) {
+    if (!c->started_) startList_.push_back(c);
+    if (!(c->idle_ & Component::kNoFixedStep)) fixedList_.push_back(c);
+    if (!(c->idle_ & Component::kNoUpdate)) updateList_.push_back(c);
+    if (!(c->idle_ & Component::kNoLateUpdate)) lateList_.push_back(c);
+  }
 }
 
 void Engine::FixedSteps() {
@@ -95,8 +105,8 @@ void Engine::FixedSteps() {
     ++steps;
     time_.inFixedStep = true;
     CollectComponents();
-    for (Component* c : frameComponents_)
-      if (c->live_) Guarded(c, "OnFixedStep", [&] { c->OnFixedStep(); });
+    for (Component* c : fixedList_)
+      if (c->live_ && !(c->idle_ & Component::kNoFixedStep)) Guarded(c, "OnFixedStep", [&] { c->OnFixedStep(); });
     std::vector<SceneService*> services = scenes_.Persistent().Services();
     if (Scene* active = scenes_.Active())
       services.insert(services.end(), active->Services().begin(), active->Services().end());
@@ -117,12 +127,14 @@ void Engine::Step(double realSeconds) {
   FixedSteps();
 
   CollectComponents();
-  for (Component* c : frameComponents_) c->RunStart();
-  for (Component* c : frameComponents_)
-    if (c->live_ && c->started_) Guarded(c, "OnUpdate", [&] { c->OnUpdate(); });
+  for (Component* c : startList_) c->RunStart();
+  std::erase_if(startList_, [](const Component* c) { return c->started_; });
+  for (Component* c : updateList_)
+    if (c->live_ && c->started_ && !(c->idle_ & Component::kNoUpdate)) Guarded(c, "OnUpdate", [&] { c->OnUpdate(); });
   ResumeRoutines();
-  for (Component* c : frameComponents_)
-    if (c->live_ && c->started_) Guarded(c, "OnLateUpdate", [&] { c->OnLateUpdate(); });
+  for (Component* c : lateList_)
+    if (c->live_ && c->started_ && !(c->idle_ & Component::kNoLateUpdate))
+      Guarded(c, "OnLateUpdate", [&] { c->OnLateUpdate(); });
 
   FlushDestroyed();
   scenes_.Advance();
