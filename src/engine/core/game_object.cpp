@@ -179,6 +179,7 @@ void GameObject::SetAsLastSibling() {
 void GameObject::WorldMoved() {
   if (worldStale_) return;
   worldStale_ = true;
+  ++worldVersion_;
   for (auto& c : children_) c->WorldMoved();
 }
 

@@ -91,6 +91,9 @@ class GameObject {
     SetRotation(rotation);
   }
   Mat4 LocalToWorld() const;
+  // Changes whenever the world transform may have changed since it was last
+  // read: equal numbers mean the object has not moved in between.
+  std::uint32_t WorldVersion() const { return worldVersion_; }
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().TransformPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().TransformPoint(world); }
   Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
@@ -167,6 +170,7 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   Transform local_;
   mutable bool worldStale_ = true;
+  std::uint32_t worldVersion_ = 0;
   mutable Mat4 world_;
   mutable Vec3 worldPosition_;
   mutable Quat worldRotation_;

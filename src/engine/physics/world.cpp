@@ -86,6 +86,7 @@ uint64_t World::Join(Member member) {
   m.native->setUserPointer(&m);
   m.lastPosition = m.object->Position();
   m.lastRotation = m.object->Rotation();
+  m.seenVersion = m.object->WorldVersion();
   m.boundsPosition = m.lastPosition;
   m.boundsRotation = m.lastRotation;
   order_.push_back(&m);
@@ -148,6 +149,8 @@ std::vector<GameObject*> World::Overlaps(uint64_t id) const {
 void World::PushTransforms() {
   for (Member* member : order_) {
     Member& m = *member;
+    // Untouched since the last step: nothing to carry over.
+    if (m.role != Role::Kinematic && m.object->WorldVersion() == m.seenVersion) continue;
     Vec3 p = m.object->Position();
     Quat r = m.object->Rotation();
     switch (m.role) {
@@ -194,8 +197,10 @@ void World::PullTransforms() {
       const btTransform& t = m.native->getWorldTransform();
       m.object->SetPosition(FromBt(t.getOrigin()) - m.centerOfMass);
     }
+    if (m.object->WorldVersion() == m.seenVersion) continue;
     m.lastPosition = m.object->Position();
     m.lastRotation = m.object->Rotation();
+    m.seenVersion = m.object->WorldVersion();
   }
 }
 

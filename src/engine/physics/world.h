@@ -77,6 +77,7 @@ class World final : public SceneService {
     Vec3 centerOfMass;                         // in the object's frame
     Vec3 lastPosition;                         // where the world last put or saw the object
     Quat lastRotation;
+    std::uint32_t seenVersion = 0;  // the object's world version when last looked at
     Vec3 boundsPosition;  // where a trigger's bounds were last worked out
     Quat boundsRotation;
   };
