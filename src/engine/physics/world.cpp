@@ -90,6 +90,7 @@ uint64_t World::Join(Member member) {
   m.boundsPosition = m.lastPosition;
   m.boundsRotation = m.lastRotation;
   order_.push_back(&m);
+  if (m.role == Role::Dynamic || m.role == Role::Character) driven_.push_back(&m);
   return m.id;
 }
 
@@ -117,6 +118,7 @@ void World::Leave(uint64_t id) {
   if (it == members_.end()) return;
   it->second.native->setUserPointer(nullptr);
   order_.erase(std::remove(order_.begin(), order_.end(), &it->second), order_.end());
+  driven_.erase(std::remove(driven_.begin(), driven_.end(), &it->second), driven_.end());
   members_.erase(it);
 }
 
@@ -164,6 +166,7 @@ void World::PushTransforms() {
           m.boundsPosition = p;
           m.boundsRotation = r;
         }
+        m.seenVersion = m.object->WorldVersion();
         break;
       case Role::Static:
       case Role::Dynamic:
@@ -177,6 +180,11 @@ void World::PushTransforms() {
             rb->getMotionState()->setWorldTransform(t);
           native_->world.updateSingleAabb(m.native);
         }
+        if (m.role == Role::Static) {
+          m.lastPosition = p;
+          m.lastRotation = r;
+          m.seenVersion = m.object->WorldVersion();
+        }
         break;
       case Role::Character:
         break;  // the character controller warps itself
@@ -185,7 +193,7 @@ void World::PushTransforms() {
 }
 
 void World::PullTransforms() {
-  for (Member* member : order_) {
+  for (Member* member : driven_) {
     Member& m = *member;
     if (m.role == Role::Dynamic) {
       if (m.native->isActive()) {

@@ -105,7 +105,8 @@ class World final : public SceneService {
 
   std::unique_ptr<Native_> native_;
   std::unordered_map<uint64_t, Member> members_;
-  std::vector<Member*> order_;  // in joining order; the table's nodes do not move
+  std::vector<Member*> order_;   // in joining order; the table's nodes do not move
+  std::vector<Member*> driven_;  // those the simulation moves: dynamic bodies and characters
   std::set<Pair> triggerPairs_;
   std::set<Pair> contactPairs_;
   uint64_t nextId_ = 1;
