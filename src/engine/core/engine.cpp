@@ -107,7 +107,8 @@ void Engine::FixedSteps() {
     CollectComponents();
     for (Component* c : fixedList_)
       if (c->live_ && !(c->idle_ & Component::kNoFixedStep)) Guarded(c, "OnFixedStep", [&] { c->OnFixedStep(); });
-    std::vector<SceneService*> services = scenes_.Persistent().Services();
+    std::vector<SceneService*>& services = stepServices_;
+    services.assign(scenes_.Persistent().Services().begin(), scenes_.Persistent().Services().end());
     if (Scene* active = scenes_.Active())
       services.insert(services.end(), active->Services().begin(), active->Services().end());
     for (SceneService* s : services) Guarded(nullptr, "Fixed step service", [&] { s->OnFixedStep(time_.fixedStep); });

@@ -112,6 +112,7 @@ class Engine {
   std::vector<Component*> frameComponents_, startList_, fixedList_, updateList_, lateList_;
   std::uint64_t collectedVersion_ = ~std::uint64_t{0};
   std::vector<GameObject*> collectedRoots_, collectRoots_, collectStack_;
+  std::vector<SceneService*> stepServices_;  // reused each physics step
   std::vector<std::function<void()>> frameEndListeners_;
 };
 
