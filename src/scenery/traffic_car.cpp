@@ -36,15 +36,28 @@ float TrafficCar::TruckGap() const {
   Vec3 here = lane_->PointAt(distance_);
   Vec3 ahead = lane_->DirectionAt(distance_);
   Vec3 side{ahead.z, 0, -ahead.x};
-  auto consider = [&](Vec3 p, float halfLength) {
+  auto consider = [&](Vec3 p) {
     Vec3 d = p - here;
-    float along = engine::Dot(d, ahead) - halfLength - length_ * 0.5f;
+    float along = engine::Dot(d, ahead) - length_ * 0.5f;
     float across = std::abs(engine::Dot(d, side));
     if (along > -length_ && along < kLookAhead && across < kHalfLaneWidth + 1.3f) best = std::min(best, std::max(0.0f, along));
   };
+  // The body's length in points a few metres apart, so a truck standing
+  // across the lane is seen by its nose or its tail, not only its middle.
+  auto body = [&](const engine::GameObject& o, float halfLength) {
+    Vec3 f = o.Forward();
+    f.y = 0;
+    for (float k = -halfLength; k <= halfLength + 0.01f; k += halfLength / 3) consider(o.Position() + f * k);
+  };
   if (vehicle::VehicleController* truck = vehicle::ActiveVehicle()) {
-    consider(truck->Object().Position(), kTruckHalfLength);
-    if (vehicle::TrailerController* trailer = truck->Trailer()) consider(trailer->Object().Position(), kTrailerHalfLength);
+    body(truck->Object(), kTruckHalfLength);
+    // Where the truck's nose will be in a moment and a half: a car gives way
+    // to a truck about to pull into its lane rather than run into its side.
+    Vec3 f = truck->Object().Forward();
+    f.y = 0;
+    Vec3 nose = truck->Object().Position() + f * kTruckHalfLength;
+    consider(nose + f * (truck->SignedSpeed() / 3.6f * 1.5f));
+    if (vehicle::TrailerController* trailer = truck->Trailer()) body(trailer->Object(), kTrailerHalfLength);
   }
   return best;
 }

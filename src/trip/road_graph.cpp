@@ -91,7 +91,8 @@ bool Usable(const RoadGraph::Edge& e, const std::vector<bool>& open) {
 
 }  // namespace
 
-RoadPath ShortestPath(const RoadGraph& graph, int from, int to, const std::vector<bool>& openMotorways) {
+RoadPath ShortestPath(const RoadGraph& graph, int from, int to, const std::vector<bool>& openMotorways,
+                      Vec3 leaveAlong) {
   RoadPath path;
   if (from < 0 || to < 0) return path;
   std::vector<float> dist(graph.nodes.size(), std::numeric_limits<float>::infinity());
@@ -108,6 +109,10 @@ RoadPath ShortestPath(const RoadGraph& graph, int from, int to, const std::vecto
     for (int ei : graph.adjacency[size_t(n)]) {
       const RoadGraph::Edge& e = graph.edges[size_t(ei)];
       if (!Usable(e, openMotorways)) continue;
+      if (n == from && leaveAlong.Length() > 0 && e.points.size() >= 2) {
+        Vec3 step = e.a == n ? e.points[1] - e.points[0] : e.points[e.points.size() - 2] - e.points.back();
+        if (step.x * leaveAlong.x + step.z * leaveAlong.z <= 0) continue;
+      }
       int m = e.a == n ? e.b : e.a;
       if (d + e.length < dist[size_t(m)]) {
         dist[size_t(m)] = d + e.length;

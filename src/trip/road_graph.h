@@ -58,8 +58,11 @@ struct RoadPath {
 
 // Shortest path from node `from` to node `to`. Motorway edges are usable only
 // when `openMotorways[index]` is true; streets are always usable. An empty
-// `openMotorways` opens every motorway.
-RoadPath ShortestPath(const RoadGraph& graph, int from, int to, const std::vector<bool>& openMotorways = {});
+// `openMotorways` opens every motorway. A non-zero `leaveAlong` keeps the
+// first step to roads that leave `from` in that direction, for a truck that
+// stands there facing one way and cannot turn on the spot.
+RoadPath ShortestPath(const RoadGraph& graph, int from, int to, const std::vector<bool>& openMotorways = {},
+                      engine::Vec3 leaveAlong = {});
 // Every node reachable from `from` under the same rule.
 std::vector<bool> Reachable(const RoadGraph& graph, int from, const std::vector<bool>& openMotorways = {});
 

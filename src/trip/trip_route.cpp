@@ -13,11 +13,11 @@ using engine::Vec3;
 namespace {
 
 constexpr float kStep = 5;            // metres between waypoints
-constexpr float kMotorwayKmh = 85;
-constexpr float kStreetKmh = 40;
-constexpr float kYardKmh = 10;
-constexpr float kLateralAccel = 1.2f;  // m/s² in bends, trailer behind
-constexpr float kBrakeDecel = 1.0f;    // m/s² when slowing for what follows
+constexpr float kMotorwayKmh = 88;
+constexpr float kStreetKmh = 50;
+constexpr float kYardKmh = 12;
+constexpr float kLateralAccel = 1.6f;  // m/s² in bends, trailer behind
+constexpr float kBrakeDecel = 1.2f;    // m/s² when slowing for what follows
 
 enum class Ground { Yard, Street, Motorway };
 
@@ -107,7 +107,10 @@ TripLeg LegToTrailer(const WorldModel& world, int cityIndex, JobKind kind, int p
   const City& city = world.cities.at(size_t(cityIndex));
   const PickupSite& site = city.pickups.at(size_t(pickup));
   int from = kind == JobKind::Vehicle ? city.vehicleNode : city.tillNode;
-  RoadPath path = ShortestPath(world.graph, from, site.node, OpenMotorways(world, world.routes.at(size_t(route))));
+  const Pose& start = kind == JobKind::Vehicle ? city.VehicleSpam : city.TillSpam;
+  // The truck stands facing along the street; it drives on ahead, round the block if the site lies behind.
+  RoadPath path = ShortestPath(world.graph, from, site.node, OpenMotorways(world, world.routes.at(size_t(route))),
+                               HeadingVector(start.yawDeg));
   if (!path.found) return {};
   std::vector<Raw> raw;
   AddRoad(raw, world, UpToGate(path.points, ToWorld(site.placement, site.gate)));
@@ -164,6 +167,26 @@ std::vector<vehicle::Waypoint> Waypoints(const TripLeg& leg) {
   out.reserve(leg.points.size());
   for (const RoutePoint& p : leg.points) out.push_back({p.position});
   return out;
+}
+
+float DriveSeconds(const TripLeg& leg) {
+  float seconds = 0;
+  for (size_t i = 0; i + 1 < leg.points.size(); ++i) {
+    float d = Length2(Flat(leg.points[i + 1].position - leg.points[i].position));
+    float v = std::max((leg.points[i].speedKmh + leg.points[i + 1].speedKmh) / 2 / 3.6f, 0.5f);
+    seconds += d / v;
+  }
+  return seconds;
+}
+
+float MinutesWithSpare(float driveSeconds) { return driveSeconds * 1.1f * 1.3f / 60.0f; }
+
+float TripDriveSeconds(const WorldModel& world, int startCity, JobKind kind, int pickup, int finishCity, int dropoff,
+                       int route) {
+  TripLeg first = LegToTrailer(world, startCity, kind, pickup, route);
+  TripLeg second = LegToDropoff(world, startCity, pickup, finishCity, dropoff, route);
+  if (!first.found || !second.found) return -1;
+  return DriveSeconds(first) + DriveSeconds(second);
 }
 
 }  // namespace trip

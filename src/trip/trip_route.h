@@ -37,4 +37,16 @@ TripLeg LegIntoForwardBay(const WorldModel& world, int city, int dropoff, float 
 
 std::vector<vehicle::Waypoint> Waypoints(const TripLeg& leg);
 
+// Seconds to drive a leg at its points' speeds, accelerating and braking
+// included in those speeds.
+float DriveSeconds(const TripLeg& leg);
+// Seconds the autopilot needs for a whole trip: start point to the trailer,
+// then to the drop-off's arrival zone; negative when the roads do not join.
+float TripDriveSeconds(const WorldModel& world, int startCity, JobKind kind, int pickup, int finishCity, int dropoff,
+                       int route);
+// Minutes a job's timer allows for a trip the autopilot drives in
+// `driveSeconds`: 30 % to spare over a drive that runs about a tenth longer
+// than its speeds on paper, for pulling away, coupling and the bends.
+float MinutesWithSpare(float driveSeconds);
+
 }  // namespace trip

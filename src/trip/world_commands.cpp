@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "trip/world_file.h"
+#include "trip/trip_route.h"
 #include "trip/world_queries.h"
 
 namespace trip {
@@ -69,16 +70,18 @@ json Routes(const WorldModel& w) {
   json out = json::array();
   for (const RouteVariant& v : w.routes) {
     for (auto [a, b] : {std::pair{v.from, v.to}, std::pair{v.to, v.from}}) {
-      float lo = 1e30f, hi = 0;
+      float lo = 1e30f, hi = 0, slowest = 0;
       bool broken = false;
       for (const TripDistance& t : TripDistances(w, v, a, b)) {
         if (t.metres < 0) broken = true;
         lo = std::min(lo, t.metres);
         hi = std::max(hi, t.metres);
+        slowest = std::max(slowest, TripDriveSeconds(w, t.startCity, t.kind, t.pickup, t.finishCity, t.dropoff, t.route));
       }
       out.push_back({{"route", v.index}, {"from", w.cities[size_t(a)].name}, {"to", w.cities[size_t(b)].name},
                      {"shortestMetres", int(lo)}, {"longestMetres", int(hi)}, {"drivable", !broken},
-                     {"minutesNeeded", std::ceil(MinutesAt70WithSpare(hi))}});
+                     {"driveSeconds", std::round(slowest)},
+                     {"minutesNeeded", std::ceil(std::max(MinutesAt70WithSpare(hi), MinutesWithSpare(slowest)))}});
     }
   }
   return out;

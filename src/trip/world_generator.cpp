@@ -17,6 +17,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kSidewalk = 3;         // from the kerb to the building line
+constexpr float kCornerClear = 14;     // open ground at a block's corners, along its west-east kerbs
 constexpr float kMotorwayExit = 150;   // straight run out of a town before the curve
 constexpr float kSampleStep = 20;      // spacing of motorway centre points
 constexpr float kPortalMargin = 30;    // tunnel tube beyond the mountain's foot
@@ -189,12 +190,13 @@ WorldModel GenerateWorld(const WorldDefinition& def) {
         }
         if (use == 2) continue;
         // Rows of houses along the four kerbs, facing the street; the middle
-        // of the block stays an open yard.
+        // of the block stays an open yard, and the corners stay open so an
+        // articulated truck's trailer can cut across them in a turn.
         Dice dice(uint64_t(c.seed) * 1000003ull + uint64_t(j * 131 + i));
         int n = 0;
         for (int side = 0; side < 4; ++side) {
           bool alongX = side == 0 || side == 2;  // south and north rows run west-east
-          float from = alongX ? -inner : -inner + 20, to = alongX ? inner : inner - 20;
+          float from = alongX ? -inner + kCornerClear : -inner + 20, to = alongX ? inner - kCornerClear : inner - 20;
           for (float at = from; at < to - 8;) {
             float width = std::min(dice.Range(12, 26), to - at);
             float depth = dice.Range(10, 18);

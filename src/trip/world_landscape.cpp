@@ -55,8 +55,15 @@ void BuildAreas(engine::Scene& scene, const WorldModel& world) {
 void BuildBuildings(engine::Scene& scene, const WorldModel& world) {
   auto& group = scene.CreateObject("Buildings");
   const auto& m = WorldMeshes::Get();
+  // The walls of each town are one static body of many boxes: the physics
+  // world then carries a few bodies instead of hundreds.
+  std::vector<phys::Shape> walls(world.cities.size(), phys::Shape::Compound());
   for (const Building& b : world.buildings) {
-    BoxObject(scene, &group, b.name, b.box, b.color, true);
+    bool inTown = b.city >= 0 && size_t(b.city) < walls.size();
+    BoxObject(scene, &group, b.name, b.box, b.color, !inTown);
+    if (inTown)
+      walls[size_t(b.city)].Add(phys::Shape::Box(b.box.size * 0.5f), b.box.centre,
+                                Quat::AngleAxis(b.box.yawDeg, Vec3::Up()));
     // A flat roof a shade darker, a little wider than the walls.
     Box roof{b.box.centre + Vec3{0, b.box.size.y / 2 + 0.15f, 0}, b.box.size + Vec3{0.6f, 0.3f - b.box.size.y, 0.6f},
              b.box.yawDeg};
@@ -64,6 +71,11 @@ void BuildBuildings(engine::Scene& scene, const WorldModel& world) {
     auto& r = Drawn(scene, &group, b.name + " roof", m.box, c);
     r.SetPositionAndRotation(roof.centre, Quat::AngleAxis(roof.yawDeg, Vec3::Up()));
     r.SetLocalScale(roof.size);
+  }
+  for (size_t i = 0; i < walls.size(); ++i) {
+    if (walls[i].parts.empty()) continue;
+    auto& o = group.CreateChild(world.cities[i].name + " walls");
+    o.AddComponent<phys::RigidBody>(phys::BodyKind::Static, std::move(walls[i]));
   }
 }
 

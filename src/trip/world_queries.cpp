@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "trip/geometry_2d.h"
+
 namespace trip {
 
 std::vector<bool> OpenMotorways(const WorldModel& world, const RouteVariant& route) {
@@ -73,9 +75,10 @@ std::vector<TripDistance> TripDistances(const WorldModel& w, const RouteVariant&
   const City& finish = w.cities[size_t(b)];
   for (JobKind kind : {JobKind::Till, JobKind::Vehicle}) {
     int from = kind == JobKind::Till ? start.tillNode : start.vehicleNode;
+    const Pose& pose = kind == JobKind::Till ? start.TillSpam : start.VehicleSpam;
     for (const PickupSite& p : start.pickups) {
       if (!Suits(p, kind)) continue;
-      RoadPath toPickup = ShortestPath(w.graph, from, p.node, open);
+      RoadPath toPickup = ShortestPath(w.graph, from, p.node, open, HeadingVector(pose.yawDeg));
       for (const DropoffSite& d : finish.dropoffs) {
         if (!Suits(d, kind)) continue;
         RoadPath toDropoff = ShortestPath(w.graph, p.node, d.node, open);

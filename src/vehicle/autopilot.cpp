@@ -70,6 +70,15 @@ void Autopilot::OnFixedStep() {
     if (waypoints_[(current_ + 1) % waypoints_.size()].reverse != reverse) break;
     current_ = (current_ + 1) % waypoints_.size();
   }
+  // A waypoint the truck has run past, close by and behind it, is let go:
+  // steering back to it would only circle it.
+  while (!reverse && (loop_ || current_ + 1 < waypoints_.size()) &&
+         waypoints_[(current_ + 1) % waypoints_.size()].reverse == reverse) {
+    Vec3 local = Object().InverseTransformPoint(waypoints_[current_].position) - Vec3{0, 0, rearZ};
+    local.y = 0;
+    if (local.z >= 0 || local.Length() > 3 * lookahead) break;
+    current_ = (current_ + 1) % waypoints_.size();
+  }
   const Waypoint& target = waypoints_[current_];
   Vec3 to = target.position - ref;
   to.y = 0;

@@ -1,10 +1,12 @@
 // The authored jobs must fit the authored world: each job's route variant
-// joins its cities, its sites exist, and its time limit can be met.
+// joins its cities, its sites exist, and its time limit can be met driving
+// the roads at their safe speeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "data/shared_content.h"
+#include "trip/trip_route.h"
 #include "trip/world_file.h"
 #include "trip/world_queries.h"
 
@@ -19,12 +21,18 @@ TEST(CatalogueAndWorld, EveryJobCanBeDrivenOnItsRouteInTime) {
     auto kind = m.MissionType == data::MyEnums::MissionType::Till ? JobKind::Till : JobKind::Vehicle;
     EXPECT_EQ(CheckJob(world, m.StartCityIndex, m.FinishCityIndex, kind, m.RoadsAndCars), "");
     EXPECT_EQ(m.RoadsAndCars, RouteVariantFor(world, m.StartCityIndex, m.FinishCityIndex));
-    float longest = 0;
+    float longest = 0, slowest = 0;
     for (const TripDistance& d : TripDistances(world, world.routes.at(size_t(m.RoadsAndCars)), m.StartCityIndex,
                                                m.FinishCityIndex))
-      if (d.kind == kind) longest = std::max(longest, d.metres);
+      if (d.kind == kind) {
+        longest = std::max(longest, d.metres);
+        slowest = std::max(slowest, TripDriveSeconds(world, d.startCity, d.kind, d.pickup, d.finishCity, d.dropoff, d.route));
+      }
     ASSERT_GT(longest, 0);
+    ASSERT_GT(slowest, 0);
+    // A steady 70 km/h with 30 % to spare, and the way the roads really drive.
     EXPECT_GE(float(m.Time), MinutesAt70WithSpare(longest));
+    EXPECT_GE(float(m.Time), MinutesWithSpare(slowest));
   }
 }
 

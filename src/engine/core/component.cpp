@@ -39,14 +39,29 @@ void Component::Activate() {
   }
   if (!enabled_ || live_) return;
   live_ = true;
+  detail::TreeChanged();
   Engine::Guarded(this, "OnEnabled", [&] { OnEnabled(); });
 }
 
 void Component::Deactivate() {
   if (!live_) return;
   live_ = false;
+  detail::TreeChanged();
   if (Engine::Exists()) Engine::Current().StopRoutines(*this);
   Engine::Guarded(this, "OnDisabled", [&] { OnDisabled(); });
+}
+
+void Component::OnUpdate() {
+  idle_ |= kNoUpdate;
+  detail::TreeChanged();
+}
+void Component::OnLateUpdate() {
+  idle_ |= kNoLateUpdate;
+  detail::TreeChanged();
+}
+void Component::OnFixedStep() {
+  idle_ |= kNoFixedStep;
+  detail::TreeChanged();
 }
 
 void Component::RunStart() {

@@ -50,9 +50,11 @@ class Component {
   virtual void OnCreated() {}
   virtual void OnEnabled() {}
   virtual void OnStarted() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
-  virtual void OnFixedStep() {}
+  // A component that does not override one of these is left out of that
+  // phase once the default has run: the engine learns it from the call.
+  virtual void OnUpdate();
+  virtual void OnLateUpdate();
+  virtual void OnFixedStep();
   virtual void OnDisabled() {}
   virtual void OnDestroyed() {}
   // Physics notifications, with the other body's object.
@@ -73,6 +75,8 @@ class Component {
   bool live_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  enum : unsigned char { kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedStep = 4 };
+  unsigned char idle_ = 0;
 };
 
 }  // namespace engine

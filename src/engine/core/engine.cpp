@@ -60,10 +60,17 @@ void Engine::Frame() {
 }
 
 void Engine::CollectComponents() {
+  // The list stands while nothing was added, removed, enabled, disabled or
+  // moved in the tree: most frames walk no objects at all.
+  collectRoots_.clear();
+  scenes_.Roots(collectRoots_);
+  if (detail::treeVersion == collectedVersion_ && collectRoots_ == collectedRoots_) return;
+  collectedVersion_ = detail::treeVersion;
+  collectedRoots_ = collectRoots_;
   frameComponents_.clear();
-  std::vector<GameObject*> stack;
-  std::vector<GameObject*> roots;
-  scenes_.Roots(roots);
+  std::vector<GameObject*>& stack = collectStack_;
+  stack.clear();
+  const std::vector<GameObject*>& roots = collectRoots_;
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
   while (!stack.empty()) {
     GameObject* o = stack.back();
@@ -72,6 +79,16 @@ void Engine::CollectComponents() {
     for (auto& c : o->components_)
       if (c->live_) frameComponents_.push_back(c.get());
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  }
+  startList_.clear();
+  fixedList_.clear();
+  updateList_.clear();
+  lateList_.clear();
+  for (Component* c : frameComponents_) {
+    if (!c->started_) startList_.push_back(c);
+    if (!(c->idle_ & Component::kNoFixedStep)) fixedList_.push_back(c);
+    if (!(c->idle_ & Component::kNoUpdate)) updateList_.push_back(c);
+    if (!(c->idle_ & Component::kNoLateUpdate)) lateList_.push_back(c);
   }
 }
 
@@ -88,9 +105,10 @@ void Engine::FixedSteps() {
     ++steps;
     time_.inFixedStep = true;
     CollectComponents();
-    for (Component* c : frameComponents_)
-      if (c->live_) Guarded(c, "OnFixedStep", [&] { c->OnFixedStep(); });
-    std::vector<SceneService*> services = scenes_.Persistent().Services();
+    for (Component* c : fixedList_)
+      if (c->live_ && !(c->idle_ & Component::kNoFixedStep)) Guarded(c, "OnFixedStep", [&] { c->OnFixedStep(); });
+    std::vector<SceneService*>& services = stepServices_;
+    services.assign(scenes_.Persistent().Services().begin(), scenes_.Persistent().Services().end());
     if (Scene* active = scenes_.Active())
       services.insert(services.end(), active->Services().begin(), active->Services().end());
     for (SceneService* s : services) Guarded(nullptr, "Fixed step service", [&] { s->OnFixedStep(time_.fixedStep); });
@@ -110,12 +128,14 @@ void Engine::Step(double realSeconds) {
   FixedSteps();
 
   CollectComponents();
-  for (Component* c : frameComponents_) c->RunStart();
-  for (Component* c : frameComponents_)
-    if (c->live_ && c->started_) Guarded(c, "OnUpdate", [&] { c->OnUpdate(); });
+  for (Component* c : startList_) c->RunStart();
+  std::erase_if(startList_, [](const Component* c) { return c->started_; });
+  for (Component* c : updateList_)
+    if (c->live_ && c->started_ && !(c->idle_ & Component::kNoUpdate)) Guarded(c, "OnUpdate", [&] { c->OnUpdate(); });
   ResumeRoutines();
-  for (Component* c : frameComponents_)
-    if (c->live_ && c->started_) Guarded(c, "OnLateUpdate", [&] { c->OnLateUpdate(); });
+  for (Component* c : lateList_)
+    if (c->live_ && c->started_ && !(c->idle_ & Component::kNoLateUpdate))
+      Guarded(c, "OnLateUpdate", [&] { c->OnLateUpdate(); });
 
   FlushDestroyed();
   scenes_.Advance();

@@ -42,6 +42,11 @@ class Engine {
 
   // Runs one frame with the real time elapsed since the previous one.
   void Frame();
+  // How many live components the last frame went over, and how many of them
+  // run each physics step and each frame.
+  size_t FrameComponentCount() const { return frameComponents_.size(); }
+  size_t FixedStepComponentCount() const { return fixedList_.size(); }
+  size_t UpdateComponentCount() const { return updateList_.size(); }
   // Runs one frame of exactly `realSeconds` (the clock is not read).
   void Step(double realSeconds);
 
@@ -102,7 +107,12 @@ class Engine {
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   RoutineId nextRoutineId_ = 1;
   std::vector<GameObject*> pendingDestroy_;
-  std::vector<Component*> frameComponents_;
+  // The live components in tree order, and those of them that take part in
+  // each phase.
+  std::vector<Component*> frameComponents_, startList_, fixedList_, updateList_, lateList_;
+  std::uint64_t collectedVersion_ = ~std::uint64_t{0};
+  std::vector<GameObject*> collectedRoots_, collectRoots_, collectStack_;
+  std::vector<SceneService*> stepServices_;  // reused each physics step
   std::vector<std::function<void()>> frameEndListeners_;
 };
 

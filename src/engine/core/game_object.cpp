@@ -22,6 +22,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool before = ActiveInHierarchy();
   activeSelf_ = active;
+  detail::TreeChanged();
   bool after = ActiveInHierarchy();
   if (before != after) ApplyActivation(after);
 }
@@ -97,11 +98,14 @@ GameObject& GameObject::CreateChild(std::string name) {
   GameObject& ref = *child;
   child->parent_ = this;
   children_.push_back(std::move(child));
+  detail::TreeChanged();
   // A new object is active; if this one is live, its (empty) activation is trivial.
   return ref;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+  detail::TreeChanged();
+  WorldMoved();
   if (parent_) {
     auto& list = parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
@@ -136,12 +140,14 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   } else if (targetScene) {
     targetScene->AdoptRoot(std::move(self), targetScene->roots_.size());
   }
+  detail::TreeChanged();
+  WorldMoved();
   if (keepWorld) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vec3 ps = parent_ ? parent_->LossyScale() : Vec3::One();
-    local_.scale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
-                    ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+    SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                   ps.z != 0 ? worldScale.z / ps.z : worldScale.z});
   }
   bool after = ActiveInHierarchy();
   if (before != after) ApplyActivation(after);
@@ -162,6 +168,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   std::unique_ptr<GameObject> self = std::move(list[from]);
   list.erase(list.begin() + long(from));
   list.insert(list.begin() + long(index), std::move(self));
+  detail::TreeChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -169,16 +176,42 @@ void GameObject::SetAsLastSibling() {
   SetSiblingIndex(list.size() - 1);
 }
 
-Mat4 GameObject::LocalToWorld() const {
+void GameObject::WorldMoved() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  ++worldVersion_;
+  for (auto& c : children_) c->WorldMoved();
+}
+
+void GameObject::RefreshWorld() const {
   Mat4 m = Mat4::Trs(local_.position, local_.rotation, local_.scale);
-  return parent_ ? parent_->LocalToWorld() * m : m;
+  if (parent_) {
+    if (parent_->worldStale_) parent_->RefreshWorld();
+    world_ = parent_->world_ * m;
+    worldPosition_ = parent_->world_.TransformPoint(local_.position);
+    worldRotation_ = parent_->worldRotation_ * local_.rotation;
+  } else {
+    world_ = m;
+    worldPosition_ = local_.position;
+    worldRotation_ = local_.rotation;
+  }
+  worldStale_ = false;
+}
+
+Mat4 GameObject::LocalToWorld() const {
+  if (worldStale_) RefreshWorld();
+  return world_;
 }
 
 Vec3 GameObject::Position() const {
-  return parent_ ? parent_->LocalToWorld().TransformPoint(local_.position) : local_.position;
+  if (worldStale_) RefreshWorld();
+  return worldPosition_;
 }
 
-Quat GameObject::Rotation() const { return parent_ ? parent_->Rotation() * local_.rotation : local_.rotation; }
+Quat GameObject::Rotation() const {
+  if (worldStale_) RefreshWorld();
+  return worldRotation_;
+}
 
 Vec3 GameObject::LossyScale() const {
   return parent_ ? Scale(parent_->LossyScale(), local_.scale) : local_.scale;
@@ -186,10 +219,12 @@ Vec3 GameObject::LossyScale() const {
 
 void GameObject::SetPosition(Vec3 world) {
   local_.position = parent_ ? parent_->InverseTransformPoint(world) : world;
+  WorldMoved();
 }
 
 void GameObject::SetRotation(Quat world) {
   local_.rotation = parent_ ? (parent_->Rotation().Inverse() * world).Normalized() : world;
+  WorldMoved();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -200,6 +235,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::MarkDestroyed() {
+  detail::TreeChanged();
   destroyed_ = true;
   for (auto& c : children_) c->MarkDestroyed();
 }

@@ -2,6 +2,8 @@
 // components. Showing and hiding is the active flag.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,11 +64,19 @@ class GameObject {
   void SetAsLastSibling();
 
   // Local transform.
-  Transform& Local() { return local_; }
   const Transform& Local() const { return local_; }
-  void SetLocalPosition(Vec3 p) { local_.position = p; }
-  void SetLocalRotation(Quat r) { local_.rotation = r; }
-  void SetLocalScale(Vec3 s) { local_.scale = s; }
+  void SetLocalPosition(Vec3 p) {
+    local_.position = p;
+    WorldMoved();
+  }
+  void SetLocalRotation(Quat r) {
+    local_.rotation = r;
+    WorldMoved();
+  }
+  void SetLocalScale(Vec3 s) {
+    local_.scale = s;
+    WorldMoved();
+  }
   Vec3 LocalPosition() const { return local_.position; }
   Quat LocalRotation() const { return local_.rotation; }
   Vec3 LocalScale() const { return local_.scale; }
@@ -81,6 +91,9 @@ class GameObject {
     SetRotation(rotation);
   }
   Mat4 LocalToWorld() const;
+  // Changes whenever the world transform may have changed since it was last
+  // read: equal numbers mean the object has not moved in between.
+  std::uint32_t WorldVersion() const { return worldVersion_; }
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().TransformPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return LocalToWorld().Inverse().TransformPoint(world); }
   Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
@@ -141,6 +154,11 @@ class GameObject {
   void RunDestroyHooks();
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<GameObject> DetachFromParent();
+  // The world transform is cached and worked out again on demand after this
+  // object or an ancestor moved. A stale object's descendants are all stale,
+  // so marking stops at the first one already stale.
+  void WorldMoved();
+  void RefreshWorld() const;
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -151,7 +169,19 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform local_;
+  mutable bool worldStale_ = true;
+  std::uint32_t worldVersion_ = 0;
+  mutable Mat4 world_;
+  mutable Vec3 worldPosition_;
+  mutable Quat worldRotation_;
 };
+
+namespace detail {
+// Counts the changes to the tree that alter which components run each frame
+// or in what order; the engine rebuilds its frame list only when it moved.
+inline std::uint64_t treeVersion = 0;
+inline void TreeChanged() { ++treeVersion; }
+}  // namespace detail
 
 // Destroys the object and its subtree at the end of the frame.
 void Destroy(GameObject* object);

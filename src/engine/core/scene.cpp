@@ -14,6 +14,7 @@ GameObject& Scene::CreateObject(std::string name) {
   auto object = std::make_unique<GameObject>(std::move(name), this);
   GameObject& ref = *object;
   roots_.push_back(std::move(object));
+  detail::TreeChanged();
   return ref;
 }
 
@@ -48,6 +49,7 @@ void Scene::DestroyAll() {
   for (auto& r : roots_) r->RunDestroyHooks();
   if (Engine::Exists()) Engine::Current().ForgetPending(*this);
   roots_.clear();
+  detail::TreeChanged();
   serviceOrder_.clear();
   services_.clear();
 }
@@ -55,8 +57,10 @@ void Scene::DestroyAll() {
 void Scene::AdoptRoot(std::unique_ptr<GameObject> object, size_t index) {
   object->parent_ = nullptr;
   object->scene_ = this;
+  object->WorldMoved();
   index = std::min(index, roots_.size());
   roots_.insert(roots_.begin() + long(index), std::move(object));
+  detail::TreeChanged();
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* object) {
@@ -64,6 +68,7 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* object) {
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   roots_.erase(it);
+  detail::TreeChanged();
   return owned;
 }
 

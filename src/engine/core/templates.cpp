@@ -24,6 +24,7 @@ GameObject& Templates::Instantiate(const std::string& name, GameObject* parent, 
   if (parent) {
     owned->parent_ = parent;
     parent->children_.push_back(std::move(owned));
+    detail::TreeChanged();
   } else {
     scene->AdoptRoot(std::move(owned), scene->Roots().size());
   }

@@ -23,8 +23,10 @@ void TriggerVolume::OnEnabled() {
     ghost_->setCollisionShape(built_->Get());
     ghost_->setCollisionFlags(ghost_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE |
                               btCollisionObject::CF_STATIC_OBJECT);
-    ghost_->setActivationState(DISABLE_DEACTIVATION);
   }
+  // Asleep: the world refreshes its bounds only when it is moved. Bodies
+  // that are awake still meet it in every step.
+  ghost_->forceActivationState(ISLAND_SLEEPING);
   world_ = &WorldOf(Object());
   ghost_->setWorldTransform(ToBt(Object().Position(), Object().Rotation()));
   using P = btBroadphaseProxy;

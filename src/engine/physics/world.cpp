@@ -59,6 +59,9 @@ struct World::Native_ {
   Native_() {
     broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
     world.setGravity(btVector3(0, -9.81f, 0));
+    // Only bodies that are awake get their bounds refreshed each step; a
+    // static body that is moved by hand is refreshed where it is moved.
+    world.setForceUpdateAllAabbs(false);
   }
 };
 
@@ -83,7 +86,11 @@ uint64_t World::Join(Member member) {
   m.native->setUserPointer(&m);
   m.lastPosition = m.object->Position();
   m.lastRotation = m.object->Rotation();
-  order_.push_back(m.id);
+  m.seenVersion = m.object->WorldVersion();
+  m.boundsPosition = m.lastPosition;
+  m.boundsRotation = m.lastRotation;
+  order_.push_back(&m);
+  if (m.role == Role::Dynamic || m.role == Role::Character) driven_.push_back(&m);
   return m.id;
 }
 
@@ -110,8 +117,9 @@ void World::Leave(uint64_t id) {
   it = members_.find(id);  // a handler may have changed the table
   if (it == members_.end()) return;
   it->second.native->setUserPointer(nullptr);
+  order_.erase(std::remove(order_.begin(), order_.end(), &it->second), order_.end());
+  driven_.erase(std::remove(driven_.begin(), driven_.end(), &it->second), driven_.end());
   members_.erase(it);
-  order_.erase(std::remove(order_.begin(), order_.end(), id), order_.end());
 }
 
 void World::Rescan(const GameObject& object) {
@@ -141,14 +149,24 @@ std::vector<GameObject*> World::Overlaps(uint64_t id) const {
 }
 
 void World::PushTransforms() {
-  for (uint64_t id : order_) {
-    Member& m = members_.at(id);
+  for (Member* member : order_) {
+    Member& m = *member;
+    // Untouched since the last step: nothing to carry over.
+    if (m.role != Role::Kinematic && m.object->WorldVersion() == m.seenVersion) continue;
     Vec3 p = m.object->Position();
     Quat r = m.object->Rotation();
     switch (m.role) {
       case Role::Kinematic:
-      case Role::Trigger:
         m.native->setWorldTransform(BodyTransform(m));
+        break;
+      case Role::Trigger:
+        if (Moved(p, m.boundsPosition, r, m.boundsRotation)) {
+          m.native->setWorldTransform(BodyTransform(m));
+          native_->world.updateSingleAabb(m.native);
+          m.boundsPosition = p;
+          m.boundsRotation = r;
+        }
+        m.seenVersion = m.object->WorldVersion();
         break;
       case Role::Static:
       case Role::Dynamic:
@@ -160,6 +178,12 @@ void World::PushTransforms() {
           m.native->activate(true);
           if (auto* rb = btRigidBody::upcast(m.native); rb && rb->getMotionState())
             rb->getMotionState()->setWorldTransform(t);
+          native_->world.updateSingleAabb(m.native);
+        }
+        if (m.role == Role::Static) {
+          m.lastPosition = p;
+          m.lastRotation = r;
+          m.seenVersion = m.object->WorldVersion();
         }
         break;
       case Role::Character:
@@ -169,8 +193,8 @@ void World::PushTransforms() {
 }
 
 void World::PullTransforms() {
-  for (uint64_t id : order_) {
-    Member& m = members_.at(id);
+  for (Member* member : driven_) {
+    Member& m = *member;
     if (m.role == Role::Dynamic) {
       if (m.native->isActive()) {
         const btTransform& t = m.native->getWorldTransform();
@@ -181,8 +205,10 @@ void World::PullTransforms() {
       const btTransform& t = m.native->getWorldTransform();
       m.object->SetPosition(FromBt(t.getOrigin()) - m.centerOfMass);
     }
+    if (m.object->WorldVersion() == m.seenVersion) continue;
     m.lastPosition = m.object->Position();
     m.lastRotation = m.object->Rotation();
+    m.seenVersion = m.object->WorldVersion();
   }
 }
 

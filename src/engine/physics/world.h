@@ -77,6 +77,9 @@ class World final : public SceneService {
     Vec3 centerOfMass;                         // in the object's frame
     Vec3 lastPosition;                         // where the world last put or saw the object
     Quat lastRotation;
+    std::uint32_t seenVersion = 0;  // the object's world version when last looked at
+    Vec3 boundsPosition;  // where a trigger's bounds were last worked out
+    Quat boundsRotation;
   };
   // Adds the collision object (already configured) to the world.
   uint64_t Join(Member member);
@@ -102,7 +105,8 @@ class World final : public SceneService {
 
   std::unique_ptr<Native_> native_;
   std::unordered_map<uint64_t, Member> members_;
-  std::vector<uint64_t> order_;
+  std::vector<Member*> order_;   // in joining order; the table's nodes do not move
+  std::vector<Member*> driven_;  // those the simulation moves: dynamic bodies and characters
   std::set<Pair> triggerPairs_;
   std::set<Pair> contactPairs_;
   uint64_t nextId_ = 1;

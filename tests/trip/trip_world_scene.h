@@ -1,0 +1,54 @@
+// A driving scene for whole trips without drawing: flat ground, every city's
+// sites and start points from the real world, the trailer models and the
+// real trip controller with the vehicle package's truck. Route variants are
+// bare objects; nothing but the ground stands in the truck's way.
+#pragma once
+
+#include "data/game_resource.h"
+#include "engine/core/scene.h"
+#include "engine/physics/rigid_body.h"
+#include "trip/game_manager.h"
+#include "trip/site_builder.h"
+#include "trip/trailer_models.h"
+#include "trip/trip_builder.h"
+#include "trip/world_model.h"
+
+namespace trip::test {
+
+inline GameManager& BuildTripWorldScene(engine::Scene& s, const WorldModel& world, const data::GameResource& content) {
+  namespace phys = engine::physics;
+  RegisterTrailerTemplates(engine::Engine::Current().GetTemplates(), content);
+  auto& ground = s.CreateObject("Ground");
+  engine::Vec3 c = world.ground.centre;
+  float ex = world.ground.size.x / 2 + 200, ez = world.ground.size.z / 2 + 200;
+  ground.AddComponent<phys::RigidBody>(
+            phys::BodyKind::Static,
+            phys::Shape::TriangleMesh({{c.x - ex, 0, c.z - ez}, {c.x + ex, 0, c.z - ez}, {c.x + ex, 0, c.z + ez},
+                                       {c.x - ex, 0, c.z + ez}},
+                                      {0, 2, 1, 0, 3, 2}))
+      .SetGround(true);
+  GameManager& manager = BuildGameManager(s, content);
+  for (const City& city : world.cities) {
+    auto& root = s.CreateObject(city.name);
+    auto& pickups = root.CreateChild("Pickups");
+    auto& dropoffs = root.CreateChild("Dropoffs");
+    for (const PickupSite& site : city.pickups) BuildPickupSite(pickups, site);
+    for (const DropoffSite& site : city.dropoffs) BuildDropoffSite(dropoffs, site);
+    auto spawn = [&root](const char* name, const Pose& pose) {
+      auto& o = root.CreateChild(name);
+      o.SetPosition(pose.position);
+      o.SetRotation(engine::Quat::AngleAxis(pose.yawDeg, engine::Vec3::Up()));
+      return &o;
+    };
+    manager.Citys.push_back({&root, spawn("TillSpam", city.TillSpam), spawn("VehicleSpam", city.VehicleSpam)});
+  }
+  for (const RouteVariant& route : world.routes) {
+    auto& o = s.CreateObject("Route " + std::to_string(route.index));
+    GameManager::RoadAndCar variant{&o.CreateChild("road"), &o.CreateChild("car"), &o.CreateChild("navigation"), nullptr};
+    for (auto* part : {variant.road, variant.car, variant.navigation}) part->SetActive(false);
+    manager.traffic.roadAndCars.push_back(variant);
+  }
+  return manager;
+}
+
+}  // namespace trip::test
