@@ -40,7 +40,9 @@ float TrafficCar::TruckGap() const {
     Vec3 d = p - here;
     float along = engine::Dot(d, ahead) - length_ * 0.5f;
     float across = std::abs(engine::Dot(d, side));
-    if (along > -length_ && along < kLookAhead && across < kHalfLaneWidth + 1.3f) best = std::min(best, std::max(0.0f, along));
+    // Ahead of the front bumper only: a truck beside the car, or behind it,
+    // does not hold it up (it waits for the car instead).
+    if (along > -0.5f && along < kLookAhead && across < kHalfLaneWidth + 1.3f) best = std::min(best, std::max(0.0f, along));
   };
   // The body's length in points a few metres apart, so a truck standing
   // across the lane is seen by its nose or its tail, not only its middle.

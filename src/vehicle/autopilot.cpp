@@ -5,6 +5,10 @@
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/world.h"
+#include "vehicle/trailer_controller.h"
 #include "vehicle/driving_controls.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -46,6 +50,31 @@ void Autopilot::SetEngaged(bool engaged) {
   }
   engaged_ = engaged;
   command_ = {};
+}
+
+float Autopilot::ObstacleAhead(Vec3 toward, float reach) const {
+  auto* world = Object().GetScene() ? Object().GetScene()->FindService<engine::physics::World>() : nullptr;
+  auto* vehicle = Object().GetComponent<VehicleController>();
+  if (!world || !vehicle) return 1e9f;
+  const engine::GameObject* trailer = vehicle->Trailer() ? &vehicle->Trailer()->Object() : nullptr;
+  const TruckSpec& spec = vehicle->Spec();
+  toward.y = 0;
+  if (toward.Length() < 1e-3f) return 1e9f;
+  toward = toward.Normalized();
+  Vec3 side{toward.z, 0, -toward.x};
+  // Just ahead of the front bumper, over the front axle by about a wheel and a half.
+  Vec3 nose = Object().TransformPoint({0, 1.0f, spec.axles.front().z + 1.8f});
+  float best = 1e9f;
+  for (float offset : {-1.1f, 0.0f, 1.1f}) {
+    Vec3 from = nose + side * offset;
+    auto hit = world->Raycast(from, from + toward * reach, &Object());
+    if (!hit || !hit->object || hit->object == trailer || (trailer && hit->object->IsChildOf(*trailer))) continue;
+    // Buildings, walls and the ground are the route's business, not traffic.
+    auto* body = hit->object->GetComponent<engine::physics::RigidBody>();
+    if (!body || body->Kind() == engine::physics::BodyKind::Static) continue;
+    best = std::min(best, hit->distance);
+  }
+  return best;
 }
 
 void Autopilot::OnDisabled() {
@@ -103,6 +132,9 @@ void Autopilot::OnFixedStep() {
 
   float want = (reverse ? std::min(targetKmh_, 8.0f) : targetKmh_) / 3.6f;
   if (last || switching) want = std::min(want, std::sqrt(2 * 1.2f * std::max(0.0f, dist - 1.0f)) + 0.3f);
+  // Brake for traffic in the way, to stand a few metres short of it.
+  clearAhead_ = reverse ? 1e9f : ObstacleAhead(target.position - ref, 10 + v * v / (2 * 2.5f));
+  if (clearAhead_ < 1e8f) want = std::min(want, std::sqrt(2 * 2.5f * std::max(0.0f, clearAhead_ - 4)));
   float speed = reverse ? -v : v;
   if (speed < -0.3f) {
     command_.brake = 1;  // rolling the wrong way

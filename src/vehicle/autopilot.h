@@ -33,6 +33,9 @@ class Autopilot : public engine::Component, public DriveInputSource {
   void SetEngaged(bool engaged);
   size_t Current() const { return current_; }
   bool Arrived() const { return arrived_; }
+  // Metres to the nearest moving body (a car, another truck) in the way
+  // ahead; a large number when the way is clear. The pilot brakes for it.
+  float ClearAhead() const { return clearAhead_; }
 
   DriveInput Read() const override { return command_; }
 
@@ -45,6 +48,8 @@ class Autopilot : public engine::Component, public DriveInputSource {
   bool loop_ = false;
   bool engaged_ = false;
   bool arrived_ = false;
+  float clearAhead_ = 1e9f;
+  float ObstacleAhead(engine::Vec3 toward, float reach) const;
   size_t current_ = 0;
   DriveInput command_;
 };
