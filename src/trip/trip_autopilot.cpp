@@ -100,8 +100,12 @@ void TripAutopilot::OnUpdate() {
 
   // The speed of the stretch ahead.
   if (pilot->Engaged() && !leg_.points.empty()) {
+    // The slowest point from just behind the truck to just past the point it
+    // steers at: the bend it is in holds it back until it is through.
     size_t i = std::min(pilot->Current(), leg_.points.size() - 1);
-    float kmh = std::min(leg_.points[i].speedKmh, leg_.points[std::min(i + 1, leg_.points.size() - 1)].speedKmh);
+    size_t from = i >= 4 ? i - 4 : 0, to = std::min(i + 1, leg_.points.size() - 1);
+    float kmh = leg_.points[from].speedKmh;
+    for (size_t k = from; k <= to; ++k) kmh = std::min(kmh, leg_.points[k].speedKmh);
     kmh = std::clamp(kmh, 1.0f, 90.0f);
     if (std::abs(kmh - lastKmh_) > 0.5f) {
       pilot->SetTargetSpeedKmh(kmh);
