@@ -1,0 +1,79 @@
+// A whole trip in the real driving scene, driven from the console as a test
+// script would: pick a job, load the scene, let the trip autopilot take the
+// truck to the trailer, couple it and drive to the drop-off, then press the
+// delivery button and a choice on the delivery panel. The stored money and
+// experience must rise by exactly the account's totals.
+#include "../app/game_fixture.h"
+
+#include "data/data_pool.h"
+#include "data/profil.h"
+#include "data/save_data.h"
+
+namespace trip::test {
+namespace {
+
+struct Choice {
+  const char* button;  // on the delivery panel
+  const char* delivery;
+  float parkMoney;
+};
+
+class TripConsole : public app::test::GameTest, public ::testing::WithParamInterface<Choice> {
+ protected:
+  // Waits in steps of five seconds of game time until `done` holds.
+  template <class F>
+  nlohmann::json WaitFor(F done, int steps = 200) {
+    nlohmann::json trip;
+    for (int i = 0; i < steps; ++i) {
+      trip = Run("trip");
+      if (done(trip) || trip["state"] == "failed") break;
+      Run("wait 5");
+    }
+    return trip;
+  }
+  static float StoredXp() {
+    auto& profil = data::DataPool::Instance().Profil();
+    return float(profil.Level()) * data::Profil::kXpPerLevel + profil.Xp();
+  }
+};
+
+TEST_P(TripConsole, TheAutopilotDeliversAndTheTripPaysItsAccount) {
+  const Choice choice = GetParam();
+  // A returning player: no tutorial panels on the way.
+  auto& save = data::DataPool::Instance().SaveData();
+  save.SetLearingStart(true);
+  save.SetLearingMid(true);
+  save.SetLearingFinish(true);
+  const float money0 = float(save.Money());
+  const float xp0 = StoredXp();
+
+  Run("pick 0");
+  ASSERT_EQ(Run("load 2")["scene"], 2);
+  Run("wait 0.5");  // the truck is placed in the scene's first frames
+  EXPECT_EQ(Run("autopilot trip")["stage"], "to trailer");
+
+  nlohmann::json trip = WaitFor([](const nlohmann::json& t) { return t["autopilot"]["stage"] == "awaiting delivery"; });
+  ASSERT_EQ(trip["autopilot"]["stage"], "awaiting delivery") << trip.dump();
+  EXPECT_TRUE(trip["coupled"].get<bool>());
+  EXPECT_EQ(trip["state"], "coupled");
+
+  Run("click TripCanvas/Hud/DeliveryButton");
+  EXPECT_EQ(Run("trip")["state"], "delivery choice");
+  Run(std::string("click TripCanvas/DeliveryPanel/Card/") + choice.button);
+  trip = WaitFor([](const nlohmann::json& t) { return t["state"] == "completed"; });
+  ASSERT_EQ(trip["state"], "completed") << trip.dump();
+
+  const nlohmann::json& account = trip["account"];
+  EXPECT_EQ(trip["delivery"], choice.delivery);
+  EXPECT_EQ(trip["payouts"], 1);
+  EXPECT_FLOAT_EQ(account["parkMoney"].get<float>(), choice.parkMoney);
+  EXPECT_FLOAT_EQ(float(save.Money()) - money0, account["totalMoney"].get<float>());
+  EXPECT_FLOAT_EQ(StoredXp() - xp0, account["totalXp"].get<float>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliveries, TripConsole,
+                         ::testing::Values(Choice{"Put2", "Skip", 0}, Choice{"Put1", "Forward", 250}),
+                         [](const ::testing::TestParamInfo<Choice>& p) { return std::string(p.param.delivery); });
+
+}  // namespace
+}  // namespace trip::test
