@@ -56,14 +56,20 @@ engine::Color Hsv(float h, float s, float v, float alpha) {
 }
 
 void Canvas::Clear(engine::Color c) {
-  for (int y = 0; y < p_.height; ++y)
-    for (int x = 0; x < p_.width; ++x) p_.Set(x, y, c);
+  if (p_.width <= 0 || p_.height <= 0) return;
+  p_.Set(0, 0, c);
+  const uint8_t px[4] = {p_.rgba[0], p_.rgba[1], p_.rgba[2], p_.rgba[3]};
+  for (size_t i = 4; i < p_.rgba.size(); i += 4) std::copy(px, px + 4, p_.rgba.begin() + long(i));
 }
 
 void Canvas::Blend(int x, int y, engine::Color c, float coverage) {
   if (x < 0 || y < 0 || x >= p_.width || y >= p_.height) return;
   float a = engine::Clamp01(c.a * coverage);
   if (a <= 0.0f) return;
+  if (a >= 1.0f) {  // opaque: what was there does not show
+    p_.Set(x, y, {c.r, c.g, c.b, 1.0f});
+    return;
+  }
   engine::Color d = p_.Get(x, y);
   float outA = a + d.a * (1 - a);
   if (outA <= 0.0f) return;
@@ -80,6 +86,9 @@ void Canvas::VerticalGradient(engine::Color top, engine::Color bottom) {
 
 namespace {
 // Runs `coverage(px, py)` (signed distance: negative inside) over a box.
+// The pictures' sizes are far from where hypot's care for overflow matters.
+float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+
 template <typename Dist>
 void Shape(Canvas& cv, float x0, float y0, float x1, float y1, engine::Color c, Dist dist) {
   int ix0 = std::max(0, int(std::floor(x0)) - 1), iy0 = std::max(0, int(std::floor(y0)) - 1);
@@ -110,12 +119,12 @@ void Canvas::RoundRect(float x0, float y0, float x1, float y1, float r, engine::
 
 void Canvas::Circle(float cx, float cy, float r, engine::Color c) {
   Shape(*this, cx - r, cy - r, cx + r, cy + r, c,
-        [=](float px, float py) { return std::hypot(px - cx, py - cy) - r; });
+        [=](float px, float py) { return Length(px - cx, py - cy) - r; });
 }
 
 void Canvas::Ring(float cx, float cy, float r, float t, engine::Color c) {
   Shape(*this, cx - r - t, cy - r - t, cx + r + t, cy + r + t, c,
-        [=](float px, float py) { return std::abs(std::hypot(px - cx, py - cy) - r) - t * 0.5f; });
+        [=](float px, float py) { return std::abs(Length(px - cx, py - cy) - r) - t * 0.5f; });
 }
 
 void Canvas::Ellipse(float cx, float cy, float rx, float ry, engine::Color c) {
@@ -130,7 +139,7 @@ void Canvas::Line(float x0, float y0, float x1, float y1, float t, engine::Color
   Shape(*this, std::min(x0, x1) - t, std::min(y0, y1) - t, std::max(x0, x1) + t, std::max(y0, y1) + t, c,
         [=](float px, float py) {
           float u = len2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-          return std::hypot(px - (x0 + u * dx), py - (y0 + u * dy)) - t * 0.5f;
+          return Length(px - (x0 + u * dx), py - (y0 + u * dy)) - t * 0.5f;
         });
 }
 
@@ -140,7 +149,7 @@ void Canvas::Arc(float cx, float cy, float r, float t, float fromDeg, float toDe
     float a = std::atan2(cy - py, px - cx);
     while (a < from) a += 2 * engine::kPi;
     if (a > to) return 1e9f;
-    return std::abs(std::hypot(px - cx, py - cy) - r) - t * 0.5f;
+    return std::abs(Length(px - cx, py - cy) - r) - t * 0.5f;
   });
 }
 
@@ -153,14 +162,16 @@ void Canvas::Polygon(const std::vector<engine::Vec2>& pts, engine::Color c) {
   }
   Shape(*this, minX, minY, maxX, maxY, c, [&](float px, float py) {
     bool inside = false;
-    float best = 1e9f;
+    float best = 1e18f;  // squared
     for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
       engine::Vec2 a = pts[j], b = pts[i];
       if ((b.y > py) != (a.y > py) && px < (a.x - b.x) * (py - b.y) / (a.y - b.y) + b.x) inside = !inside;
       float dx = a.x - b.x, dy = a.y - b.y, len2 = dx * dx + dy * dy;
       float u = len2 > 0 ? std::clamp(((px - b.x) * dx + (py - b.y) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-      best = std::min(best, std::hypot(px - (b.x + u * dx), py - (b.y + u * dy)));
+      float ex = px - (b.x + u * dx), ey = py - (b.y + u * dy);
+      best = std::min(best, ex * ex + ey * ey);
     }
+    best = std::sqrt(best);
     return inside ? -best : best;
   });
 }
