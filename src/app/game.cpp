@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <iostream>
 
@@ -49,15 +50,25 @@ void Game::RunFrame(double realSeconds) {
 
 int Game::Run() {
   // The content is read once, before anything is shown; a broken file stops
-  // the game with one line naming the file, the entry and the field.
-  std::string contentError;
+  // the game with one line naming the file, the entry and the field. In a
+  // window it is read while the window and the graphics driver start up.
   std::filesystem::path assets = options_.assetsDir.empty() ? data::DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
-  if (!data::LoadSharedContent(assets, contentError)) {
-    std::cerr << "longhaul: " << contentError << "\n";
-    return 2;
+  auto content = std::async(std::launch::async, [assets] {
+    std::string error;
+    return data::LoadSharedContent(assets, error) ? std::string() : error;
+  });
+  auto start = [this, &content]() -> int {
+    if (std::string error = content.get(); !error.empty()) {
+      std::cerr << "longhaul: " << error << "\n";
+      return 2;
+    }
+    return engine_->Scenes().LoadNow(options_.track ? kTestTrackScene : kLaunchScene) ? 0 : 2;
+  };
+  if (options_.headless) {
+    if (int status = start(); status != 0) return status;
+    return RunHeadless();
   }
-  if (!engine_->Scenes().LoadNow(options_.track ? kTestTrackScene : kLaunchScene)) return 2;
-  return options_.headless ? RunHeadless() : RunWindowed();
+  return RunWindowed(start);
 }
 
 int Game::RunHeadless() {
@@ -82,9 +93,10 @@ int Game::RunHeadless() {
   return console_.RunScript(in, std::cout);
 }
 
-int Game::RunWindowed() {
+int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   engine::platform::WindowedRunOptions o;
   o.dataDir = dataDir_;
+  o.beforeFirstFrame = std::move(beforeFirstFrame);
   return engine::platform::RunWindowed(*engine_, o);
 }
 

@@ -2,6 +2,7 @@
 // (windowed, or headless on a virtual clock driven by a console script).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ads/house_ad_network.h"
@@ -40,7 +41,7 @@ class Game {
 
  private:
   int RunHeadless();
-  int RunWindowed();
+  int RunWindowed(std::function<int()> beforeFirstFrame);
 
   Options options_;
   std::string dataDir_;

@@ -1,13 +1,16 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 constexpr size_t kKeptLines = 4096;
 
+// Content loads on a thread of its own while the window opens; both may log.
 struct LogState {
+  std::mutex mutex;
   std::deque<std::string> lines;
   size_t unread = 0;
   bool echo = true;
@@ -31,6 +34,7 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
+  std::lock_guard lock(s.mutex);
   if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
   s.lines.emplace_back(message);
   if (s.unread < s.lines.size()) ++s.unread;
@@ -40,6 +44,7 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 std::vector<std::string> Log::TakeRecent() {
   LogState& s = State();
+  std::lock_guard lock(s.mutex);
   std::vector<std::string> out(s.lines.end() - long(s.unread), s.lines.end());
   s.unread = 0;
   return out;
@@ -47,14 +52,19 @@ std::vector<std::string> Log::TakeRecent() {
 
 std::vector<std::string> Log::All() {
   LogState& s = State();
+  std::lock_guard lock(s.mutex);
   return {s.lines.begin(), s.lines.end()};
 }
 
 void Log::Clear() {
+  std::lock_guard lock(State().mutex);
   State().lines.clear();
   State().unread = 0;
 }
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::SetEcho(bool echo) {
+  std::lock_guard lock(State().mutex);
+  State().echo = echo;
+}
 
 }  // namespace engine

@@ -31,6 +31,8 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
     Log::Error("Cannot start the window: {}", e.what());
     return 1;
   }
+  if (options.beforeFirstFrame)
+    if (int status = options.beforeFirstFrame(); status != 0) return status;
   ui::EventSystem events(engine);
   EventPump pump(Input::Get(), events, *window);
 

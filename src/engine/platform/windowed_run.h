@@ -18,10 +18,15 @@ struct WindowedRunOptions {
   // A screenshot of the first frames, for checking a windowed run by hand.
   std::string screenshotPath;
   double screenshotAtSeconds = 0;
+  // Runs once the window and the renderer stand, before the first frame
+  // (the game finishes loading there, so the two overlap). A non-zero
+  // status ends the run with it.
+  std::function<int()> beforeFirstFrame;
 };
 
 // Returns the process exit status: 0 after the window is closed, 1 when no
-// window with OpenGL 3.3 could be opened (the message says what was missing).
+// window with OpenGL 3.3 could be opened (the message says what was missing),
+// or what `beforeFirstFrame` returned when it was not 0.
 int RunWindowed(Engine& engine, const WindowedRunOptions& options);
 
 }  // namespace engine::platform
