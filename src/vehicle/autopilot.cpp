@@ -84,6 +84,14 @@ void Autopilot::OnDisabled() {
 void Autopilot::OnFixedStep() {
   auto* vehicle = Object().GetComponent<VehicleController>();
   if (!engaged_ || !vehicle || waypoints_.empty()) return;
+  // Arrived, it holds the truck where it stopped until it gets new
+  // waypoints: letting it roll would only send it circling back.
+  if (arrived_ && !loop_) {
+    command_ = {};
+    command_.brake = 1;
+    command_.handbrake = true;
+    return;
+  }
   const TruckSpec& spec = vehicle->Spec();
   const float v = vehicle->SignedSpeed() / 3.6f;
   const bool reverse = waypoints_[current_].reverse;
@@ -115,9 +123,12 @@ void Autopilot::OnFixedStep() {
   bool last = current_ + 1 == waypoints_.size() && !loop_;
   bool switching = !loop_ && current_ + 1 < waypoints_.size() && waypoints_[current_ + 1].reverse != reverse;
   if ((last || switching) && dist < 1.5f) {
-    if (last) arrived_ = true;
     command_ = {};
     command_.brake = 1;
+    if (last && std::abs(v) < 0.3f) {
+      arrived_ = true;
+      command_.handbrake = true;
+    }
     if (switching && std::abs(v) < 0.3f) current_ = current_ + 1;
     return;
   }

@@ -1,6 +1,7 @@
 // An autopilot for tests, benchmarks and demos: steers along waypoints (pure
 // pursuit) at a target speed, forward, or backward over waypoints marked for
-// reversing, and brakes to a stop at the last one unless it loops.
+// reversing, and brakes to a stop at the last one unless it loops, then
+// holds the truck there on the brakes until it is given new waypoints.
 // Engaged, it drives through the vehicle's DrivingControls.
 #pragma once
 

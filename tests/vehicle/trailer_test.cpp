@@ -102,5 +102,30 @@ TEST_F(VehicleTest, ACoupledTrailerFollowsTheCurveWithItsKingpinOnTheFifthWheel)
   EXPECT_LT(std::abs(truck->Object().Position().x), 3);
 }
 
+TEST_F(VehicleTest, TheAutopilotHoldsTheTruckWhereItArrived) {
+  AddTruck({0, 0, 0}, 0);
+  AddTrailerBehind(1.0f);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  auto* pilot = truck->Object().GetComponent<Autopilot>();
+  std::vector<Waypoint> way;
+  for (int k = 1; k <= 8; ++k) way.push_back({{0, 0, 5.0f * float(k)}});
+  pilot->SetWaypoints(way);
+  pilot->SetTargetSpeedKmh(20);
+  pilot->SetEngaged(true);
+  for (int i = 0; i < 60 * 40 && !pilot->Arrived(); ++i) Frames(1);
+  ASSERT_TRUE(pilot->Arrived());
+  Vec3 at = truck->Object().Position();
+  // A player may take a while over the delivery choice: the truck stays on
+  // its brakes there (the coupled rig creeps a little on them, a few metres
+  // in minutes) rather than setting off again to circle back.
+  Seconds(90);
+  EXPECT_TRUE(pilot->Arrived());
+  EXPECT_EQ(pilot->Read().brake, 1.0f);
+  EXPECT_TRUE(pilot->Read().handbrake);
+  EXPECT_LT(engine::Distance(at, truck->Object().Position()), 8.0f);
+  EXPECT_LT(truck->Speed(), 1.0f);
+}
+
 }  // namespace
 }  // namespace vehicle::test
