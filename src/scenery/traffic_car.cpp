@@ -79,7 +79,19 @@ bool TrafficCar::LaneStartClear() const {
     return true;
   };
   if (!clear(truck->Object(), kTruckHalfLength)) return false;
-  if (vehicle::TrailerController* trailer = truck->Trailer()) return clear(trailer->Object(), kTrailerHalfLength);
+  if (vehicle::TrailerController* trailer = truck->Trailer(); trailer && !clear(trailer->Object(), kTrailerHalfLength))
+    return false;
+  // Nor where the truck's nose will be in the next few seconds: a car must
+  // not appear in front of a truck that could no longer stop for it.
+  Vec3 f = truck->Object().Forward();
+  f.y = 0;
+  float v = truck->SignedSpeed() / 3.6f;
+  Vec3 nose = truck->Object().Position() + f * (v >= 0 ? kTruckHalfLength : -kTruckHalfLength);
+  for (float t = 0.5f; t <= kStartLookAheadSeconds + 0.01f; t += 0.5f) {
+    Vec3 d = nose + f * (v * t) - start;
+    d.y = 0;
+    if (d.Length() < kStartClearance) return false;
+  }
   return true;
 }
 

@@ -26,6 +26,7 @@ class TrafficCar : public engine::Component {
   // How far the truck and trailer must be from the lane's start before a car
   // at the lane's end starts over there.
   static constexpr float kStartClearance = 12;
+  static constexpr float kStartLookAheadSeconds = 4;  // and where the truck will be so soon
 
   float Distance() const { return distance_; }
   float SpeedMs() const { return speed_; }

@@ -249,6 +249,35 @@ TEST_F(SceneryTest, ACarStartsItsLaneOverOnlyOnceTheTruckIsClearOfTheStart) {
   EXPECT_LT(engine::Distance(car->Object().Position(), car->Lane().PointAt(car->Distance())), 1e-3f);
 }
 
+// Nor where it would land in front of a truck driving toward it.
+TEST_F(SceneryTest, ACarDoesNotStartItsLaneOverInFrontOfAnOncomingTruck) {
+  vehicle::VehicleController* truck = nullptr;
+  build = [&](engine::Scene& s) { truck = &vehicle::BuildTruck(s, "Truck", vehicle::TruckSpec::Tractor(), {}, 0); };
+  Load();
+  vehicle::DriveInput in;
+  in.throttle = 1;
+  auto* controls = truck->Object().GetComponent<vehicle::DrivingControls>();
+  controls->Held().Set(in);
+  for (int i = 0; i < 60 * 30 && truck->Speed() < 30; ++i) Frames(1);
+  ASSERT_GE(truck->Speed(), 30);
+  // 40 m ahead of the truck, across its way.
+  float z = truck->Object().Position().z + 40;
+  auto lane = std::make_shared<TrafficLane>(std::vector<Vec3>{{0, 0, z}, {60, 0, z}});
+  auto& o = Scene().CreateObject("Car");
+  o.AddComponent<phys::RigidBody>(phys::BodyKind::Kinematic, phys::Shape::Box({0.9f, 0.7f, 2.2f}));
+  TrafficCar& car = o.AddComponent<TrafficCar>(lane, 59.5f, 60, 4.4f);
+  Frames(10);
+  EXPECT_GT(car.Distance(), 59);
+
+  in = {};
+  in.brake = 1;
+  controls->Held().Set(in);
+  for (int i = 0; i < 60 * 10 && truck->Speed() > 0.5f; ++i) Frames(1);
+  ASSERT_LT(truck->Object().Position().z, z - 15);
+  Frames(30);
+  EXPECT_LT(car.Distance(), 10);
+}
+
 // ---- Guidance by job kind --------------------------------------------------
 
 class GuidanceTest : public SceneryTest {
