@@ -16,7 +16,7 @@ constexpr float kStep = 5;            // metres between waypoints
 constexpr float kMotorwayKmh = 88;
 constexpr float kStreetKmh = 50;
 constexpr float kYardKmh = 20;
-constexpr float kLateralAccel = 2.0f;  // m/s² in bends, trailer behind
+constexpr float kLateralAccel = 2.5f;  // m/s² in bends, trailer behind
 constexpr float kBrakeDecel = 1.6f;    // m/s² when slowing for what follows
 // What a right-angle corner costs in choosing the way, in metres of road:
 // the rig slows to a crawl for it and takes a block to pick up speed again.
