@@ -116,15 +116,17 @@ TEST_F(VehicleTest, TheAutopilotHoldsTheTruckWhereItArrived) {
   for (int i = 0; i < 60 * 40 && !pilot->Arrived(); ++i) Frames(1);
   ASSERT_TRUE(pilot->Arrived());
   Vec3 at = truck->Object().Position();
-  // A player may take a while over the delivery choice: the truck stays on
-  // its brakes there (the coupled rig creeps a little on them, a few metres
-  // in minutes) rather than setting off again to circle back.
+  // A player may take a while over the delivery choice: the rig stays put
+  // on its brakes, neither setting off again to circle back nor creeping
+  // on, pushed through the coupling.
+  Vec3 trailerAt = trailer->Object().Position();
   Seconds(90);
   EXPECT_TRUE(pilot->Arrived());
   EXPECT_EQ(pilot->Read().brake, 1.0f);
   EXPECT_TRUE(pilot->Read().handbrake);
-  EXPECT_LT(engine::Distance(at, truck->Object().Position()), 8.0f);
-  EXPECT_LT(truck->Speed(), 1.0f);
+  EXPECT_LT(engine::Distance(at, truck->Object().Position()), 0.1f);
+  EXPECT_LT(engine::Distance(trailerAt, trailer->Object().Position()), 0.1f);
+  EXPECT_LT(truck->Speed(), 0.5f);
 }
 
 // Against a wall across its way the autopilot backs up and tries again; a
