@@ -64,6 +64,37 @@ float TrafficCar::TruckGap() const {
   return best;
 }
 
+bool TrafficCar::LaneStartClear() const {
+  vehicle::VehicleController* truck = vehicle::ActiveVehicle();
+  if (!truck) return true;
+  Vec3 start = lane_->PointAt(0);
+  auto clear = [&](const engine::GameObject& o, float halfLength) {
+    Vec3 f = o.Forward();
+    f.y = 0;
+    for (float k = -halfLength; k <= halfLength + 0.01f; k += halfLength / 3) {
+      Vec3 d = o.Position() + f * k - start;
+      d.y = 0;
+      if (d.Length() < kStartClearance) return false;
+    }
+    return true;
+  };
+  if (!clear(truck->Object(), kTruckHalfLength)) return false;
+  if (vehicle::TrailerController* trailer = truck->Trailer(); trailer && !clear(trailer->Object(), kTrailerHalfLength))
+    return false;
+  // Nor where the truck's nose will be in the next few seconds: a car must
+  // not appear in front of a truck that could no longer stop for it.
+  Vec3 f = truck->Object().Forward();
+  f.y = 0;
+  float v = truck->SignedSpeed() / 3.6f;
+  Vec3 nose = truck->Object().Position() + f * (v >= 0 ? kTruckHalfLength : -kTruckHalfLength);
+  for (float t = 0.5f; t <= kStartLookAheadSeconds + 0.01f; t += 0.5f) {
+    Vec3 d = nose + f * (v * t) - start;
+    d.y = 0;
+    if (d.Length() < kStartClearance) return false;
+  }
+  return true;
+}
+
 void TrafficCar::OnFixedStep() {
   float cruise = cruiseKmh_ / 3.6f;
   float target = cruise;
@@ -90,7 +121,18 @@ void TrafficCar::OnFixedStep() {
     speed_ = std::max(target, speed_ - kBrake * kStep);
   // Close behind something: stand still at once rather than creep into it.
   if (target == 0 && (carGap < kFollowGap * 0.5f || truckGap < 3)) speed_ = 0;
-  distance_ = lane_->Wrap(distance_ + speed_ * kStep);
+  float next = distance_ + speed_ * kStep;
+  if (next >= lane_->Length()) {
+    // Past its lane's end the car starts over at the beginning: a jump, not
+    // a drive. Landing a body on the truck would fling it away, so it waits
+    // at the end while the truck or trailer stands at the lane's start.
+    if (!LaneStartClear()) {
+      speed_ = 0;
+      holding_ = 2;
+      next = std::max(distance_, lane_->Length() - 0.01f);
+    }
+  }
+  distance_ = lane_->Wrap(next);
   Place();
 }
 

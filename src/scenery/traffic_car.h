@@ -1,6 +1,7 @@
 // A traffic car: a kinematic body driven along its lane. It cruises at its
 // own speed, slows to keep its distance from the car ahead, and stops while
-// the player's truck or trailer stands in its way.
+// the player's truck or trailer stands in its way. At the lane's end it
+// starts over at the beginning, once the truck is clear of it.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,10 @@ class TrafficCar : public engine::Component {
   static constexpr float kHalfLaneWidth = 2.5f;
   static constexpr float kAccel = 2.0f;       // m/s²
   static constexpr float kBrake = 7.0f;
+  // How far the truck and trailer must be from the lane's start before a car
+  // at the lane's end starts over there.
+  static constexpr float kStartClearance = 12;
+  static constexpr float kStartLookAheadSeconds = 4;  // and where the truck will be so soon
 
   float Distance() const { return distance_; }
   float SpeedMs() const { return speed_; }
@@ -37,6 +42,7 @@ class TrafficCar : public engine::Component {
 
  private:
   float TruckGap() const;
+  bool LaneStartClear() const;
   void Place();
 
   std::shared_ptr<TrafficLane> lane_;

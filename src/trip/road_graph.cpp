@@ -1,6 +1,7 @@
 #include "trip/road_graph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <queue>
 
@@ -140,6 +141,101 @@ RoadPath ShortestPath(const RoadGraph& graph, int from, int to, const std::vecto
     if (e.a != at) std::reverse(pts.begin(), pts.end());
     path.points.insert(path.points.end(), pts.begin() + 1, pts.end());
     at = e.a == at ? e.b : e.a;
+  }
+  return path;
+}
+
+namespace {
+
+// The edge's points walked from node `at`.
+std::vector<Vec3> Walked(const RoadGraph::Edge& e, int at) {
+  std::vector<Vec3> pts = e.points;
+  if (e.a != at) std::reverse(pts.begin(), pts.end());
+  return pts;
+}
+
+Vec3 FlatDirection(Vec3 from, Vec3 to) {
+  Vec3 d = to - from;
+  d.y = 0;
+  return d.Length() > 1e-4f ? d.Normalized() : Vec3{};
+}
+
+}  // namespace
+
+RoadPath PathWithFewTurns(const RoadGraph& graph, int from, int to, float turnMetres,
+                          const std::vector<bool>& openMotorways, Vec3 leaveAlong) {
+  RoadPath path;
+  if (from < 0 || to < 0) return path;
+  if (from == to) {
+    path.found = true;
+    path.points.push_back(graph.nodes[size_t(from)]);
+    return path;
+  }
+  // A state is an edge walked one way: 2 * edge + (1 when walked from b to a).
+  const size_t states = graph.edges.size() * 2;
+  std::vector<float> dist(states, std::numeric_limits<float>::infinity());
+  std::vector<int> via(states, -1);
+  auto endOf = [&](int s) {
+    const RoadGraph::Edge& e = graph.edges[size_t(s / 2)];
+    return s % 2 ? e.a : e.b;
+  };
+  auto arrival = [&](int s) {  // the direction of the state's last step
+    const RoadGraph::Edge& e = graph.edges[size_t(s / 2)];
+    size_t n = e.points.size();
+    return s % 2 ? FlatDirection(e.points[1], e.points[0]) : FlatDirection(e.points[n - 2], e.points[n - 1]);
+  };
+  auto departure = [&](int ei, int at) {
+    const RoadGraph::Edge& e = graph.edges[size_t(ei)];
+    size_t n = e.points.size();
+    return e.a == at ? FlatDirection(e.points[0], e.points[1]) : FlatDirection(e.points[n - 1], e.points[n - 2]);
+  };
+  using Item = std::pair<float, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
+  for (int ei : graph.adjacency[size_t(from)]) {
+    const RoadGraph::Edge& e = graph.edges[size_t(ei)];
+    if (!Usable(e, openMotorways) || e.points.size() < 2) continue;
+    Vec3 step = departure(ei, from);
+    if (leaveAlong.Length() > 0 && step.x * leaveAlong.x + step.z * leaveAlong.z <= 0) continue;
+    int s = 2 * ei + (e.a == from ? 0 : 1);
+    if (e.length < dist[size_t(s)]) dist[size_t(s)] = e.length, queue.push({e.length, s});
+  }
+  int reached = -1;
+  while (!queue.empty()) {
+    auto [d, s] = queue.top();
+    queue.pop();
+    if (d > dist[size_t(s)]) continue;
+    int n = endOf(s);
+    if (n == to) {
+      reached = s;
+      break;
+    }
+    Vec3 in = arrival(s);
+    for (int ei : graph.adjacency[size_t(n)]) {
+      const RoadGraph::Edge& e = graph.edges[size_t(ei)];
+      if (ei == s / 2 || !Usable(e, openMotorways) || e.points.size() < 2) continue;
+      float angle = std::acos(std::clamp(engine::Dot(in, departure(ei, n)), -1.0f, 1.0f)) * engine::kRadToDeg;
+      float turn = angle > 20 ? turnMetres * angle / 90 : 0;
+      int t = 2 * ei + (e.a == n ? 0 : 1);
+      if (d + e.length + turn < dist[size_t(t)]) {
+        dist[size_t(t)] = d + e.length + turn;
+        via[size_t(t)] = s;
+        queue.push({dist[size_t(t)], t});
+      }
+    }
+  }
+  if (reached < 0) return path;
+  std::vector<int> chain;
+  for (int s = reached; s >= 0; s = via[size_t(s)]) chain.push_back(s);
+  std::reverse(chain.begin(), chain.end());
+  path.found = true;
+  int at = from;
+  path.points.push_back(graph.nodes[size_t(from)]);
+  for (int s : chain) {
+    const RoadGraph::Edge& e = graph.edges[size_t(s / 2)];
+    std::vector<Vec3> pts = Walked(e, at);
+    path.points.insert(path.points.end(), pts.begin() + 1, pts.end());
+    path.length += e.length;
+    at = endOf(s);
   }
   return path;
 }

@@ -63,6 +63,12 @@ struct RoadPath {
 // stands there facing one way and cannot turn on the spot.
 RoadPath ShortestPath(const RoadGraph& graph, int from, int to, const std::vector<bool>& openMotorways = {},
                       engine::Vec3 leaveAlong = {});
+// As ShortestPath(), counting besides each edge's length `turnMetres` for
+// every right angle the way turns through at a node (in proportion, bends
+// under 20° free): of two equally long ways through a street grid it takes
+// the one with fewer corners. It never turns back along the edge it came by.
+RoadPath PathWithFewTurns(const RoadGraph& graph, int from, int to, float turnMetres,
+                          const std::vector<bool>& openMotorways = {}, engine::Vec3 leaveAlong = {});
 // Every node reachable from `from` under the same rule.
 std::vector<bool> Reachable(const RoadGraph& graph, int from, const std::vector<bool>& openMotorways = {});
 

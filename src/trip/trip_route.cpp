@@ -15,9 +15,12 @@ namespace {
 constexpr float kStep = 5;            // metres between waypoints
 constexpr float kMotorwayKmh = 88;
 constexpr float kStreetKmh = 50;
-constexpr float kYardKmh = 12;
-constexpr float kLateralAccel = 1.6f;  // m/s² in bends, trailer behind
-constexpr float kBrakeDecel = 1.2f;    // m/s² when slowing for what follows
+constexpr float kYardKmh = 20;
+constexpr float kLateralAccel = 2.5f;  // m/s² in bends, trailer behind
+constexpr float kBrakeDecel = 1.6f;    // m/s² when slowing for what follows
+// What a right-angle corner costs in choosing the way, in metres of road:
+// the rig slows to a crawl for it and takes a block to pick up speed again.
+constexpr float kTurnMetres = 80;
 
 enum class Ground { Yard, Street, Motorway };
 
@@ -109,8 +112,8 @@ TripLeg LegToTrailer(const WorldModel& world, int cityIndex, JobKind kind, int p
   int from = kind == JobKind::Vehicle ? city.vehicleNode : city.tillNode;
   const Pose& start = kind == JobKind::Vehicle ? city.VehicleSpam : city.TillSpam;
   // The truck stands facing along the street; it drives on ahead, round the block if the site lies behind.
-  RoadPath path = ShortestPath(world.graph, from, site.node, OpenMotorways(world, world.routes.at(size_t(route))),
-                               HeadingVector(start.yawDeg));
+  RoadPath path = PathWithFewTurns(world.graph, from, site.node, kTurnMetres,
+                                   OpenMotorways(world, world.routes.at(size_t(route))), HeadingVector(start.yawDeg));
   if (!path.found) return {};
   std::vector<Raw> raw;
   AddRoad(raw, world, UpToGate(path.points, ToWorld(site.placement, site.gate)));
@@ -125,7 +128,8 @@ TripLeg LegToTrailer(const WorldModel& world, int cityIndex, JobKind kind, int p
 TripLeg LegToDropoff(const WorldModel& world, int startCity, int pickup, int finishCity, int dropoff, int route) {
   const PickupSite& from = world.cities.at(size_t(startCity)).pickups.at(size_t(pickup));
   const DropoffSite& to = world.cities.at(size_t(finishCity)).dropoffs.at(size_t(dropoff));
-  RoadPath path = ShortestPath(world.graph, from.node, to.node, OpenMotorways(world, world.routes.at(size_t(route))));
+  RoadPath path =
+      PathWithFewTurns(world.graph, from.node, to.node, kTurnMetres, OpenMotorways(world, world.routes.at(size_t(route))));
   if (!path.found) return {};
   std::vector<Raw> raw;
   // Ahead out of the base park, round the yard's east side and out of the gate.

@@ -24,6 +24,7 @@ constexpr float kPortalMargin = 30;    // tunnel tube beyond the mountain's foot
 constexpr float kTunnelGapBridged = 400;
 constexpr float kLayByReach = 10.5f;   // lay-by centre from the motorway centre
 constexpr float kLayByWidth = 5;
+constexpr float kLaneTrim = 40;        // traffic lanes start and end this far out of the towns' edge crossings
 
 // Small deterministic generator (same numbers on every platform).
 class Dice {
@@ -373,9 +374,11 @@ WorldModel GenerateWorld(const WorldDefinition& def) {
       const Polyline& line = w.roads[size_t(w.motorways[size_t(m)].ribbon)].centre;
       float len = w.motorways[size_t(m)].length;
       float lane = def.motorwayWidth / 4;
+      // Cars run out on the motorway only: where a lane ends they start over
+      // at its beginning, which must not be in a crossing the truck turns in.
       v.car.push_back({fmt::format("{} lane A", w.motorways[size_t(m)].name), m,
-                       OffsetPolyline(line, 0, len, kSampleStep, [lane](float) { return lane; })});
-      Polyline back = OffsetPolyline(line, 0, len, kSampleStep, [lane](float) { return -lane; });
+                       OffsetPolyline(line, kLaneTrim, len - kLaneTrim, kSampleStep, [lane](float) { return lane; })});
+      Polyline back = OffsetPolyline(line, kLaneTrim, len - kLaneTrim, kSampleStep, [lane](float) { return -lane; });
       std::reverse(back.begin(), back.end());
       v.car.push_back({fmt::format("{} lane B", w.motorways[size_t(m)].name), m, std::move(back)});
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
@@ -20,6 +21,8 @@ void Autopilot::SetWaypoints(std::vector<Waypoint> waypoints) {
   waypoints_ = std::move(waypoints);
   current_ = 0;
   arrived_ = false;
+  recovering_ = false;
+  stuckSeconds_ = 0;
 }
 
 void Autopilot::SetTargetSpeedKmh(float kmh) {
@@ -44,6 +47,8 @@ void Autopilot::SetEngaged(bool engaged) {
     }
     current_ = best;
     arrived_ = false;
+    recovering_ = false;
+    stuckSeconds_ = 0;
     controls->SetAutopilot(this);
   } else if (controls && controls->Autopilot() == this) {
     controls->SetAutopilot(nullptr);
@@ -77,6 +82,26 @@ float Autopilot::ObstacleAhead(Vec3 toward, float reach) const {
   return best;
 }
 
+// Straight back at a walking pace until the truck is kBackUpMetres from
+// where it stuck (or a few seconds have gone by); false once done.
+bool Autopilot::BackUp(float dt) {
+  auto* vehicle = Object().GetComponent<VehicleController>();
+  recoverySeconds_ += dt;
+  Vec3 moved = Object().Position() - stuckAt_;
+  moved.y = 0;
+  if (moved.Length() >= kBackUpMetres || recoverySeconds_ > 3 * kStuckSeconds) {
+    command_ = {};
+    command_.brake = 1;
+    if (std::abs(vehicle->SignedSpeed()) < 1) return false;
+    return true;
+  }
+  command_ = {};
+  float back = -vehicle->SignedSpeed() / 3.6f;
+  if (back < -0.3f) command_.brake = 1;  // still rolling forward
+  else command_.throttle = -std::clamp((1.5f - back) * 0.5f + 0.15f, 0.0f, 1.0f);
+  return true;
+}
+
 void Autopilot::OnDisabled() {
   if (engaged_) SetEngaged(false);
 }
@@ -84,6 +109,20 @@ void Autopilot::OnDisabled() {
 void Autopilot::OnFixedStep() {
   auto* vehicle = Object().GetComponent<VehicleController>();
   if (!engaged_ || !vehicle || waypoints_.empty()) return;
+  // Arrived, it holds the truck where it stopped until it gets new
+  // waypoints: letting it roll would only send it circling back.
+  if (arrived_ && !loop_) {
+    command_ = {};
+    command_.brake = 1;
+    command_.handbrake = true;
+    return;
+  }
+  const float dt = engine::Engine::Exists() ? float(engine::Engine::Current().Time().fixedStep) : 1.0f / 60;
+  if (recovering_) {
+    if (BackUp(dt)) return;
+    recovering_ = false;
+    stuckSeconds_ = 0;
+  }
   const TruckSpec& spec = vehicle->Spec();
   const float v = vehicle->SignedSpeed() / 3.6f;
   const bool reverse = waypoints_[current_].reverse;
@@ -115,9 +154,12 @@ void Autopilot::OnFixedStep() {
   bool last = current_ + 1 == waypoints_.size() && !loop_;
   bool switching = !loop_ && current_ + 1 < waypoints_.size() && waypoints_[current_ + 1].reverse != reverse;
   if ((last || switching) && dist < 1.5f) {
-    if (last) arrived_ = true;
     command_ = {};
     command_.brake = 1;
+    if (last && std::abs(v) < 0.3f) {
+      arrived_ = true;
+      command_.handbrake = true;
+    }
     if (switching && std::abs(v) < 0.3f) current_ = current_ + 1;
     return;
   }
@@ -138,11 +180,22 @@ void Autopilot::OnFixedStep() {
   float speed = reverse ? -v : v;
   if (speed < -0.3f) {
     command_.brake = 1;  // rolling the wrong way
+  } else if (want < 0.2f) {
+    command_.brake = 1;  // standing short of the traffic ahead, not creeping into it
   } else if (speed > want + 0.8f) {
     command_.brake = std::clamp((speed - want) * 0.3f, 0.0f, 1.0f);
   } else {
     float t = std::clamp((want - speed) * 0.5f + 0.15f, 0.0f, 1.0f);
     command_.throttle = reverse ? -t : t;
+  }
+  // Pressing on forward and not moving, with no traffic to wait for.
+  bool pressing = !reverse && command_.throttle > 0.5f && want > 1;
+  if (pressing && std::abs(v) < 0.3f && clearAhead_ > 1e8f) stuckSeconds_ += dt;
+  else stuckSeconds_ = 0;
+  if (stuckSeconds_ > kStuckSeconds) {
+    recovering_ = true;
+    recoverySeconds_ = 0;
+    stuckAt_ = Object().Position();
   }
 }
 

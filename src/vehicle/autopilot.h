@@ -1,6 +1,7 @@
 // An autopilot for tests, benchmarks and demos: steers along waypoints (pure
 // pursuit) at a target speed, forward, or backward over waypoints marked for
-// reversing, and brakes to a stop at the last one unless it loops.
+// reversing, and brakes to a stop at the last one unless it loops, then
+// holds the truck there on the brakes until it is given new waypoints.
 // Engaged, it drives through the vehicle's DrivingControls.
 #pragma once
 
@@ -37,6 +38,14 @@ class Autopilot : public engine::Component, public DriveInputSource {
   // ahead; a large number when the way is clear. The pilot brakes for it.
   float ClearAhead() const { return clearAhead_; }
 
+  // Backing up after it stood stuck: the truck pressed on for a few seconds
+  // without moving and nothing that moves stood in its way (a wall, a
+  // kerbside house). It reverses a few metres straight back and tries again.
+  bool Recovering() const { return recovering_; }
+
+  static constexpr float kStuckSeconds = 4;
+  static constexpr float kBackUpMetres = 6;
+
   DriveInput Read() const override { return command_; }
 
   void OnFixedStep() override;
@@ -50,6 +59,11 @@ class Autopilot : public engine::Component, public DriveInputSource {
   bool arrived_ = false;
   float clearAhead_ = 1e9f;
   float ObstacleAhead(engine::Vec3 toward, float reach) const;
+  bool BackUp(float dt);
+  float stuckSeconds_ = 0;
+  bool recovering_ = false;
+  float recoverySeconds_ = 0;
+  engine::Vec3 stuckAt_;
   size_t current_ = 0;
   DriveInput command_;
 };

@@ -124,6 +124,11 @@ void TrailerController::OnFixedStep() {
     SetBrakes(tractor_->BrakeInput() > 0.02f ? tractor_->BrakeInput() * 0.999f : 0);
     Vec3 vel = body_->LinearVelocity();
     float speed = vel.Length();
+    // The tractor stands held on its brakes: so does the trailer.
+    if (tractor_->BrakeInput() > 0.5f && std::abs(tractor_->SignedSpeed()) < 1 && speed < 0.3f) {
+      body_->SetLinearVelocity({0, vel.y, 0});
+      return;
+    }
     if (speed > 0.05f) body_->AddForce(vel * (-0.5f * 1.2f * 2.0f * speed));  // the gap and the box's flanks
   } else {
     SetBrakes(1);

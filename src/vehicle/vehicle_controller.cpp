@@ -235,6 +235,9 @@ void VehicleController::Drive(double dt) {
   float coast = spec_.rollingResistance * weightPerWheel;
   if (engine_.Running() && accel == 0 && !gearbox_.Shifting()) coast += 0.015f * weightPerWheel;  // engine braking
   bool hold = accel == 0 && std::abs(v) < 0.3f;
+  // Standing on the brakes: the wheels' friction alone lets a coupled rig
+  // creep, pushed through the coupling, so the chassis is held outright.
+  if (hold && (brake > 0.5f || driver_.handbrake)) body_->SetLinearVelocity({0, velocity.y, 0});
 
   float maxSteer = MaxSteerAngle(signedSpeedKmh_);
   float target = steer * maxSteer;

@@ -18,6 +18,8 @@
 #include "scenery/enviroment_random.h"
 #include "scenery/follow_truck_icon.h"
 #include "scenery/navigation_seting.h"
+#include "scenery/traffic_car.h"
+#include "scenery/traffic_lane.h"
 #include "scenery/tunnel_camera.h"
 #include "vehicle/driving_controls.h"
 #include "vehicle/player_camera.h"
@@ -217,6 +219,63 @@ TEST_F(SceneryTest, TheMapIconStaysOnTheDrivingTruckAndKeepsItsOrientation) {
   }
   EXPECT_GT(engine::Distance(truck->Object().Position(), Vec3{}), 5.0f);
   EXPECT_NEAR(icon->Object().Rotation().Yaw(), 17, 1e-3f);
+}
+
+// ---- Traffic cars ----------------------------------------------------------
+
+// A car at its lane's end starts over at the beginning; while the truck
+// stands there it waits, since landing on the truck would fling it away.
+TEST_F(SceneryTest, ACarStartsItsLaneOverOnlyOnceTheTruckIsClearOfTheStart) {
+  vehicle::VehicleController* truck = nullptr;
+  TrafficCar* car = nullptr;
+  build = [&](engine::Scene& s) {
+    truck = &vehicle::BuildTruck(s, "Truck", vehicle::TruckSpec::Tractor(), {0, 0, 0}, 0);
+    auto lane = std::make_shared<TrafficLane>(std::vector<Vec3>{{3, 0, 2}, {3, 0, -60}});
+    auto& o = s.CreateObject("Car");
+    o.AddComponent<phys::RigidBody>(phys::BodyKind::Kinematic, phys::Shape::Box({0.9f, 0.7f, 2.2f}));
+    car = &o.AddComponent<TrafficCar>(lane, 58, 60, 4.4f);
+  };
+  Load();
+  const float end = car->Lane().Length();
+  Frames(120);
+  EXPECT_GT(car->Distance(), end - 1);
+  EXPECT_EQ(car->Holding(), 2);
+  EXPECT_LT(truck->Speed(), 1.0f);
+  EXPECT_LT(engine::Distance(truck->Object().Position(), Vec3{}), 0.5f);
+
+  truck->Body().Teleport({-40, 0, 0}, engine::Quat::AngleAxis(0, Vec3::Up()));
+  Frames(30);
+  EXPECT_LT(car->Distance(), 10.0f);
+  EXPECT_LT(engine::Distance(car->Object().Position(), car->Lane().PointAt(car->Distance())), 1e-3f);
+}
+
+// Nor where it would land in front of a truck driving toward it.
+TEST_F(SceneryTest, ACarDoesNotStartItsLaneOverInFrontOfAnOncomingTruck) {
+  vehicle::VehicleController* truck = nullptr;
+  build = [&](engine::Scene& s) { truck = &vehicle::BuildTruck(s, "Truck", vehicle::TruckSpec::Tractor(), {}, 0); };
+  Load();
+  vehicle::DriveInput in;
+  in.throttle = 1;
+  auto* controls = truck->Object().GetComponent<vehicle::DrivingControls>();
+  controls->Held().Set(in);
+  for (int i = 0; i < 60 * 30 && truck->Speed() < 30; ++i) Frames(1);
+  ASSERT_GE(truck->Speed(), 30);
+  // 40 m ahead of the truck, across its way.
+  float z = truck->Object().Position().z + 40;
+  auto lane = std::make_shared<TrafficLane>(std::vector<Vec3>{{0, 0, z}, {60, 0, z}});
+  auto& o = Scene().CreateObject("Car");
+  o.AddComponent<phys::RigidBody>(phys::BodyKind::Kinematic, phys::Shape::Box({0.9f, 0.7f, 2.2f}));
+  TrafficCar& car = o.AddComponent<TrafficCar>(lane, 59.5f, 60, 4.4f);
+  Frames(10);
+  EXPECT_GT(car.Distance(), 59);
+
+  in = {};
+  in.brake = 1;
+  controls->Held().Set(in);
+  for (int i = 0; i < 60 * 10 && truck->Speed() > 0.5f; ++i) Frames(1);
+  ASSERT_LT(truck->Object().Position().z, z - 15);
+  Frames(30);
+  EXPECT_LT(car.Distance(), 10);
 }
 
 // ---- Guidance by job kind --------------------------------------------------

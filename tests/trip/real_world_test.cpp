@@ -187,6 +187,11 @@ TEST_F(RealWorld, RouteVariantsOpenTheirOwnRoadsAndLeadFromCityToCity) {
       Vec3 toLane = v.car[k].points[0] - world->roads[size_t(m.ribbon)].centre[0];
       EXPECT_GT(Dot(RightOf(d), toLane), 0) << m.name;
     }
+    // Cars start over at their lane's beginning when they reach its end: both
+    // lie out on the motorway, not in a town's streets where the truck turns.
+    for (const TrafficLane& lane : v.car)
+      for (Vec3 end : {lane.points.front(), lane.points.back()})
+        for (const City& c : world->cities) EXPECT_FALSE(ContainsOnGround(c.bounds, end)) << lane.name << " in " << c.name;
   }
 }
 

@@ -110,9 +110,14 @@ TEST_P(WholeTrip, AutopilotCouplesDrivesAndTheTripPaysItsAccount) {
 
   using S = TripAutopilot::Stage;
   const double limit = 60.0 * content.Missions.at(size_t(run.job)).Time;
+  const double started = engine::Engine::Current().Time().gameTime;
   ASSERT_TRUE(RunUntil([&] { return pilot.GetStage() == S::AwaitingDelivery || pilot.GetStage() == S::Failed; }, limit))
       << StageName(pilot.GetStage()) << " " << Where(*manager);
   ASSERT_EQ(pilot.GetStage(), S::AwaitingDelivery) << Where(*manager);
+  // With time to spare, not on the last seconds of the timer.
+  EXPECT_LT(engine::Engine::Current().Time().gameTime - started, 0.85 * limit) << Where(*manager);
+  EXPECT_EQ(manager->Damage().TruckHealt(), 100) << "the truck hit something on the way";
+  EXPECT_EQ(manager->Damage().TrailerHealt(), 100) << "the trailer hit something on the way";
   EXPECT_TRUE(manager->Coupled());
   EXPECT_EQ(manager->State(), TripState::Coupled);
 
@@ -130,6 +135,16 @@ TEST_P(WholeTrip, AutopilotCouplesDrivesAndTheTripPaysItsAccount) {
 
 INSTANTIATE_TEST_SUITE_P(Deliveries, WholeTrip,
                          ::testing::Values(TripRun{0, data::MyEnums::Delivery::Skip}, TripRun{0, data::MyEnums::Delivery::Forward}));
+
+// Every job of the catalogue, through the towns' corners, the yards and the
+// motorways' traffic.
+std::vector<TripRun> EveryCatalogueJob() {
+  std::vector<TripRun> runs;
+  for (size_t job = 0; job < data::SharedGameResource().Missions.size(); ++job)
+    runs.push_back({int(job), data::MyEnums::Delivery::Skip});
+  return runs;
+}
+INSTANTIATE_TEST_SUITE_P(EveryJob, WholeTrip, ::testing::ValuesIn(EveryCatalogueJob()));
 
 }  // namespace
 }  // namespace trip::test

@@ -102,5 +102,80 @@ TEST_F(VehicleTest, ACoupledTrailerFollowsTheCurveWithItsKingpinOnTheFifthWheel)
   EXPECT_LT(std::abs(truck->Object().Position().x), 3);
 }
 
+TEST_F(VehicleTest, TheAutopilotHoldsTheTruckWhereItArrived) {
+  AddTruck({0, 0, 0}, 0);
+  AddTrailerBehind(1.0f);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  auto* pilot = truck->Object().GetComponent<Autopilot>();
+  std::vector<Waypoint> way;
+  for (int k = 1; k <= 8; ++k) way.push_back({{0, 0, 5.0f * float(k)}});
+  pilot->SetWaypoints(way);
+  pilot->SetTargetSpeedKmh(20);
+  pilot->SetEngaged(true);
+  for (int i = 0; i < 60 * 40 && !pilot->Arrived(); ++i) Frames(1);
+  ASSERT_TRUE(pilot->Arrived());
+  Vec3 at = truck->Object().Position();
+  // A player may take a while over the delivery choice: the rig stays put
+  // on its brakes, neither setting off again to circle back nor creeping
+  // on, pushed through the coupling.
+  Vec3 trailerAt = trailer->Object().Position();
+  Seconds(90);
+  EXPECT_TRUE(pilot->Arrived());
+  EXPECT_EQ(pilot->Read().brake, 1.0f);
+  EXPECT_TRUE(pilot->Read().handbrake);
+  EXPECT_LT(engine::Distance(at, truck->Object().Position()), 0.1f);
+  EXPECT_LT(engine::Distance(trailerAt, trailer->Object().Position()), 0.1f);
+  EXPECT_LT(truck->Speed(), 0.5f);
+}
+
+// Against a wall across its way the autopilot backs up and tries again; a
+// body that moves (traffic) standing in the way it waits for instead.
+TEST_F(VehicleTest, TheAutopilotBacksUpFromAWallButWaitsForTraffic) {
+  struct Case {
+    engine::physics::BodyKind kind;
+    bool backsUp;
+  };
+  for (Case c : {Case{engine::physics::BodyKind::Static, true}, Case{engine::physics::BodyKind::Kinematic, false}}) {
+    SCOPED_TRACE(c.backsUp ? "wall" : "traffic");
+    engine.Scenes().LoadNow(0);
+    AddTruck({0, 0, 0}, 0);
+    auto& block = Scene().CreateObject("Block");
+    block.SetPosition({0, 1.5f, 22});
+    block.AddComponent<engine::physics::RigidBody>(c.kind, engine::physics::Shape::Box({6, 1.5f, 0.5f}));
+    auto* pilot = truck->Object().GetComponent<Autopilot>();
+    std::vector<Waypoint> way;
+    for (int k = 1; k <= 12; ++k) way.push_back({{0, 0, 5.0f * float(k)}});
+    pilot->SetWaypoints(way);
+    pilot->SetTargetSpeedKmh(10);
+    pilot->SetEngaged(true);
+    int backUps = 0;
+    bool wasRecovering = false;
+    float lowestZ = 1e9f, farthestZ = -1e9f;
+    for (int i = 0; i < 60 * 40; ++i) {
+      Frames(1);
+      float z = truck->Object().Position().z;
+      farthestZ = std::max(farthestZ, z);
+      if (farthestZ > 5) lowestZ = std::min(lowestZ, z);
+      if (pilot->Recovering() && !wasRecovering) ++backUps;
+      wasRecovering = pilot->Recovering();
+    }
+    EXPECT_FALSE(pilot->Arrived());
+    if (c.backsUp) {
+      // It pushed up to the wall, came back a good few metres and tried
+      // again, more than once in that time.
+      EXPECT_GE(backUps, 2);
+      EXPECT_GT(farthestZ - lowestZ, Autopilot::kBackUpMetres - 1.5f);
+    } else {
+      // It stands short of the car, on its brakes, and does not creep on.
+      EXPECT_EQ(backUps, 0);
+      EXPECT_LT(farthestZ - truck->Object().Position().z, 0.5f);
+      EXPECT_GT(pilot->ClearAhead(), 1.0f);
+      EXPECT_LT(pilot->ClearAhead(), 1e8f);
+      EXPECT_EQ(pilot->Read().brake, 1.0f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vehicle::test
