@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/log.h"
@@ -10,6 +11,11 @@
 namespace engine::platform {
 
 SdlSession::SdlSession(bool offscreen) {
+  // With no session bus SDL's input-method and screensaver support would
+  // have the bus library start one through a helper program, which holds up
+  // the first frame by tens of milliseconds and finds nothing to talk to.
+  // Saying there is no bus skips that; a desktop session sets the variable.
+  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
