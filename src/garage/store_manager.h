@@ -1,4 +1,4 @@
-// A small truck-specification panel with figures of its own: engine power,
+// A small truck details panel with figures of its own: engine power,
 // torque and range of the entry shown, browsed with two buttons.
 #pragma once
 

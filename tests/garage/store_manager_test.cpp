@@ -1,4 +1,4 @@
-// The truck-specification panel on a small scene of its own.
+// The truck details panel on a small scene of its own.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
