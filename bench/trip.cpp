@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -23,8 +22,6 @@
 #include "trip/driving_world.h"
 #include "trip/game_manager.h"
 #include "trip/trip_autopilot.h"
-#include "vehicle/autopilot.h"
-#include "vehicle/vehicle_controller.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -73,7 +70,7 @@ struct Trip {
   }
   // Runs until the trip is paid or fails; false on failure or after an hour.
   bool Drive() {
-    bool chosen = false, dumped = false;
+    bool chosen = false;
     while (simulated < 3600 && !manager->Completed()) {
       Stage s = pilot->GetStage();
       if (s == Stage::Failed) return false;
@@ -85,27 +82,7 @@ struct Trip {
           chosen = true;
         }
       }
-      if (getenv("TRIP_TRACE") && s == Stage::ToDropoff && !dumped) {
-        dumped = true;
-        fprintf(stderr, "pickup %s\n", manager->PickupSite()->Path().c_str());
-        const auto& pts = pilot->Leg().points;
-        for (size_t i = 0; i < pts.size(); i += 4) fprintf(stderr, "  %zu %.0f %.0f %.0f\n", i, pts[i].position.x, pts[i].position.z, pts[i].speedKmh);
-      }
       Frames(1);
-      if (getenv("TRIP_TRACE") && (int(simulated * 60) % 1200 == 0 || (simulated > 127 && simulated < 130 && int(simulated * 60) % 6 == 0))) {
-        auto* t = manager->TruckObject();
-        fprintf(stderr, "yaw %.1f steer %.2f ", t->Rotation().Yaw(), t->GetComponent<vehicle::Autopilot>()->Read().steer);
-        std::string hit = "-";
-        if (auto* w = manager->GetScene()->FindService<engine::physics::World>()) {
-          engine::Vec3 from = t->TransformPoint({0, 1, 4});
-          if (auto h = w->Raycast(from, from + t->Forward() * 40, t)) hit = h->object->Path() + " at " + std::to_string(h->distance);
-        }
-        fprintf(stderr, "%s wp %zu kmh %.1f target %.1f | ", hit.c_str(), t->GetComponent<vehicle::Autopilot>()->Current(),
-                t->GetComponent<vehicle::VehicleController>()->Speed(), t->GetComponent<vehicle::Autopilot>()->TargetSpeedKmh());
-        fprintf(stderr, "%5.0f %s %s %.0f %.0f %s\n", simulated, std::string(trip::StageName(pilot->GetStage())).c_str(),
-                std::string(trip::TripStateName(manager->State())).c_str(), t->Position().x, t->Position().z,
-                manager->DropoffSite() ? manager->DropoffSite()->Path().c_str() : "");
-      }
     }
     return manager->Completed();
   }

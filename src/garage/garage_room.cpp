@@ -44,15 +44,9 @@ GarageRoom BuildGarageRoom(engine::Scene& scene, const data::GameResource& resou
   stand.AddComponent<MeshRenderer>(meshes::Cylinder(5.2f, 0.2f, 48), Material{Color::Rgb(48, 50, 56)});
   stand.SetLocalPosition({0, 0.1f, 0});
 
-  for (size_t i = 0; i < resource.trucks.size(); ++i) {
-    GameObject& pivot = room.CreateChild("Truck " + std::to_string(i));
-    pivot.SetLocalPosition({0, 0.2f, 0});
-    GameObject& model = pivot.CreateChild("Model");
-    TruckModelLayout lay = TruckLayout(resource.trucks[i].truck);
-    model.SetLocalPosition({0, 0, -(lay.frontZ + lay.rearZ) * 0.5f});
-    out.models.push_back(&BuildTruckModel(model, int(i), resource));
-    pivot.SetActive(false);
-    out.stands.push_back(&pivot);
+  for (const TruckStand& s : BuildTruckStands(room, resource)) {
+    out.models.push_back(s.model);
+    out.stands.push_back(s.pivot);
   }
 
   GameObject& sun = room.CreateChild("Light");

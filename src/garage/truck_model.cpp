@@ -333,4 +333,19 @@ TruckModified& BuildTruckModel(engine::GameObject& root, int truckId, const data
   return root.AddComponent<TruckModified>(truckId, std::move(b.parts));
 }
 
+std::vector<TruckStand> BuildTruckStands(engine::GameObject& room, const data::GameResource& resource) {
+  std::vector<TruckStand> stands;
+  for (size_t i = 0; i < resource.trucks.size(); ++i) {
+    engine::GameObject& pivot = room.CreateChild("Truck " + std::to_string(i));
+    pivot.SetLocalPosition({0, 0.2f, 0});
+    engine::GameObject& model = pivot.CreateChild("Model");
+    TruckModelLayout lay = TruckLayout(resource.trucks[i].truck);
+    model.SetLocalPosition({0, 0, -(lay.frontZ + lay.rearZ) * 0.5f});
+    TruckModified& look = BuildTruckModel(model, int(i), resource);
+    pivot.SetActive(false);
+    stands.push_back({&pivot, &look});
+  }
+  return stands;
+}
+
 }  // namespace garage

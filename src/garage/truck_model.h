@@ -49,4 +49,13 @@ TruckModelLayout TruckLayout(const data::TruckTemplate& truck);
 TruckModified& BuildTruckModel(engine::GameObject& root, int truckId);
 TruckModified& BuildTruckModel(engine::GameObject& root, int truckId, const data::GameResource& resource);
 
+// A turntable stand for every catalogue truck under `room`: a hidden pivot
+// ("Truck N", just above the floor) holding the truck's model ("Model")
+// centred on it lengthwise, so it turns about its middle.
+struct TruckStand {
+  engine::GameObject* pivot = nullptr;
+  TruckModified* model = nullptr;
+};
+std::vector<TruckStand> BuildTruckStands(engine::GameObject& room, const data::GameResource& resource);
+
 }  // namespace garage

@@ -33,15 +33,9 @@ HomeTruckRoom BuildHomeTruckRoom(engine::Scene& scene, const data::GameResource&
   turntable.SetLocalPosition({0, 0.1f, 0});
   turntable.AddComponent<MeshRenderer>(meshes::Cylinder(5.0f, 0.2f, 48), Material{Color::Rgb(52, 66, 92)});
 
-  for (size_t i = 0; i < resource.trucks.size(); ++i) {
-    GameObject& pivot = room.CreateChild("Truck " + std::to_string(i));
-    pivot.SetLocalPosition({0, 0.2f, 0});
-    GameObject& model = pivot.CreateChild("Model");
-    garage::TruckModelLayout lay = garage::TruckLayout(resource.trucks[i].truck);
-    model.SetLocalPosition({0, 0, -(lay.frontZ + lay.rearZ) * 0.5f});
-    garage::BuildTruckModel(model, int(i), resource).showStoredWhenShown = true;
-    pivot.SetActive(false);
-    out.models.push_back(&pivot);
+  for (const garage::TruckStand& s : garage::BuildTruckStands(room, resource)) {
+    s.model->showStoredWhenShown = true;
+    out.models.push_back(s.pivot);
   }
 
   GameObject& sun = room.CreateChild("Light");

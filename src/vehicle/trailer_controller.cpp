@@ -62,14 +62,8 @@ void TrailerController::Build() {
   if (!body_ || body_->Kind() != phys::BodyKind::Dynamic || !body_->Native())
     throw std::logic_error("the trailer controller on '" + Object().Name() +
                            "' needs an enabled dynamic RigidBody added before it");
-  btRaycastVehicle::btVehicleTuning tuning;
   const Suspension& s = spec_.suspension;
-  tuning.m_suspensionStiffness = s.stiffness;
-  tuning.m_suspensionCompression = s.compressionDamping;
-  tuning.m_suspensionDamping = s.reboundDamping;
-  tuning.m_maxSuspensionTravelCm = s.maxTravel * 100;
-  tuning.m_frictionSlip = spec_.tyreGrip;
-  tuning.m_maxSuspensionForce = spec_.massKg * kGravity * 2;
+  btRaycastVehicle::btVehicleTuning tuning = WheelTuning(s, spec_.tyreGrip, spec_.massKg);
   raycaster_ = std::make_unique<WheelRaycaster>(body_->GetWorld()->Native());
   raycaster_->SetIgnored(body_->Native(), nullptr);
   raycast_ = std::make_unique<WorldlyRaycastVehicle>(tuning, body_->Native(), raycaster_.get());

@@ -56,14 +56,8 @@ void VehicleController::Build() {
     throw std::logic_error("the vehicle controller on '" + Object().Name() +
                            "' needs an enabled dynamic RigidBody added before it");
   btRigidBody* chassis = body_->Native();
-  btRaycastVehicle::btVehicleTuning tuning;
   const Suspension& s = spec_.suspension;
-  tuning.m_suspensionStiffness = s.stiffness;
-  tuning.m_suspensionCompression = s.compressionDamping;
-  tuning.m_suspensionDamping = s.reboundDamping;
-  tuning.m_maxSuspensionTravelCm = s.maxTravel * 100;
-  tuning.m_frictionSlip = spec_.tyreGrip;
-  tuning.m_maxSuspensionForce = spec_.massKg * kGravity * 2;
+  btRaycastVehicle::btVehicleTuning tuning = WheelTuning(s, spec_.tyreGrip, spec_.massKg);
   raycaster_ = std::make_unique<WheelRaycaster>(body_->GetWorld()->Native());
   raycaster_->SetIgnored(chassis, nullptr);
   raycast_ = std::make_unique<btRaycastVehicle>(tuning, chassis, raycaster_.get());

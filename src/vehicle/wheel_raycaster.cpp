@@ -3,6 +3,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "vehicle/truck_spec.h"
+
 namespace vehicle {
 
 namespace {
@@ -33,6 +35,18 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
   result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
   result.m_distFraction = ray.m_closestHitFraction;
   return const_cast<btRigidBody*>(body);
+}
+
+btRaycastVehicle::btVehicleTuning WheelTuning(const Suspension& s, float tyreGrip, float massKg) {
+  constexpr float kGravity = 9.81f;
+  btRaycastVehicle::btVehicleTuning tuning;
+  tuning.m_suspensionStiffness = s.stiffness;
+  tuning.m_suspensionCompression = s.compressionDamping;
+  tuning.m_suspensionDamping = s.reboundDamping;
+  tuning.m_maxSuspensionTravelCm = s.maxTravel * 100;
+  tuning.m_frictionSlip = tyreGrip;
+  tuning.m_maxSuspensionForce = massKg * kGravity * 2;
+  return tuning;
 }
 
 }  // namespace vehicle

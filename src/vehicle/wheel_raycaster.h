@@ -2,6 +2,7 @@
 // vehicle's own body or the body it is coupled to (internal to the package).
 #pragma once
 
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 
 #include <array>
@@ -24,5 +25,11 @@ class WheelRaycaster final : public btVehicleRaycaster {
   btDynamicsWorld& world_;
   std::array<const btCollisionObject*, 2> ignored_{};
 };
+
+struct Suspension;
+
+// The wheels' tuning for a body of `massKg` on `suspension` with tyres of
+// `tyreGrip`: each wheel may carry up to twice the body's weight.
+btRaycastVehicle::btVehicleTuning WheelTuning(const Suspension& suspension, float tyreGrip, float massKg);
 
 }  // namespace vehicle

@@ -49,7 +49,6 @@ class WholeTrip : public ::testing::TestWithParam<TripRun> {
   bool RunUntil(F done, double seconds) {
     for (long i = 0, n = long(seconds * 60); i < n; ++i) {
       if (done()) return true;
-      if (getenv("TRIP_DEBUG") && i % 600 == 0 && GameManager::Instance()) printf("%s\n", Where(*GameManager::Instance()).c_str());
       clock.Advance(1.0 / 60.0);
       engine.Frame();
     }
@@ -99,14 +98,6 @@ TEST_P(WholeTrip, AutopilotCouplesDrivesAndTheTripPaysItsAccount) {
   ASSERT_NE(manager, nullptr);
   auto& pilot = manager->Object().AddComponent<TripAutopilot>();
   pilot.Begin(RealWorld());
-  if (getenv("TRIP_DEBUG")) {
-    const auto& job = content.Missions.at(size_t(run.job));
-    printf("estimate %f s\n", TripDriveSeconds(RealWorld(), job.StartCityIndex, JobKind::Till, int(manager->PickupSite()->SiblingIndex()), job.FinishCityIndex, int(manager->DropoffSite()->SiblingIndex()), job.RoadsAndCars));
-    auto* t = manager->TruckObject();
-    printf("truck %f %f heading %f\n", t->Position().x, t->Position().z, t->Rotation().Yaw());
-    for (size_t i = 0; i < pilot.Leg().points.size(); i += 1)
-      printf("%zu %.1f %.1f %.1f\n", i, pilot.Leg().points[i].position.x, pilot.Leg().points[i].position.z, pilot.Leg().points[i].speedKmh);
-  }
 
   using S = TripAutopilot::Stage;
   const double limit = 60.0 * content.Missions.at(size_t(run.job)).Time;
