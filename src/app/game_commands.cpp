@@ -9,6 +9,7 @@
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
 #include "engine/platform/screenshot_command.h"
+#include "engine/platform/window_events.h"
 #include "engine/ui/ui_commands.h"
 #include "trip/trip_commands.h"
 #include "trip/world_commands.h"
@@ -45,6 +46,7 @@ void RegisterGameCommands(Game& game) {
   trip::RegisterWorldCommands(console);
   trip::RegisterTripCommands(console);
   engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
+  engine::platform::RegisterWindowCommand(console);
   vehicle::RegisterVehicleCommands(console);
 
   console.Register("track", "track", [&engine, &game](const engine::CommandArgs& a) {

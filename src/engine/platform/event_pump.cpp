@@ -8,6 +8,7 @@
 #include "engine/platform/gl_window.h"
 #include "engine/platform/input.h"
 #include "engine/platform/vibration.h"
+#include "engine/platform/window_events.h"
 
 namespace engine::platform {
 
@@ -121,6 +122,7 @@ bool EventPump::Pump() {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
+        ApplyWindowEvent(e);
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
           m.window.NoteResized();
           sizeChanged_ = redraw_ = true;
