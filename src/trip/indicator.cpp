@@ -78,6 +78,7 @@ engine::Routine Indicator::CountDown(GameManager& manager) {
     shown.clear();
     shown += std::to_string(minutes);
     shown += ':';
+    if (seconds < 10) shown += '0';
     shown += std::to_string(seconds);
     if (countDown) countDown->SetValue(shown);
     co_await waitCount;

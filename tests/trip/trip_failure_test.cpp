@@ -9,7 +9,7 @@ TEST_F(TripTest, TheTimerHoldsWhileATutorialBoxWaitsForNext) {
   ASSERT_TRUE(m.learings.Start->ActiveInHierarchy());
   ASSERT_TRUE(m.TutorialWaits());
   Seconds(20);
-  EXPECT_EQ(Timer(), "5:0");
+  EXPECT_EQ(Timer(), "5:00");
   m.learings.Start->SetActive(false);
   Seconds(2);
   EXPECT_EQ(Timer(), "4:58");
