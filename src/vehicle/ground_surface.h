@@ -16,7 +16,7 @@ void SetRoughGroundQuery(RoughGroundQuery query);
 bool RoughGroundAt(engine::Vec3 point);
 
 // Rolling resistance and grip on rough ground, next to the road's.
-inline constexpr float kRoughRollingResistance = 0.14f;
+inline constexpr float kRoughRollingResistance = 0.2f;
 inline constexpr float kRoughGripShare = 0.6f;
 
 }  // namespace vehicle
