@@ -11,6 +11,7 @@
 #include "scenery/camera_button.h"
 #include "engine/ui/image.h"
 #include "trip/driving_world.h"
+#include "trip/cab_view.h"
 #include "trip/mini_map_inset.h"
 #include "trip/trailer_models.h"
 #include "trip/trip_builder.h"
@@ -67,6 +68,9 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
       box->GetComponent<engine::ui::Image>()->color = engine::Color::Clear();
     }
   }
+
+  // The cab view's dashboard and the mirrors.
+  if (engine::GameObject* hud = scene.Find("TripCanvas/Hud")) BuildCabView(scene, *hud);
 
   // The camera button steps the views unless a tunnel holds it.
   auto& cameraButton = scene.Service<scenery::TripCameraButton>();
