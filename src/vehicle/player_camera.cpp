@@ -113,10 +113,10 @@ void PlayerCamera::Follow(float dt) {
   if (!v) return;
   engine::GameObject& truck = v->Object();
   const TruckSpec& spec = v->Spec();
-  Vec3 at = truck.Position();
   float yaw = truck.Rotation().Yaw();
   shake_ = v->OffRoadShare();
   Quat heading = Quat::AngleAxis(yaw, Vec3::Up());
+  const Rig rig = MeasureRig(*v);
   Vec3 eye;
   Vec3 look;
   fov_ = 60;
@@ -134,29 +134,32 @@ void PlayerCamera::Follow(float dt) {
       break;
     }
     case CameraMode::FIXED:
-      if (!placed_ || Distance(fixedSpot_, at) > 80) {
-        fixedSpot_ = at + heading * Vec3{12, 0, 40} + Vec3{0, 2.5f, 0};
+      // By the road ahead, watching the rig come and go.
+      if (!placed_ || Distance(fixedSpot_, rig.centre) > 40 + rig.length) {
+        fixedSpot_ = rig.front + heading * Vec3{10, 0, 16 + rig.length} + Vec3{0, 3.0f, 0};
         placed_ = true;
       }
-      eye = fixedSpot_;
-      look = at + Vec3{0, 1.5f, 0};
-      fov_ = 45;
-      break;
-    case CameraMode::CINEMATIC:
-      orbit_ += dt * 12;
-      eye = at + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, 4, -18};
-      look = at + Vec3{0, 1.5f, 0};
+      eye = KeptClear(rig, fixedSpot_, &truck);
+      look = rig.centre + Vec3{0, 1.5f, 0};
       fov_ = 50;
       break;
+    case CameraMode::CINEMATIC:
+      // A slow orbit round the whole rig.
+      orbit_ += dt * 12;
+      eye = rig.centre + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, rig.top + 2.5f, -(0.6f * rig.length + 10)};
+      eye = KeptClear(rig, eye, &truck);
+      look = rig.centre + Vec3{0, 1.5f, 0};
+      fov_ = 55;
+      break;
     case CameraMode::TOP:
-      eye = at + Vec3{0, 45, 0};
-      look = at;
+      // Straight down on the whole rig, its front to the top of the screen.
+      eye = rig.centre + Vec3{0, 20 + 1.6f * rig.length, 0};
+      look = rig.centre;
       break;
     default: {
       // Behind and above the whole rig: the farther and higher the longer it
       // is, turned half way between the truck and the line of the rig so
       // that it swings with the trailer.
-      Rig rig = MeasureRig(*v);
       float target = rig.yaw + 0.5f * WrapDegrees(yaw - rig.yaw);
       float k = placed_ ? 1 - std::exp(-dt * 3) : 1;
       chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
@@ -180,7 +183,7 @@ void PlayerCamera::Follow(float dt) {
     eye = eye + Vec3{std::sin(shakeTime_ * 37) * a * 0.5f, std::sin(shakeTime_ * 53) * a, 0};
   }
   Vec3 dir = (look - eye).Normalized();
-  Vec3 up = std::abs(dir.y) > 0.99f ? truck.Forward() : Vec3::Up();
+  Vec3 up = std::abs(dir.y) > 0.99f ? Quat::AngleAxis(rig.yaw, Vec3::Up()) * Vec3::Forward() : Vec3::Up();
   Object().SetPositionAndRotation(eye, Quat::LookRotation(dir, up));
 }
 
