@@ -100,23 +100,23 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.heatNeedle = Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
 
   // The parking countdown, shown while a bay counts.
-  gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.0f, 0.5f}, {120, -140}, {180, 180});
-  gauges.parkRing->GetComponent<ui::Image>()->cornerRadius = 90;
+  gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.5f, 0.0f}, {-340, 220}, {150, 150});
+  gauges.parkRing->GetComponent<ui::Image>()->cornerRadius = 75;
   gauges.parkRing->GetComponent<ui::Image>()->raycastTarget = false;
-  auto& ring = *ui::CreateBox(*gauges.parkRing, "Fill", Color::Rgb(40, 200, 70), {0.5f, 0.5f}, {0, 0}, {160, 160})
+  auto& ring = *ui::CreateBox(*gauges.parkRing, "Fill", Color::Rgb(40, 200, 70), {0.5f, 0.5f}, {0, 0}, {134, 134})
                     .GetComponent<ui::Image>();
   ring.fillMethod = ui::FillMethod::Radial;
-  ring.cornerRadius = 80;
+  ring.cornerRadius = 67;
   ring.raycastTarget = false;
   gauges.parkFill = &ring;
-  ui::CreateBox(*gauges.parkRing, "Hole", kDark, {0.5f, 0.5f}, {0, 0}, {120, 120}).GetComponent<ui::Image>()->cornerRadius = 60;
-  gauges.parkText = &ui::CreateText(*gauges.parkRing, "Seconds", "3.6", 40, {0.5f, 0.5f}, {0, -8}, {120, 50});
+  ui::CreateBox(*gauges.parkRing, "Hole", kDark, {0.5f, 0.5f}, {0, 0}, {100, 100}).GetComponent<ui::Image>()->cornerRadius = 50;
+  gauges.parkText = &ui::CreateText(*gauges.parkRing, "Seconds", "3.6", 36, {0.5f, 0.5f}, {0, 0}, {100, 46});
   gauges.parkText->bold = true;
   ui::CreateText(*gauges.parkRing, "Label", "PARKING", 28, {0.5f, 1.0f}, {0, 40}, {220, 36});
   gauges.parkRing->SetActive(false);
 
   // Minimap slot (the world builder puts the map and the truck icon in it).
-  ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-190, 190}, {340, 340});
+  ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-190, 150}, {280, 280});
 
   // Lamps.
   auto& left = *ui::CreateBox(hud, "LeftLamp", Color::White(), {0.5f, 1.0f}, {-400, -250}, {56, 56}).GetComponent<ui::Image>();
@@ -138,7 +138,7 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
                    [] { PressOnTruck(vehicle::DriveButton::RightIndicator); });
 
   // Engine button and gear lever.
-  ui::Button& engineButton = ui::CreateButton(hud, "EngineButton", "", {1.0f, 1.0f}, {-440, -90}, {110, 110},
+  ui::Button& engineButton = ui::CreateButton(hud, "EngineButton", "", {1.0f, 1.0f}, {-452, -90}, {100, 100},
                                               [] { PressOnTruck(vehicle::DriveButton::Engine); }, Color::White());
   manager.startStop.Image = engineButton.Object().GetComponent<ui::Image>();
   manager.startStop.startSprite = &pictures.startSprite;
@@ -167,14 +167,14 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
 
   // Trip actions.
   auto& order = manager.orderUI;
-  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {1.0f, 0.5f}, {-290, 55}, {300, 100},
+  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {1.0f, 0.0f}, {-290, 445}, {300, 100},
                                          [&manager] { manager.TrailerAttach(); }, kAction).Object();
   order.attachButton->SetActive(false);
   manager.panelManager.deliveryButton =
-      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {1.0f, 0.5f}, {-290, 55}, {300, 100},
+      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {1.0f, 0.0f}, {-290, 445}, {300, 100},
                         [&manager] { manager.ShowDeliveryPanel(); }, kAction).Object();
   manager.panelManager.deliveryButton->SetActive(false);
-  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.5f}, {-290, 55}, {300, 100},
+  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.0f}, {-290, 445}, {300, 100},
                                        [&manager] { manager.DeliverySkip(); }, kAction).Object();
   order.skipButton->SetActive(false);
   order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-430, 60}, {110, 80},
