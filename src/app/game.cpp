@@ -95,7 +95,7 @@ int Game::RunHeadless() {
   }
   if (options_.render) {
     try {
-      display_ = std::make_unique<engine::platform::OffscreenDisplay>(1280, 720);
+      display_ = std::make_unique<engine::platform::OffscreenDisplay>(options_.renderWidth, options_.renderHeight);
     } catch (const std::exception& e) {
       std::cerr << "longhaul: --render cannot draw offscreen: " << e.what() << "\n";
       return 1;
