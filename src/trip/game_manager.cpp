@@ -158,6 +158,7 @@ void GameManager::TrailerAttach() {
   TrailerPort* trailer = TruckTrailer();
   if (!trailer) throw std::logic_error("no trailer waits at the pick-up site");
   trailer->Couple();
+  if (MissionControl* site = MissionControl::Instance()) site->HideArrow();
   coupled_ = true;
   if (state_ == TripState::Running) state_ = TripState::Coupled;
   traffic.SetMiniMapIndex(mission->RoadsAndCars);

@@ -100,7 +100,7 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.heatNeedle = Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
 
   // Minimap slot (the world builder puts the map and the truck icon in it).
-  ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-190, 190}, {340, 340});
+  ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-24, 24}, {340, 340});
 
   // Lamps.
   auto& left = *ui::CreateBox(hud, "LeftLamp", Color::White(), {0.5f, 1.0f}, {-400, -230}, {56, 56}).GetComponent<ui::Image>();
@@ -161,10 +161,10 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.5f}, {-200, 70}, {300, 90},
                                        [&manager] { manager.DeliverySkip(); }, kAction).Object();
   order.skipButton->SetActive(false);
-  order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-430, 60}, {110, 80},
+  order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-390, 24}, {110, 80},
                                                [] { PressOnTruck(vehicle::DriveButton::Camera); });
   ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
-  ui::CreateButton(hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-560, 60}, {110, 80},
+  ui::CreateButton(hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-520, 24}, {110, 80},
                    [&manager] { manager.ShowBigMap(); });
 
   // Refuel display.

@@ -92,10 +92,6 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   manager.traffic.bigMap = map.GetComponent<ui::Image>();
   ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
   panels.bigMapPanel->SetActive(false);
-  if (engine::Scene* scene = canvas.GetScene()) {
-    panels.bigMapCamera = &scene->CreateObject("BigMapCamera");
-    panels.bigMapCamera->SetActive(false);
-  }
 
   // Tutorial panels.
   const data::LearingResource& texts = data::SharedLearingResource();
