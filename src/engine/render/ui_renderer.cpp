@@ -155,8 +155,10 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha) {
         case ui::FillMethod::Radial: fill = 3; break;
       }
       float radius = std::min(image->cornerRadius * canvasScale * rt->CombinedScale(), std::min(x1 - x0, y1 - y0) * 0.5f);
+      size_t first = vertices_.size();
       if (fill == 0 || image->FillAmount() > 0)
         Quad(x0, y0, x1, y1, 0, 0, 1, 1, c, image->sprite ? 0 : 2, radius, fill, image->FillAmount(), image->sprite);
+      EndPiece(image, first, image->sprite);
     }
     if (auto* text = o.GetComponent<ui::Text>(); text && text->Enabled() && !text->Value().empty()) {
       ++widgets_;
@@ -182,14 +184,41 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha) {
         cache.generation = atlas_.Generation();
       }
       cache.lastUsed = frame_;
+      size_t first = vertices_.size();
       for (const PlacedGlyph& g : cache.glyphs) {
         Color c = g.color;
         c.a *= alpha;
         Quad(x0 + g.x0, y0 + g.y0, x0 + g.x1, y0 + g.y1, g.u0, g.v0, g.u1, g.v1, c, 1, 0, 0, 0, nullptr);
       }
+      EndPiece(text, first, nullptr);
     }
   }
   for (auto& child : o.Children()) BuildObject(*child, canvasScale, alpha);
+}
+
+void UiRenderer::EndPiece(const void* widget, size_t first, const Picture* picture) {
+  if (vertices_.size() == first) return;
+  UiPiece p{widget, first, vertices_.size() - first, {}, picture, picture ? picture->version : 0};
+  p.box = {vertices_[first].x, vertices_[first].y, vertices_[first].x, vertices_[first].y};
+  for (size_t i = first + 1; i < vertices_.size(); ++i) {
+    p.box.x0 = std::min(p.box.x0, vertices_[i].x);
+    p.box.y0 = std::min(p.box.y0, vertices_[i].y);
+    p.box.x1 = std::max(p.box.x1, vertices_[i].x);
+    p.box.y1 = std::max(p.box.y1, vertices_[i].y);
+  }
+  pieces_.push_back(p);
+}
+
+std::optional<PixelBox> UiRenderer::ChangedSinceDrawn() const {
+  if (!drawn_) return std::nullopt;
+  auto bytes = [](const std::vector<Vertex>& v) { return reinterpret_cast<const unsigned char*>(v.data()); };
+  return ChangedArea({&drawnPieces_, bytes(drawnVertices_), sizeof(Vertex)}, {&pieces_, bytes(vertices_), sizeof(Vertex)});
+}
+
+void UiRenderer::MarkDrawn() {
+  drawnPieces_ = pieces_;
+  drawnVertices_ = vertices_;
+  drawn_ = true;
 }
 
 uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
@@ -198,6 +227,7 @@ uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     vertices_.clear();
     batches_.clear();
+    pieces_.clear();
     widgets_ = 0;
     for (ui::Canvas* canvas : ui::ShownCanvases(engine)) {
       canvas->FitTo(width, height);
@@ -210,7 +240,11 @@ uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
   for (auto it = texts_.begin(); it != texts_.end();)
     it = frame_ - it->second.lastUsed > 120 ? texts_.erase(it) : std::next(it);
   uint64_t h = Fnv(vertices_.data(), vertices_.size() * sizeof(Vertex));
-  for (const Batch& b : batches_) h = Fnv(&b, sizeof b, h);
+  for (const Batch& b : batches_) {
+    h = Fnv(&b, sizeof b, h);
+    // A picture redrawn in place shows anew though no vertex moved.
+    if (b.picture) h = Fnv(&b.picture->version, sizeof b.picture->version, h);
+  }
   return h;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/picture.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/text_layout.h"
+#include "engine/render/ui_damage.h"
 
 namespace engine::render {
 
@@ -27,6 +28,11 @@ class UiRenderer {
   uint64_t Build(Engine& engine, int width, int height);
   // Draws what Build made.
   void Draw(int width, int height);
+  // The area that differs between what Build made and the frame last marked
+  // drawn; nullopt when there is no such frame or the whole window differs.
+  std::optional<PixelBox> ChangedSinceDrawn() const;
+  // Remembers what Build made as the frame on screen.
+  void MarkDrawn();
   int DrawCalls() const { return drawCalls_; }
   int Widgets() const { return widgets_; }
 
@@ -43,6 +49,8 @@ class UiRenderer {
     size_t first, count;
   };
   void BuildObject(GameObject& o, float canvasScale, float alpha);
+  // Records the vertices added since `first` as the widget's piece.
+  void EndPiece(const void* widget, size_t first, const Picture* picture);
   void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c, float kind,
             float radius, float fillMethod, float fillAmount, const Picture* picture);
 
@@ -63,6 +71,10 @@ class UiRenderer {
   unsigned vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<UiPiece> pieces_;
+  std::vector<UiPiece> drawnPieces_;
+  std::vector<Vertex> drawnVertices_;
+  bool drawn_ = false;
   std::unordered_map<const void*, CachedText> texts_;
   uint64_t frame_ = 0;
   int drawCalls_ = 0;
