@@ -46,9 +46,9 @@ bool Renderer::Render(Engine& engine, int width, int height, bool force) {
   lastHash_ = h;
   // The 3D layer held still since the last frame drawn: keep it, and mend
   // only where the interface changed.
-  bool stillBackdrop = !force && sceneHash == lastSceneHash_;
+  bool stillBackdrop = sceneHash == lastSceneHash_;
   lastSceneHash_ = sceneHash;
-  if (!(stillBackdrop && Repair(width, height))) {
+  if (!(stillBackdrop && !force && Repair(width, height))) {
     if (scene_) {
       scene_->Draw(width, height);
     } else {
