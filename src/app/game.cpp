@@ -11,6 +11,7 @@
 #include "data/shared_content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/headless_events.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/platform/windowed_run.h"
 
@@ -34,13 +35,29 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
+  events_.reset();
   display_.reset();
   engine_.reset();
   ads::RemoveAdsServices();
 }
 
+bool Game::StartEventQueue() {
+  if (!options_.headless) return true;
+  if (events_) return true;
+  if (eventsFailed_) return false;
+  try {
+    engine::platform::GlWindow* window = display_ ? &display_->Window() : nullptr;
+    events_ = std::make_unique<engine::platform::HeadlessEvents>(*engine_, window, 1280, 720);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("No SDL event queue in this headless run: {}", e.what());
+    eventsFailed_ = true;
+  }
+  return events_ != nullptr;
+}
+
 void Game::RunFrame(double realSeconds) {
   if (options_.headless) {
+    if (StartEventQueue()) events_->Pump();
     virtualClock_.Advance(realSeconds);
     engine_->Step(realSeconds);
   } else {
@@ -78,7 +95,7 @@ int Game::RunHeadless() {
   }
   if (options_.render) {
     try {
-      display_ = std::make_unique<engine::platform::OffscreenDisplay>(1280, 720);
+      display_ = std::make_unique<engine::platform::OffscreenDisplay>(options_.renderWidth, options_.renderHeight);
     } catch (const std::exception& e) {
       std::cerr << "longhaul: --render cannot draw offscreen: " << e.what() << "\n";
       return 1;
