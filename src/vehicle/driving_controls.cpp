@@ -23,7 +23,7 @@ void PerformButton(VehicleController& vehicle, DriveButton button) {
     case DriveButton::RightIndicator: vehicle.GetDashboard().RightIndicatorButton(); break;
     case DriveButton::Hazard: vehicle.GetDashboard().HazardButton(); break;
     case DriveButton::Camera:
-      if (PlayerCamera* camera = PlayerCamera::Active()) camera->NextMode();
+      if (PlayerCamera* camera = PlayerCamera::Active()) camera->PressButton();
       break;
     case DriveButton::Gear: vehicle.StartRoutineNamed("ChangeGear", vehicle.Gear() < 0 ? 0 : -1); break;
     case DriveButton::Count: break;
