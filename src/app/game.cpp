@@ -9,6 +9,7 @@
 #include "ads/ads_services.h"
 #include "app/scene_index.h"
 #include "data/shared_content.h"
+#include "engine/core/live_script.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/headless_events.h"
@@ -114,7 +115,22 @@ int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   engine::platform::WindowedRunOptions o;
   o.dataDir = dataDir_;
   o.beforeFirstFrame = std::move(beforeFirstFrame);
-  return engine::platform::RunWindowed(*engine_, o);
+  // The windowed console: the script runs between frames in real time.
+  std::unique_ptr<engine::LiveScript> script;
+  if (!options_.execFile.empty()) {
+    script = std::make_unique<engine::LiveScript>(console_, std::cout);
+    if (std::string error; !script->Open(options_.execFile, error)) {
+      std::cerr << "longhaul: " << error << "\n";
+      return 2;
+    }
+    o.betweenFrames = [this, &script] {
+      script->Poll(engine_->Time().realTime, (long long)engine_->Time().frame);
+      return !script->QuitRequested();
+    };
+  }
+  int status = engine::platform::RunWindowed(*engine_, o);
+  if (status == 0 && script && script->QuitRequested()) return script->Status();
+  return status;
 }
 
 }  // namespace app

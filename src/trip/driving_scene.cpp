@@ -28,7 +28,8 @@ using engine::Vec3;
 engine::GameObject& BuildPlayerCamera(engine::Scene& scene, Vec3 near) {
   auto& camera = scene.CreateObject(kPlayerCamera);
   camera.SetPosition(near + Vec3{0, 6, -16});
-  camera.AddComponent<vehicle::PlayerCamera>();
+  // The C key and a controller's camera button go through the CAM button's lock.
+  camera.AddComponent<vehicle::PlayerCamera>().onButton = [&scene] { scenery::PressCameraButton(scene); };
   auto& view = camera.AddComponent<engine::graphics::Camera>();
   view.nearClip = 0.5f;
   view.farClip = 2400;

@@ -3,6 +3,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/builders.h"
 #include "trip/gear_control.h"
+#include "trip/hud_controls.h"
 #include "trip/hud_gauges.h"
 #include "trip/trip_pictures.h"
 #include "vehicle/active_vehicle.h"
@@ -135,19 +136,8 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gear.animator = &leverAnimation;
   lever.onClick.AddListener([&gear] { gear.ChangeGear(); });
 
-  // Touch pedals and steering: a press holds the pedal until the other one is pressed.
-  ui::CreateButton(hud, "GasPedal", "GAS", {1.0f, 1.0f}, {-130, -140}, {150, 220}, [] {
-    if (auto* c = Controls()) { c->Touch().gas = c->Touch().gas > 0 ? 0.0f : 1.0f; c->Touch().brake = 0; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-300, -120}, {150, 180}, [] {
-    if (auto* c = Controls()) { c->Touch().brake = c->Touch().brake > 0 ? 0.0f : 1.0f; c->Touch().gas = 0; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "SteerLeft", "<<", {0.0f, 1.0f}, {120, -130}, {170, 170}, [] {
-    if (auto* c = Controls()) { c->Touch().left = !c->Touch().left; c->Touch().right = false; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170}, [] {
-    if (auto* c = Controls()) { c->Touch().right = !c->Touch().right; c->Touch().left = false; }
-  }, Color::Rgb(60, 60, 60));
+  // On-screen driving controls that act while held (hud_controls.cpp).
+  BuildHeldControls(hud);
 
   // Trip actions.
   auto& order = manager.orderUI;

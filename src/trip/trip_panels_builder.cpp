@@ -101,6 +101,8 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   cab.brake = hud.Find("BrakePedal");
   cab.right = hud.Find("SteerRight");
   cab.left = hud.Find("SteerLeft");
+  cab.handBrake = hud.Find("HandbrakeButton");
+  cab.horn = hud.Find("HornButton");
   cab.starStop = hud.Find("EngineButton");
   cab.gear = hud.Find("GearLever");
   cab.pause = hud.Find("PauseButton");

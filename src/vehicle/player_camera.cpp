@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/world.h"
 #include "vehicle/active_vehicle.h"
 #include "vehicle/camera_anchor.h"
@@ -74,9 +75,50 @@ int PlayerCamera::CheckedMode(int mode) {
 
 void PlayerCamera::SetMode(CameraMode mode) { mode_ = CameraMode(CheckedMode(int(mode))); }
 
+Vec3 PlayerCamera::FixedSpotFor(Vec3 at, const Quat& heading) const {
+  return at + heading * Vec3{12, 0, 40} + Vec3{0, 2.5f, 0};
+}
+
+Vec3 PlayerCamera::OrbitEye(Vec3 at) const { return at + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, 4, -18}; }
+
+bool PlayerCamera::Useful(CameraMode mode) const {
+  if (HungOnAnchor(mode)) return CameraAnchor::For(mode) != nullptr;
+  VehicleController* v = ActiveVehicle();
+  if (!v) return mode == CameraMode::TPS;
+  engine::GameObject& truck = v->Object();
+  Vec3 at = truck.Position();
+  Vec3 eye;
+  switch (mode) {
+    case CameraMode::FIXED: eye = FixedSpotFor(at, Quat::AngleAxis(truck.Rotation().Yaw(), Vec3::Up())); break;
+    case CameraMode::CINEMATIC: eye = OrbitEye(at); break;
+    case CameraMode::TOP: eye = at + Vec3{0, 45, 0}; break;
+    default: return true;  // on the truck itself
+  }
+  // Seen from off the truck: a house or a hill between the two shows nothing.
+  const auto* world = v->Body().GetWorld();
+  if (!world) return true;
+  Vec3 target = at + Vec3{0, 1.5f, 0};
+  auto hit = world->Raycast(eye, target, &truck);
+  if (!hit || !hit->object) return true;
+  if (v->Trailer() && hit->object == &v->Trailer()->Object()) return true;
+  return false;
+}
+
 void PlayerCamera::NextMode() {
-  int next = HungOnAnchor(mode_) ? 0 : (int(mode_) + 1) % int(CameraMode::Ceiling);
-  mode_ = CameraMode(next);
+  for (int i = 1; i <= kCameraModeCount; ++i) {
+    CameraMode m = CameraMode((int(mode_) + i) % kCameraModeCount);
+    if (Useful(m)) {
+      mode_ = m;
+      return;
+    }
+  }
+}
+
+void PlayerCamera::PressButton() {
+  if (onButton)
+    onButton();
+  else
+    NextMode();
 }
 
 void PlayerCamera::OnEnabled() { gActive = this; }
@@ -135,7 +177,7 @@ void PlayerCamera::Follow(float dt) {
     }
     case CameraMode::FIXED:
       if (!placed_ || Distance(fixedSpot_, at) > 80) {
-        fixedSpot_ = at + heading * Vec3{12, 0, 40} + Vec3{0, 2.5f, 0};
+        fixedSpot_ = FixedSpotFor(at, heading);
         placed_ = true;
       }
       eye = fixedSpot_;
@@ -144,7 +186,7 @@ void PlayerCamera::Follow(float dt) {
       break;
     case CameraMode::CINEMATIC:
       orbit_ += dt * 12;
-      eye = at + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, 4, -18};
+      eye = OrbitEye(at);
       look = at + Vec3{0, 1.5f, 0};
       fov_ = 50;
       break;
