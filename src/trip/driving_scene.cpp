@@ -15,6 +15,7 @@
 #include "trip/driving_world.h"
 #include "trip/guidance_hud.h"
 #include "trip/mini_map_heading.h"
+#include "trip/cab_view.h"
 #include "trip/mini_map_inset.h"
 #include "trip/trip_guide.h"
 #include "trip/trailer_models.h"
@@ -88,6 +89,9 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
       BuildGuidanceHud(*box, guide, heading);
     }
   }
+
+  // The cab view's dashboard and the mirrors.
+  if (engine::GameObject* hud = scene.Find("TripCanvas/Hud")) BuildCabView(scene, *hud);
 
   // The camera button steps the views unless a tunnel holds it.
   auto& cameraButton = scene.Service<scenery::TripCameraButton>();

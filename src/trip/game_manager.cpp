@@ -78,12 +78,14 @@ void GameManager::OnCreated() {
   }
 }
 
-void GameManager::OnStarted() {
+void GameManager::OnStarted() { MissionStart(); }
+
+void GameManager::OnEnabled() {
   // A trip whose window loses the focus stops on its pause panel.
-  focusListener_ = engine::WindowPresence::AddFocusLostListener([this] {
-    if (gameOver_ && !completed_ && state_ != TripState::Paused) Pause();
-  });
-  MissionStart();
+  if (!focusListener_)
+    focusListener_ = engine::WindowPresence::AddFocusLostListener([this] {
+      if (gameOver_ && !completed_ && state_ != TripState::Paused) Pause();
+    });
 }
 
 void GameManager::OnDisabled() {

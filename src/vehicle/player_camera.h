@@ -63,8 +63,8 @@ class PlayerCamera : public engine::Component {
   // `eye` moved in front of anything between the rig and it.
   engine::Vec3 KeptClear(const Rig& rig, engine::Vec3 eye, const engine::GameObject* truck) const;
   // Where the views seen from off the truck stand now.
-  engine::Vec3 FixedSpotFor(engine::Vec3 at, const engine::Quat& heading) const;
-  engine::Vec3 OrbitEye(engine::Vec3 at) const;
+  engine::Vec3 FixedSpotFor(const Rig& rig, const engine::Quat& heading) const;
+  engine::Vec3 OrbitEye(const Rig& rig) const;
 
   CameraMode mode_ = CameraMode::TPS;
   CameraMode applied_ = CameraMode::TPS;
