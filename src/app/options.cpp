@@ -62,7 +62,7 @@ std::string Usage() {
          "  --seed       seed of the random generator, for repeatable runs\n"
          "  --exec       run console commands from FILE (- for standard input)\n"
          "  --track      open the vehicle test track\n"
-         "  --assets     read the content files (catalogue.json, tutorial.json) from DIR\n";
+         "  --assets     read the content files (catalogue.json, tutorial.json, world.json) from DIR\n";
 }
 
 std::string ResolveDataDir(const Options& options) {

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/printable_text.h"
+
 namespace trip {
 namespace {
 
