@@ -82,7 +82,7 @@ std::string Usage() {
          "  --exec       run console commands from FILE (- for standard input); in a window they run\n"
          "               between frames in real time, and FILE may be a named pipe\n"
          "  --track      open the vehicle test track\n"
-         "  --assets     read the content files (catalogue.json, tutorial.json) from DIR\n";
+         "  --assets     read the content files (catalogue.json, tutorial.json, world.json) from DIR\n";
 }
 
 std::string ResolveDataDir(const Options& options) {
