@@ -6,11 +6,13 @@
 
 #include "ads/ads_controler.h"
 #include "data/mission.h"
+#include "data/stored_amount.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/master_volume.h"
 #include "engine/core/random.h"
 #include "engine/core/window_presence.h"
+#include "engine/store/store_transaction.h"
 #include "trip/mission_completed.h"
 #include "trip/mission_control.h"
 #include "trip/truck_refuel.h"
@@ -95,6 +97,9 @@ void GameManager::OnDisabled() {
 
 void GameManager::OnDestroyed() {
   if (instance == this) instance = nullptr;
+  // A trip left while paused or finished (time stopped) must not stop the
+  // next scene's clock.
+  if (engine::Engine::Exists()) engine::time::SetTimeScale(1);
 }
 
 bool GameManager::TutorialWaits() const {
@@ -160,6 +165,7 @@ void GameManager::TrailerAttach() {
   TrailerPort* trailer = TruckTrailer();
   if (!trailer) throw std::logic_error("no trailer waits at the pick-up site");
   trailer->Couple();
+  if (MissionControl* site = MissionControl::Instance()) site->HideArrow();
   coupled_ = true;
   if (state_ == TripState::Running) state_ = TripState::Coupled;
   traffic.SetMiniMapIndex(mission->RoadsAndCars);
@@ -222,9 +228,13 @@ void GameManager::MissionComplete() {
   state_ = TripState::Completed;
   panelManager.missionCompleted.ShowPanel(missionMoneyXp);
   data::SaveData& save = dataPool->SaveData();
-  save.SetMoney(save.Money() + missionMoneyXp.TotalMoney());
   data::Profil& profil = dataPool->Profil();
-  profil.SetXp(profil.Xp() + missionMoneyXp.TotalXp());
+  {
+    engine::store::StoreTransaction payout(dataPool->Store());
+    save.SetMoney(data::ClampedAmount(double(save.Money()) + double(missionMoneyXp.TotalMoney())));
+    profil.SetXp(data::ClampedAmount(double(profil.Xp()) + double(missionMoneyXp.TotalXp())));
+    payout.Commit();
+  }
   engine::time::SetTimeScale(0);
   engine::SetMasterVolume(0);
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/builders.h"
 #include "trip/gear_control.h"
+#include "trip/hud_controls.h"
 #include "trip/hud_gauges.h"
 #include "trip/trip_pictures.h"
 #include "vehicle/active_vehicle.h"
@@ -100,7 +101,7 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.heatNeedle = Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
 
   // The parking countdown, shown while a bay counts.
-  gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.5f, 0.0f}, {-340, 220}, {150, 150});
+  gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.5f, 0.0f}, {340, 220}, {150, 150});
   gauges.parkRing->GetComponent<ui::Image>()->cornerRadius = 75;
   gauges.parkRing->GetComponent<ui::Image>()->raycastTarget = false;
   auto& ring = *ui::CreateBox(*gauges.parkRing, "Fill", Color::Rgb(40, 200, 70), {0.5f, 0.5f}, {0, 0}, {134, 134})
@@ -116,7 +117,7 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.parkRing->SetActive(false);
 
   // Minimap slot (the world builder puts the map and the truck icon in it).
-  ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-190, 150}, {280, 280});
+  ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-24, 24}, {340, 340});
 
   // Lamps.
   auto& left = *ui::CreateBox(hud, "LeftLamp", Color::White(), {0.5f, 1.0f}, {-400, -250}, {56, 56}).GetComponent<ui::Image>();
@@ -151,36 +152,25 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gear.animator = &leverAnimation;
   lever.onClick.AddListener([&gear] { gear.ChangeGear(); });
 
-  // Touch pedals and steering: a press holds the pedal until the other one is pressed.
-  ui::CreateButton(hud, "GasPedal", "GAS", {1.0f, 1.0f}, {-130, -140}, {150, 220}, [] {
-    if (auto* c = Controls()) { c->Touch().gas = c->Touch().gas > 0 ? 0.0f : 1.0f; c->Touch().brake = 0; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-300, -120}, {150, 180}, [] {
-    if (auto* c = Controls()) { c->Touch().brake = c->Touch().brake > 0 ? 0.0f : 1.0f; c->Touch().gas = 0; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "SteerLeft", "<<", {0.0f, 1.0f}, {120, -130}, {170, 170}, [] {
-    if (auto* c = Controls()) { c->Touch().left = !c->Touch().left; c->Touch().right = false; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170}, [] {
-    if (auto* c = Controls()) { c->Touch().right = !c->Touch().right; c->Touch().left = false; }
-  }, Color::Rgb(60, 60, 60));
+  // On-screen driving controls that act while held (hud_controls.cpp).
+  BuildHeldControls(hud);
 
   // Trip actions.
   auto& order = manager.orderUI;
-  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {1.0f, 0.0f}, {-290, 445}, {300, 100},
+  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {1.0f, 0.0f}, {-290, 376}, {300, 100},
                                          [&manager] { manager.TrailerAttach(); }, kAction).Object();
   order.attachButton->SetActive(false);
   manager.panelManager.deliveryButton =
-      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {1.0f, 0.0f}, {-290, 445}, {300, 100},
+      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {1.0f, 0.0f}, {-290, 376}, {300, 100},
                         [&manager] { manager.ShowDeliveryPanel(); }, kAction).Object();
   manager.panelManager.deliveryButton->SetActive(false);
-  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.0f}, {-290, 445}, {300, 100},
+  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.0f}, {-290, 376}, {300, 100},
                                        [&manager] { manager.DeliverySkip(); }, kAction).Object();
   order.skipButton->SetActive(false);
-  order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-430, 60}, {110, 80},
+  order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-390, 24}, {110, 80},
                                                [] { PressOnTruck(vehicle::DriveButton::Camera); });
   ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
-  ui::CreateButton(hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-560, 60}, {110, 80},
+  ui::CreateButton(hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-520, 24}, {110, 80},
                    [&manager] { manager.ShowBigMap(); });
 
   // Refuel display.

@@ -95,10 +95,6 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   manager.traffic.bigMap = map.GetComponent<ui::Image>();
   ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
   panels.bigMapPanel->SetActive(false);
-  if (engine::Scene* scene = canvas.GetScene()) {
-    panels.bigMapCamera = &scene->CreateObject("BigMapCamera");
-    panels.bigMapCamera->SetActive(false);
-  }
 
   // Tutorial panels.
   const data::LearingResource& texts = data::SharedLearingResource();
@@ -108,6 +104,8 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   cab.brake = hud.Find("BrakePedal");
   cab.right = hud.Find("SteerRight");
   cab.left = hud.Find("SteerLeft");
+  cab.handBrake = hud.Find("HandbrakeButton");
+  cab.horn = hud.Find("HornButton");
   cab.starStop = hud.Find("EngineButton");
   cab.gear = hud.Find("GearLever");
   cab.pause = hud.Find("PauseButton");

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/world.h"
 #include "vehicle/active_vehicle.h"
 #include "vehicle/camera_anchor.h"
@@ -74,9 +75,53 @@ int PlayerCamera::CheckedMode(int mode) {
 
 void PlayerCamera::SetMode(CameraMode mode) { mode_ = CameraMode(CheckedMode(int(mode))); }
 
+Vec3 PlayerCamera::FixedSpotFor(const Rig& rig, const Quat& heading) const {
+  return rig.front + heading * Vec3{10, 0, 16 + rig.length} + Vec3{0, 3.0f, 0};
+}
+
+Vec3 PlayerCamera::OrbitEye(const Rig& rig) const {
+  return rig.centre + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, rig.top + 2.5f, -(0.6f * rig.length + 10)};
+}
+
+bool PlayerCamera::Useful(CameraMode mode) const {
+  if (HungOnAnchor(mode)) return CameraAnchor::For(mode) != nullptr;
+  VehicleController* v = ActiveVehicle();
+  if (!v) return mode == CameraMode::TPS;
+  engine::GameObject& truck = v->Object();
+  const Rig rig = MeasureRig(*v);
+  Vec3 at = rig.centre;
+  Vec3 eye;
+  switch (mode) {
+    case CameraMode::FIXED: eye = FixedSpotFor(rig, Quat::AngleAxis(truck.Rotation().Yaw(), Vec3::Up())); break;
+    case CameraMode::CINEMATIC: eye = OrbitEye(rig); break;
+    case CameraMode::TOP: eye = at + Vec3{0, 20 + 1.6f * rig.length, 0}; break;
+    default: return true;  // on the truck itself
+  }
+  // Seen from off the truck: a house or a hill between the two shows nothing.
+  const auto* world = v->Body().GetWorld();
+  if (!world) return true;
+  Vec3 target = at + Vec3{0, 1.5f, 0};
+  auto hit = world->Raycast(eye, target, &truck);
+  if (!hit || !hit->object) return true;
+  if (v->Trailer() && hit->object == &v->Trailer()->Object()) return true;
+  return false;
+}
+
 void PlayerCamera::NextMode() {
-  int next = HungOnAnchor(mode_) ? 0 : (int(mode_) + 1) % int(CameraMode::Ceiling);
-  mode_ = CameraMode(next);
+  for (int i = 1; i <= kCameraModeCount; ++i) {
+    CameraMode m = CameraMode((int(mode_) + i) % kCameraModeCount);
+    if (Useful(m)) {
+      mode_ = m;
+      return;
+    }
+  }
+}
+
+void PlayerCamera::PressButton() {
+  if (onButton)
+    onButton();
+  else
+    NextMode();
 }
 
 void PlayerCamera::OnEnabled() { gActive = this; }
@@ -136,7 +181,7 @@ void PlayerCamera::Follow(float dt) {
     case CameraMode::FIXED:
       // By the road ahead, watching the rig come and go.
       if (!placed_ || Distance(fixedSpot_, rig.centre) > 40 + rig.length) {
-        fixedSpot_ = rig.front + heading * Vec3{10, 0, 16 + rig.length} + Vec3{0, 3.0f, 0};
+        fixedSpot_ = FixedSpotFor(rig, heading);
         placed_ = true;
       }
       eye = KeptClear(rig, fixedSpot_, &truck);
@@ -146,8 +191,7 @@ void PlayerCamera::Follow(float dt) {
     case CameraMode::CINEMATIC:
       // A slow orbit round the whole rig.
       orbit_ += dt * 12;
-      eye = rig.centre + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, rig.top + 2.5f, -(0.6f * rig.length + 10)};
-      eye = KeptClear(rig, eye, &truck);
+      eye = KeptClear(rig, OrbitEye(rig), &truck);
       look = rig.centre + Vec3{0, 1.5f, 0};
       fov_ = 55;
       break;

@@ -55,13 +55,20 @@ TEST_F(HudLayout, NoControlCoversAnotherInAnyState) {
   const char* actions[] = {"AttachButton", "DeliveryButton", "SkipButton"};
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2340, 1080}}) {
     canvas->FitTo(w, h);
-    for (const char* action : actions) {
-      for (const char* other : actions) Show(other, other == std::string(action));
-      auto shown = Shown();
-      for (size_t i = 0; i < shown.size(); ++i)
-        for (size_t j = i + 1; j < shown.size(); ++j)
-          EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
-              << w << "x" << h << " with " << action << ": " << shown[i].first << " covers " << shown[j].first;
+    for (bool wheel : {false, true}) {
+      // Steering by buttons or by the on-screen wheel.
+      Show("SteerLeft", !wheel);
+      Show("SteerRight", !wheel);
+      Show("SteeringWheel", wheel);
+      for (const char* action : actions) {
+        for (const char* other : actions) Show(other, other == std::string(action));
+        auto shown = Shown();
+        for (size_t i = 0; i < shown.size(); ++i)
+          for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                << w << "x" << h << (wheel ? " wheel" : " buttons") << " with " << action << ": " << shown[i].first
+                << " covers " << shown[j].first;
+      }
     }
   }
 }
