@@ -24,15 +24,6 @@ class FairTime : public app::test::GameTest {
     return Run("window");
   }
   double GameTime() { return Run("scene")["gameTime"].get<double>(); }
-  void StartTrip() {
-    auto& save = data::DataPool::Instance().SaveData();
-    save.SetLearingStart(true);
-    save.SetLearingMid(true);
-    save.SetLearingFinish(true);
-    Run("pick 0");
-    ASSERT_EQ(Run("load 2")["scene"], 2);
-    Run("wait 0.5");
-  }
 };
 
 TEST_F(FairTime, GameTimeStandsStillWhileAnAdCoversTheScreen) {

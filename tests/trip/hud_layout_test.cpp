@@ -40,13 +40,7 @@ class HudLayout : public app::test::GameTest {
 };
 
 TEST_F(HudLayout, NoControlCoversAnotherInAnyState) {
-  auto& save = data::DataPool::Instance().SaveData();
-  save.SetLearingStart(true);
-  save.SetLearingMid(true);
-  save.SetLearingFinish(true);
-  Run("pick 0");
-  ASSERT_EQ(Run("load 2")["scene"], 2);
-  Run("wait 0.5");
+  StartTrip();
   auto* canvas = game->Engine().Scenes().Active()->Find("TripCanvas")->GetComponent<ui::Canvas>();
   ASSERT_NE(canvas, nullptr);
   // Everything that may be shown together: the parking ring, the refuel
