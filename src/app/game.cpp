@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/platform/windowed_run.h"
+#include "engine/ui/canvas.h"
 
 namespace app {
 
@@ -27,6 +28,11 @@ Game::Game(Options options) : options_(std::move(options)) {
     engine::Random::SeedRandomly();
   engine::Clock& clock = options_.headless ? static_cast<engine::Clock&>(virtualClock_) : steadyClock_;
   engine_ = std::make_unique<engine::Engine>(clock);
+  // Headless runs lay out for the --size shape (or the picture they draw).
+  if (options_.headless) {
+    bool sized = options_.width > 0 && options_.height > 0;
+    engine::ui::Canvas::SetScreenSize(sized ? options_.width : 1280, sized ? options_.height : 720);
+  }
   PrepareDataPool(dataDir_);
   ads::InstallAdsServices(adsHost_, adNetwork_);
   RegisterGameScenes(engine_->Scenes());
@@ -78,7 +84,8 @@ int Game::RunHeadless() {
   }
   if (options_.render) {
     try {
-      display_ = std::make_unique<engine::platform::OffscreenDisplay>(1280, 720);
+      display_ = std::make_unique<engine::platform::OffscreenDisplay>(options_.width > 0 ? options_.width : 1280,
+                                                                       options_.height > 0 ? options_.height : 720);
     } catch (const std::exception& e) {
       std::cerr << "longhaul: --render cannot draw offscreen: " << e.what() << "\n";
       return 1;
@@ -96,6 +103,8 @@ int Game::RunHeadless() {
 int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   engine::platform::WindowedRunOptions o;
   o.dataDir = dataDir_;
+  o.width = options_.width;
+  o.height = options_.height;
   o.beforeFirstFrame = std::move(beforeFirstFrame);
   return engine::platform::RunWindowed(*engine_, o);
 }

@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
     std::cerr << "longhaul: " << error << "\n" << app::Usage();
     return 2;
   }
+  if (options->version) {
+    std::cout << app::VersionLine() << "\n";
+    return 0;
+  }
   if (options->help) {
     std::cout << app::Usage();
     return 0;

@@ -13,6 +13,8 @@ struct WindowedRunOptions {
   std::string title = "Longhaul";
   std::string dataDir;  // where the window's size is remembered
   double maxFramesPerSecond = 60;
+  // The window's size in pixels; 0 opens it at the remembered size.
+  int width = 0, height = 0;
   // Ends the run after this many seconds (0: until the window is closed).
   double quitAfterSeconds = 0;
   // A screenshot of the first frames, for checking a windowed run by hand.

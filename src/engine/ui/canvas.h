@@ -1,5 +1,11 @@
 // The root of an interface: its children are laid out on the 1920x1080
 // reference canvas, scaled to the window, and drawn after the 3D scene.
+// The reference canvas always fits whole inside the window: the scale follows
+// the window's limiting side, and the canvas grows in the other direction, so
+// that anchored widgets move out to the window's edges and nothing is cut off
+// on any shape. On screens wider than 21:9 (and on phone-like 2:1 and wider
+// shapes, whose corners are rounded or notched) the widgets that are not
+// stretched across the whole canvas keep inside a centred safe area.
 #pragma once
 
 #include "engine/core/component.h"
@@ -21,6 +27,22 @@ class Canvas : public Component {
   float Scale() const { return scale_; }
   // Fits the canvas to a window of the given size in pixels.
   void FitTo(int windowWidth, int windowHeight);
+  // Fits the canvas to the screen size last set with SetScreenSize.
+  void FitToScreen();
+  // Where the canvas's own children are laid out, in reference pixels: the
+  // safe area for boxes, the whole canvas for children stretched across it.
+  struct Area {
+    float x, y, width, height;
+  };
+  Area SafeArea() const { return safe_; }
+
+  // The size of the window (or offscreen picture) in pixels that canvases
+  // are fitted to, for runs and tools that lay out without drawing.
+  static void SetScreenSize(int width, int height);
+  static int ScreenWidth();
+  static int ScreenHeight();
+
+  void OnCreated() override { FitToScreen(); }
   // Window pixels to canvas reference pixels and back.
   Vec2 WindowToCanvas(Vec2 windowPixels) const { return windowPixels * (1.0f / scale_); }
   Vec2 CanvasToWindow(Vec2 canvasPixels) const { return canvasPixels * scale_; }
@@ -28,6 +50,7 @@ class Canvas : public Component {
  private:
   Vec2 size_{kReferenceWidth, kReferenceHeight};
   float scale_ = 1;
+  Area safe_{0, 0, kReferenceWidth, kReferenceHeight};
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,10 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -37,21 +42,60 @@ Canvas* FindCanvas(const GameObject& object) {
   return nullptr;
 }
 
-Rect RectTransform::CanvasRect() const {
-  const GameObject* parent = Object().Parent();
-  Rect parentRect{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
-  while (parent) {
+namespace {
+bool Across(const RectTransform& rt) { return rt.anchorMin.x <= 0 && rt.anchorMax.x >= 1; }
+
+// The parent's rectangle, and whether it spans the whole canvas's width (the
+// canvas itself, or panels stretched across it all the way down).
+Rect ParentRect(const GameObject& object, bool& fullWidth, Canvas*& canvas) {
+  fullWidth = false;
+  canvas = nullptr;
+  for (const GameObject* parent = object.Parent(); parent; parent = parent->Parent()) {
     if (auto* rt = parent->GetComponent<RectTransform>()) {
-      parentRect = rt->CanvasRect();
-      break;
+      bool parentFull = false;
+      Canvas* c = nullptr;
+      ParentRect(*parent, parentFull, c);
+      fullWidth = parentFull && Across(*rt) && rt->size.x >= 0 && rt->position.x == 0;
+      canvas = c;
+      return rt->CanvasRect();
     }
-    if (auto* canvas = parent->GetComponent<Canvas>()) {
-      parentRect = {0, 0, canvas->Size().x, canvas->Size().y};
-      break;
+    if (auto* c = parent->GetComponent<Canvas>()) {
+      fullWidth = true;
+      canvas = c;
+      return {0, 0, c->Size().x, c->Size().y};
     }
-    parent = parent->Parent();
+  }
+  return {0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+}
+
+}  // namespace
+
+Rect RectTransform::CanvasRect() const {
+  bool fullWidth = false;
+  Canvas* canvas = nullptr;
+  Rect parentRect = ParentRect(Object(), fullWidth, canvas);
+  // Children stretched across the window (backdrops, shades, full-screen
+  // panels) cover it all; every other widget on them keeps inside the safe
+  // area at the sides of wide screens.
+  if (fullWidth && canvas && !Across(*this)) {
+    Canvas::Area safe = canvas->SafeArea();
+    float x0 = std::max(parentRect.x, safe.x), x1 = std::min(parentRect.x + parentRect.width, safe.x + safe.width);
+    if (x1 > x0) parentRect = {x0, parentRect.y, x1 - x0, parentRect.height};
   }
   return Resolve(parentRect);
+}
+
+Rect RectTransform::WindowRect() const {
+  Rect r = CanvasRect();
+  Canvas* canvas = FindCanvas(Object());
+  float s = canvas ? canvas->Scale() : 1.0f;
+  return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+void RectTransform::Describe(nlohmann::json& out) const {
+  if (!Object().ActiveInHierarchy()) return;
+  Rect r = WindowRect();
+  out["rect"] = {std::lround(r.x), std::lround(r.y), std::lround(r.width), std::lround(r.height)};
 }
 
 float RectTransform::CombinedScale() const {

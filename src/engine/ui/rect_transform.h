@@ -39,6 +39,10 @@ class RectTransform : public Component {
   Rect Resolve(const Rect& parent) const;
   // The rectangle on the canvas, walking up the parents.
   Rect CanvasRect() const;
+  // The rectangle in window pixels, at the canvas's current fit.
+  Rect WindowRect() const;
+  // Adds "rect": [x, y, width, height] in window pixels while shown.
+  void Describe(nlohmann::json& out) const override;
   // The product of the animated scales from the canvas down to this widget.
   float CombinedScale() const;
   // The product of the opacities from the canvas down to this widget.
