@@ -8,6 +8,7 @@
 #include "app/data_pool_launch.h"
 #include "ads/ads_services.h"
 #include "app/scene_index.h"
+#include "data/app_icon.h"
 #include "data/shared_content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -59,6 +60,7 @@ int Game::Run() {
   // the game with one line naming the file, the entry and the field. In a
   // window it is read while the window and the graphics driver start up.
   std::filesystem::path assets = options_.assetsDir.empty() ? data::DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
+  engine::Log::Info("Content: {}", assets.string());
   auto content = std::async(std::launch::async, [assets] {
     std::string error;
     return data::LoadSharedContent(assets, error) ? std::string() : error;
@@ -103,6 +105,7 @@ int Game::RunHeadless() {
 int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   engine::platform::WindowedRunOptions o;
   o.dataDir = dataDir_;
+  o.icon = data::AppIconPicture(64);
   o.width = options_.width;
   o.height = options_.height;
   o.beforeFirstFrame = std::move(beforeFirstFrame);

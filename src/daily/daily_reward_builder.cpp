@@ -10,6 +10,7 @@
 #include "data/picture_library.h"
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 
 namespace daily {
 namespace {
@@ -102,12 +103,12 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, GameObject& homePanel) {
   for (size_t i = 0; i < view.dayPanels.size(); ++i)
     view.dayPanels[i].SetInfo(view.dayInfos[i], DailyState::Take, view.greenBg, view.blueBg);
 
-  ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
-                   [&panel, &homePanel] {
-                     panel.SetActive(false);
-                     homePanel.SetActive(true);
-                   },
-                   kBack);
+  ui::KeysOf(panel).back = &ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
+                                             [&panel, &homePanel] {
+                                               panel.SetActive(false);
+                                               homePanel.SetActive(true);
+                                             },
+                                             kBack);
   CentrePivots(panel);
   panel.SetActive(false);
   return panel;

@@ -1,6 +1,7 @@
 #include "home/setting_builder.h"
 
 #include "engine/ui/animator.h"
+#include "engine/ui/panel_keys.h"
 #include "engine/ui/builders.h"
 #include "home/menu_style.h"
 #include "home/setting_manager.h"
@@ -30,8 +31,8 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
     ui::CreateButton(selector, names[i], labels[i], {0.5f, 0.5f}, {-360.0f + 360.0f * float(i), 0}, {320, 130},
                      [&manager, i] { manager.SetControl(i); });
 
-  ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120}, [&panel] { panel.SetActive(false); },
-                   style::kBack);
+  ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120},
+                                             [&panel] { panel.SetActive(false); }, style::kBack);
   CentrePivots(panel);
   panel.SetActive(false);
   return manager;

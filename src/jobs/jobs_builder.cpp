@@ -4,6 +4,7 @@
 
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 #include "home/home_builder.h"
 #include "home/menu_style.h"
 #include "jobs/jobs_control.h"
@@ -101,8 +102,8 @@ void BuildSelectDrive(GameObject& board, GameObject& homePanel, JobsControl& con
   GameObject& card = ui::CreateBox(panel, "Card", style::kBackground, {0.5f, 0.5f}, {0, 0}, {1760, 960});
   card.GetComponent<ui::Image>()->cornerRadius = 28;
   ui::CreateText(card, "Title", "WHO DRIVES?", 56, {0.5f, 0}, {0, 70}, {900, 80}).bold = true;
-  ui::CreateButton(card, "Close", "CLOSE", {1, 0}, {-170, 70}, {260, 100}, [&control] { control.SelectDrivePanleClose(); },
-                   style::kBack);
+  ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {1, 0}, {-170, 70}, {260, 100},
+                                             [&control] { control.SelectDrivePanleClose(); }, style::kBack);
 
   JobsControl::SelectDrive& s = control.selectDrive;
   GameObject& mine = ui::CreateBox(card, "MyDriver", style::kCard, {0.5f, 0.5f}, {-560, 10}, {480, 600});

@@ -31,6 +31,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       settings.fullscreen = false;
     }
     window = std::make_unique<GlWindow>(options.title, settings, false);
+    window->SetIcon(options.icon);
     renderer = std::make_unique<render::Renderer>();
   } catch (const std::exception& e) {
     std::cerr << "longhaul: cannot start: " << e.what() << "\n";
