@@ -118,7 +118,7 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   ui::CreateButton(hud, "GasPedal", "GAS", {1.0f, 1.0f}, {-130, -140}, {150, 220}, [] {
     if (auto* c = Controls()) { c->Touch().gas = c->Touch().gas > 0 ? 0.0f : 1.0f; c->Touch().brake = 0; }
   }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-300, -120}, {150, 180}, [] {
+  ui::CreateButton(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-290, -120}, {150, 180}, [] {
     if (auto* c = Controls()) { c->Touch().brake = c->Touch().brake > 0 ? 0.0f : 1.0f; c->Touch().gas = 0; }
   }, Color::Rgb(60, 60, 60));
   ui::CreateButton(hud, "SteerLeft", "<<", {0.0f, 1.0f}, {120, -130}, {170, 170}, [] {

@@ -86,8 +86,9 @@ Rect RectTransform::CanvasRect() const {
 }
 
 Rect RectTransform::WindowRect() const {
-  Rect r = CanvasRect();
   Canvas* canvas = FindCanvas(Object());
+  if (canvas) canvas->FitToScreen();
+  Rect r = CanvasRect();
   float s = canvas ? canvas->Scale() : 1.0f;
   return {r.x * s, r.y * s, r.width * s, r.height * s};
 }

@@ -39,7 +39,7 @@ class RectTransform : public Component {
   Rect Resolve(const Rect& parent) const;
   // The rectangle on the canvas, walking up the parents.
   Rect CanvasRect() const;
-  // The rectangle in window pixels, at the canvas's current fit.
+  // The rectangle in window pixels, with the canvas fitted to the screen size.
   Rect WindowRect() const;
   // Adds "rect": [x, y, width, height] in window pixels while shown.
   void Describe(nlohmann::json& out) const override;
