@@ -60,16 +60,16 @@ int Game::Run() {
   // the game with one line naming the file, the entry and the field. In a
   // window it is read while the window and the graphics driver start up.
   std::filesystem::path assets = options_.assetsDir.empty() ? data::DefaultAssetsDir() : std::filesystem::path(options_.assetsDir);
-  engine::Log::Info("Content: {}", assets.string());
   auto content = std::async(std::launch::async, [assets] {
     std::string error;
     return data::LoadSharedContent(assets, error) ? std::string() : error;
   });
-  auto start = [this, &content]() -> int {
+  auto start = [this, &content, assets]() -> int {
     if (std::string error = content.get(); !error.empty()) {
       std::cerr << "longhaul: " << error << "\n";
       return 2;
     }
+    engine::Log::Info("Content: {}", assets.string());
     return engine_->Scenes().LoadNow(options_.track ? kTestTrackScene : kLaunchScene) ? 0 : 2;
   };
   if (options_.headless) {

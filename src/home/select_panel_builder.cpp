@@ -3,6 +3,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/notice_dialog.h"
 #include "engine/ui/panel_keys.h"
+#include "garage/plate_font.h"
 #include "home/menu_style.h"
 #include "home/select_panel_manager.h"
 
@@ -66,6 +67,7 @@ SelectPanelManager& BuildSelectPanel(GameObject& canvas, GameObject& homePanel, 
   manager.fields.companyText = &BuildInput(panel, "CompanyName", "COMPANY NAME", "Type a company name", 330, kNameLimit);
   manager.fields.userText = &BuildInput(panel, "UserName", "YOUR NAME", "Type your name", 520, kNameLimit);
   manager.fields.plakaText = &BuildInput(panel, "Plate", "NUMBER PLATE", "Type a plate", 710, kPlateLimit);
+  manager.fields.plakaText->accepts = garage::PlateShows;
 
   ui::KeysOf(panel).confirm = &ui::CreateButton(panel, "Save", "SAVE", {0, 0}, {1320, 900}, {420, 130},
                                                 [&manager] { manager.SavaProfil(); }, style::kGo);
