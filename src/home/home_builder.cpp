@@ -11,6 +11,7 @@
 #include "home/home_truck_room.h"
 #include "home/location_anim.h"
 #include "home/menu_style.h"
+#include "home/money_label.h"
 #include "tutorial/home_tutorial_builder.h"
 #include "tutorial/learnig.h"
 
@@ -39,6 +40,7 @@ void BuildProfileStrip(GameObject& hub, Home& home) {
   home.profilUI.Name = &name;
   home.profilUI.Level = &level;
   home.profilUI.ProgressBar = &fill;
+  AddMoneyLabel(strip);
 }
 
 // The selected truck's 3D model stands behind a see-through card; each
