@@ -12,6 +12,7 @@
 #include "data/shared_content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/headless_events.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/platform/windowed_run.h"
 #include "engine/ui/canvas.h"
@@ -32,7 +33,7 @@ Game::Game(Options options) : options_(std::move(options)) {
   // Headless runs lay out for the --size shape (or the picture they draw).
   if (options_.headless) {
     bool sized = options_.width > 0 && options_.height > 0;
-    engine::ui::Canvas::SetScreenSize(sized ? options_.width : 1280, sized ? options_.height : 720);
+    engine::ui::Canvas::SetWindowSize(sized ? options_.width : 1280, sized ? options_.height : 720);
   }
   PrepareDataPool(dataDir_);
   ads::InstallAdsServices(adsHost_, adNetwork_);
@@ -41,13 +42,30 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
+  events_.reset();
   display_.reset();
   engine_.reset();
   ads::RemoveAdsServices();
 }
 
+bool Game::StartEventQueue() {
+  if (!options_.headless) return true;
+  if (events_) return true;
+  if (eventsFailed_) return false;
+  try {
+    engine::platform::GlWindow* window = display_ ? &display_->Window() : nullptr;
+    events_ = std::make_unique<engine::platform::HeadlessEvents>(*engine_, window, engine::ui::Canvas::WindowWidth(),
+                                                                 engine::ui::Canvas::WindowHeight());
+  } catch (const std::exception& e) {
+    engine::Log::Warning("No SDL event queue in this headless run: {}", e.what());
+    eventsFailed_ = true;
+  }
+  return events_ != nullptr;
+}
+
 void Game::RunFrame(double realSeconds) {
   if (options_.headless) {
+    if (StartEventQueue()) events_->Pump();
     virtualClock_.Advance(realSeconds);
     engine_->Step(realSeconds);
   } else {

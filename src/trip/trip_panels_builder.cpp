@@ -38,7 +38,7 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   GameManager* m = &manager;
 
   // Delivery choice.
-  panels.deliveryPanel = &Card(canvas, "DeliveryPanel", "Delivery", {1200, 520});
+  panels.deliveryPanel = &Card(canvas, "DeliveryPanel", "DELIVERY", {1200, 520});
   engine::GameObject& choice = CardOf(*panels.deliveryPanel);
   const std::pair<const char*, int32_t> choices[] = {{"Reverse in\n+500  +50 XP", 0}, {"Drive in\n+250  +25 XP", 1},
                                                      {"Skip parking\n+0", 2}};
@@ -51,7 +51,7 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   }
 
   // Pause.
-  panels.pausePanel = &Card(canvas, "PausePanel", "Paused", {800, 560});
+  panels.pausePanel = &Card(canvas, "PausePanel", "PAUSED", {800, 560});
   engine::GameObject& pause = CardOf(*panels.pausePanel);
   ui::Button& resume = ui::CreateButton(pause, "Resume", "RESUME", {0.5f, 0.5f}, {0, -40}, {440, 100},
                                         [m] { m->Resume(); }, kGood);
@@ -60,8 +60,11 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   ui::CreateButton(pause, "Home", "HOME", {0.5f, 0.5f}, {0, 200}, {440, 100}, [m] { m->Home(); });
 
   // Failure.
-  panels.failedPanel = &Card(canvas, "FailedPanel", "Mission failed", {900, 600});
+  panels.failedPanel = &Card(canvas, "FailedPanel", "MISSION FAILED", {900, 680});
   engine::GameObject& failed = CardOf(*panels.failedPanel);
+  panels.failedReason = &ui::CreateText(failed, "Reason", "", 44, {0.5f, 0.0f}, {0, 150}, {860, 64},
+                                        Color::Rgb(255, 110, 90));
+  panels.failedReason->bold = true;
   manager.orderUI.RewardRestart = &ui::CreateButton(failed, "RewardRestart", "CONTINUE (AD)", {0.5f, 0.5f},
                                                     {0, -40}, {500, 100}, [m] { m->ShowReward(); }, kGood).Object();
   ui::CreateButton(failed, "Restart", "RESTART", {0.5f, 0.5f}, {0, 80}, {500, 100}, [m] { m->Restart(); });
@@ -69,7 +72,7 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
 
   // Result.
   auto& result = panels.missionCompleted;
-  result.panel = &Card(canvas, "MissionCompletedPanel", "Mission completed", {1100, 900});
+  result.panel = &Card(canvas, "MissionCompletedPanel", "MISSION COMPLETED", {1100, 900});
   engine::GameObject& card = CardOf(*result.panel);
   const std::pair<const char*, ui::Text**> rows[] = {
       {"Mission", &result.missionMoney}, {"Mission XP", &result.missionXp},   {"Parking", &result.parkMoney},
@@ -93,10 +96,6 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   ui::KeysOf(*panels.bigMapPanel).back =
       &ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
   panels.bigMapPanel->SetActive(false);
-  if (engine::Scene* scene = canvas.GetScene()) {
-    panels.bigMapCamera = &scene->CreateObject("BigMapCamera");
-    panels.bigMapCamera->SetActive(false);
-  }
 
   // Tutorial panels.
   const data::LearingResource& texts = data::SharedLearingResource();

@@ -6,8 +6,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/world.h"
 #include "vehicle/active_vehicle.h"
 #include "vehicle/camera_anchor.h"
+#include "vehicle/trailer_controller.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace vehicle {
@@ -17,6 +20,48 @@ using engine::Vec3;
 
 namespace {
 PlayerCamera* gActive = nullptr;
+
+// The truck's front and rear from its look (boxes), with sensible bounds for
+// a look that has none.
+void TruckEnds(const TruckSpec& spec, float& front, float& rear, float& top) {
+  front = spec.axles.front().z + 1.4f;
+  rear = spec.axles.back().z - 1.0f;
+  top = 3.6f;
+  for (const BoxLook& b : spec.look.boxes) {
+    front = std::max(front, b.center.z + b.halfExtents.z);
+    rear = std::min(rear, b.center.z - b.halfExtents.z);
+    top = std::max(top, b.center.y + b.halfExtents.y);
+  }
+}
+
+float WrapDegrees(float d) {
+  while (d > 180) d -= 360;
+  while (d < -180) d += 360;
+  return d;
+}
+}  // namespace
+
+PlayerCamera::Rig PlayerCamera::MeasureRig(const VehicleController& v) {
+  const engine::GameObject& truck = v.Object();
+  float front = 0, rear = 0, top = 0;
+  TruckEnds(v.Spec(), front, rear, top);
+  Rig rig;
+  rig.front = truck.TransformPoint({0, 0, front});
+  rig.rear = truck.TransformPoint({0, 0, rear});
+  rig.top = top;
+  if (const TrailerController* t = v.Trailer()) {
+    const TrailerSpec& ts = t->Spec();
+    rig.rear = t->Object().TransformPoint({0, 0, -ts.halfLength});
+    for (const BoxLook& b : ts.look.boxes) rig.top = std::max(rig.top, b.center.y + b.halfExtents.y);
+    rig.top = std::max(rig.top, 4.0f);
+    rig.trailer = &t->Object();
+  }
+  Vec3 along = rig.front - rig.rear;
+  along.y = 0;
+  rig.length = along.Length();
+  rig.centre = (rig.front + rig.rear) * 0.5f;
+  rig.yaw = rig.length > 0.1f ? std::atan2(along.x, along.z) * engine::kRadToDeg : truck.Rotation().Yaw();
+  return rig;
 }
 
 PlayerCamera* PlayerCamera::Active() { return gActive; }
@@ -70,6 +115,7 @@ void PlayerCamera::Follow(float dt) {
   const TruckSpec& spec = v->Spec();
   Vec3 at = truck.Position();
   float yaw = truck.Rotation().Yaw();
+  shake_ = v->OffRoadShare();
   Quat heading = Quat::AngleAxis(yaw, Vec3::Up());
   Vec3 eye;
   Vec3 look;
@@ -107,17 +153,55 @@ void PlayerCamera::Follow(float dt) {
       look = at;
       break;
     default: {
-      Vec3 want = at + heading * Vec3{0, 5.5f, -16};
-      float k = placed_ ? 1 - std::exp(-dt * 4) : 1;
-      eye = Lerp(Object().Position(), want, k);
+      // Behind and above the whole rig: the farther and higher the longer it
+      // is, turned half way between the truck and the line of the rig so
+      // that it swings with the trailer.
+      Rig rig = MeasureRig(*v);
+      float target = rig.yaw + 0.5f * WrapDegrees(yaw - rig.yaw);
+      float k = placed_ ? 1 - std::exp(-dt * 3) : 1;
+      chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
+      Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
+      float back = 0.45f * rig.length + 10;
+      float height = rig.top + 2.5f + 0.2f * rig.length;
+      Vec3 want = rig.centre + turn * Vec3{0, height, -back};
+      eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
       placed_ = true;
-      look = at + Vec3{0, 2, 0} + truck.Forward() * 4.0f;
+      // Aimed below the rig, so that it stands above the dashboard at the
+      // bottom of the screen.
+      look = rig.centre + Vec3{0, -1.5f, 0} + truck.Forward() * (0.35f * rig.length);
+      eye = KeptClear(rig, eye, &truck);
       break;
     }
+  }
+  if (shake_ > 0 && dt > 0) {
+    // Rough ground: a small quick shiver, more the faster the truck goes.
+    shakeTime_ += dt;
+    float a = shake_ * std::clamp(std::abs(v->Speed()) / 60.0f, 0.0f, 1.0f) * 0.06f;
+    eye = eye + Vec3{std::sin(shakeTime_ * 37) * a * 0.5f, std::sin(shakeTime_ * 53) * a, 0};
   }
   Vec3 dir = (look - eye).Normalized();
   Vec3 up = std::abs(dir.y) > 0.99f ? truck.Forward() : Vec3::Up();
   Object().SetPositionAndRotation(eye, Quat::LookRotation(dir, up));
+}
+
+Vec3 PlayerCamera::KeptClear(const Rig& rig, Vec3 eye, const engine::GameObject* truck) const {
+  engine::Scene* scene = Object().GetScene();
+  auto* world = scene ? scene->FindService<engine::physics::World>() : nullptr;
+  if (!world) return eye;
+  // From above the rig's middle, where nothing of the rig is, out to the
+  // camera: whatever stands in between (a wall, a tunnel, the ground, the
+  // trailer) pulls the camera in front of it.
+  Vec3 from = rig.centre + Vec3{0, rig.top + 0.8f, 0};
+  if (auto hit = world->Raycast(from, eye, truck)) {
+    Vec3 back = from - eye;
+    float length = back.Length();
+    if (length > 1e-3f) eye = hit->point + back * (0.6f / length);
+  }
+  // Never under the ground.
+  if (auto ground = world->Raycast(eye + Vec3{0, 50, 0}, eye - Vec3{0, 2, 0}, truck);
+      ground && ground->object != rig.trailer && eye.y < ground->point.y + 1.0f)
+    eye.y = ground->point.y + 1.0f;
+  return eye;
 }
 
 }  // namespace vehicle

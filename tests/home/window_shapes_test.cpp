@@ -25,8 +25,8 @@ class WindowShapes : public MenuTest, public ::testing::WithParamInterface<Shape
     for (const auto& o : tree["objects"]) {
       if (!o.value("active", false) || !o.contains("interactable") || !o.contains("rect")) continue;
       const auto& r = o["rect"];
-      if (r[2].get<double>() <= 0 || r[3].get<double>() <= 0) continue;
-      out.push_back({o["path"], r[0], r[1], r[2], r[3]});
+      if (r["width"].get<double>() <= 0 || r["height"].get<double>() <= 0) continue;
+      out.push_back({o["path"], r["x"], r["y"], r["width"], r["height"]});
     }
     return out;
   }
@@ -41,8 +41,10 @@ class WindowShapes : public MenuTest, public ::testing::WithParamInterface<Shape
           << "]";
       for (size_t j = i + 1; j < widgets.size(); ++j) {
         const Widget& b = widgets[j];
-        // A widget inside another (a slider's handle) is one control.
+        // A widget inside another (a slider's handle) is one control; a
+        // canvas drawn over another (an ad) covers it whole.
         if (b.path.rfind(a.path + "/", 0) == 0 || a.path.rfind(b.path + "/", 0) == 0) continue;
+        if (a.path.substr(0, a.path.find('/')) != b.path.substr(0, b.path.find('/'))) continue;
         double ox = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
         double oy = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
         EXPECT_FALSE(ox > 1 && oy > 1) << screen << ": " << a.path << " overlaps " << b.path;
@@ -55,7 +57,7 @@ TEST_P(WindowShapes, NothingOverlapsOrLeavesTheWindow) {
   CreateProfile();
   Pool().SaveData().SetLearingStart(true);
   FinishMainTutorial();
-  engine::ui::Canvas::SetScreenSize(GetParam().width, GetParam().height);
+  engine::ui::Canvas::SetWindowSize(GetParam().width, GetParam().height);
 
   ExpectTidy("hub");
   Run("click Canvas/Home/Jobs");

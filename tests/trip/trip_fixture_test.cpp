@@ -17,7 +17,7 @@ using Delivery = data::MyEnums::Delivery;
 
 TEST_F(TripTest, TimerCountsDownInGameTimeAndFailsOneSecondAfterZero) {
   GameManager& m = Start();
-  EXPECT_EQ(Timer(), "5:0");
+  EXPECT_EQ(Timer(), "5:00");
   Seconds(1);
   EXPECT_EQ(Timer(), "4:59");
   m.Pause();
@@ -25,9 +25,9 @@ TEST_F(TripTest, TimerCountsDownInGameTimeAndFailsOneSecondAfterZero) {
   EXPECT_EQ(Timer(), "4:59");
   m.Resume();
   Seconds(294);
-  EXPECT_EQ(Timer(), "0:5");
+  EXPECT_EQ(Timer(), "0:05");
   Seconds(5);
-  EXPECT_EQ(Timer(), "0:0");
+  EXPECT_EQ(Timer(), "0:00");
   EXPECT_TRUE(m.gameOver());
   Seconds(1.1);
   EXPECT_FALSE(m.gameOver());
@@ -337,7 +337,7 @@ TEST_F(TripTest, ConsoleReportsTheTripAndPicksCatalogueJobs) {
   manager->PutTrailer(int32_t(data::MyEnums::Delivery::Skip));
   auto report = console.Execute("trip");
   EXPECT_EQ(report["state"], "completed");
-  EXPECT_EQ(report["timer"], "5:0");
+  EXPECT_EQ(report["timer"], "5:00");
   EXPECT_EQ(report["account"]["totalMoney"], 1000);
   EXPECT_EQ(report["delivery"], "Skip");
   EXPECT_EQ(report["payouts"], 1);

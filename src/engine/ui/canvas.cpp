@@ -4,12 +4,17 @@
 
 namespace engine::ui {
 namespace {
-int screenWidth = 1920, screenHeight = 1080;
 // The widest span the boxes spread over, and the side margin of shapes
 // wider than 2:1.
 constexpr float kWidestSafe = Canvas::kReferenceHeight * 21.0f / 9.0f;
 constexpr float kPhoneMargin = 48;
 }  // namespace
+
+void Canvas::SetWindowSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  windowWidth_ = width;
+  windowHeight_ = height;
+}
 
 void Canvas::FitTo(int windowWidth, int windowHeight) {
   if (windowWidth <= 0 || windowHeight <= 0) return;
@@ -21,15 +26,5 @@ void Canvas::FitTo(int windowWidth, int windowHeight) {
   width = std::max(width, kReferenceWidth);
   safe_ = {(size_.x - width) * 0.5f, 0, width, size_.y};
 }
-
-void Canvas::FitToScreen() { FitTo(screenWidth, screenHeight); }
-
-void Canvas::SetScreenSize(int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  screenWidth = width;
-  screenHeight = height;
-}
-int Canvas::ScreenWidth() { return screenWidth; }
-int Canvas::ScreenHeight() { return screenHeight; }
 
 }  // namespace engine::ui

@@ -19,6 +19,14 @@ class Canvas : public Component {
   static constexpr float kReferenceHeight = 1080;
   int sortOrder = 0;  // higher canvases draw on top and take the pointer first
 
+  // A new canvas is fitted to the window the interface last saw.
+  Canvas() { FitTo(windowWidth_, windowHeight_); }
+  // The window (or offscreen picture) every canvas is fitted to, for runs
+  // and tools that lay out without drawing too (set by fitting them).
+  static void SetWindowSize(int width, int height);
+  static int WindowWidth() { return windowWidth_; }
+  static int WindowHeight() { return windowHeight_; }
+
   // The canvas in reference pixels once fitted to a window: 1920x1080 for a
   // 16:9 window, wider or taller for other shapes so that anchored widgets
   // stay on the window's edges.
@@ -27,8 +35,8 @@ class Canvas : public Component {
   float Scale() const { return scale_; }
   // Fits the canvas to a window of the given size in pixels.
   void FitTo(int windowWidth, int windowHeight);
-  // Fits the canvas to the screen size last set with SetScreenSize.
-  void FitToScreen();
+  // Fits the canvas to the window size last set with SetWindowSize.
+  void FitToWindow() { FitTo(windowWidth_, windowHeight_); }
   // Where the canvas's own children are laid out, in reference pixels: the
   // safe area for boxes, the whole canvas for children stretched across it.
   struct Area {
@@ -36,13 +44,6 @@ class Canvas : public Component {
   };
   Area SafeArea() const { return safe_; }
 
-  // The size of the window (or offscreen picture) in pixels that canvases
-  // are fitted to, for runs and tools that lay out without drawing.
-  static void SetScreenSize(int width, int height);
-  static int ScreenWidth();
-  static int ScreenHeight();
-
-  void OnCreated() override { FitToScreen(); }
   // Window pixels to canvas reference pixels and back.
   Vec2 WindowToCanvas(Vec2 windowPixels) const { return windowPixels * (1.0f / scale_); }
   Vec2 CanvasToWindow(Vec2 canvasPixels) const { return canvasPixels * scale_; }
@@ -51,6 +52,7 @@ class Canvas : public Component {
   Vec2 size_{kReferenceWidth, kReferenceHeight};
   float scale_ = 1;
   Area safe_{0, 0, kReferenceWidth, kReferenceHeight};
+  static inline int windowWidth_ = int(kReferenceWidth), windowHeight_ = int(kReferenceHeight);
 };
 
 }  // namespace engine::ui

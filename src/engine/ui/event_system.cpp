@@ -28,7 +28,6 @@ T* EventSystem::Live(T* widget) {
 void EventSystem::SetWindowSize(int width, int height) {
   width_ = width;
   height_ = height;
-  Canvas::SetScreenSize(width, height);
   FitCanvases(engine_, width, height);
 }
 

@@ -58,6 +58,7 @@ std::vector<Canvas*> ShownCanvases(Engine& engine) {
 }
 
 void FitCanvases(Engine& engine, int windowWidth, int windowHeight) {
+  Canvas::SetWindowSize(windowWidth, windowHeight);
   for (Canvas* c : ShownCanvases(engine)) c->FitTo(windowWidth, windowHeight);
 }
 

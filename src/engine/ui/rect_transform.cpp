@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,59 +45,46 @@ Canvas* FindCanvas(const GameObject& object) {
 
 namespace {
 bool Across(const RectTransform& rt) { return rt.anchorMin.x <= 0 && rt.anchorMax.x >= 1; }
-
-// The parent's rectangle, and whether it spans the whole canvas's width (the
-// canvas itself, or panels stretched across it all the way down).
-Rect ParentRect(const GameObject& object, bool& fullWidth, Canvas*& canvas) {
-  fullWidth = false;
-  canvas = nullptr;
-  for (const GameObject* parent = object.Parent(); parent; parent = parent->Parent()) {
-    if (auto* rt = parent->GetComponent<RectTransform>()) {
-      bool parentFull = false;
-      Canvas* c = nullptr;
-      ParentRect(*parent, parentFull, c);
-      fullWidth = parentFull && Across(*rt) && rt->size.x >= 0 && rt->position.x == 0;
-      canvas = c;
-      return rt->CanvasRect();
-    }
-    if (auto* c = parent->GetComponent<Canvas>()) {
-      fullWidth = true;
-      canvas = c;
-      return {0, 0, c->Size().x, c->Size().y};
-    }
-  }
-  return {0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
-}
-
 }  // namespace
 
-Rect RectTransform::CanvasRect() const {
-  bool fullWidth = false;
-  Canvas* canvas = nullptr;
-  Rect parentRect = ParentRect(Object(), fullWidth, canvas);
-  // Children stretched across the window (backdrops, shades, full-screen
+Rect RectTransform::PlaceIn(const Rect& parent, bool parentSpans, const Canvas* canvas) const {
+  // Widgets stretched across the window (backdrops, shades, full-screen
   // panels) cover it all; every other widget on them keeps inside the safe
   // area at the sides of wide screens.
-  if (fullWidth && canvas && !Across(*this)) {
+  Rect area = parent;
+  if (parentSpans && canvas && !Across(*this)) {
     Canvas::Area safe = canvas->SafeArea();
-    float x0 = std::max(parentRect.x, safe.x), x1 = std::min(parentRect.x + parentRect.width, safe.x + safe.width);
-    if (x1 > x0) parentRect = {x0, parentRect.y, x1 - x0, parentRect.height};
+    float x0 = std::max(parent.x, safe.x), x1 = std::min(parent.x + parent.width, safe.x + safe.width);
+    if (x1 > x0) area = {x0, parent.y, x1 - x0, parent.height};
   }
-  return Resolve(parentRect);
+  return Resolve(area);
 }
 
-Rect RectTransform::WindowRect() const {
-  Canvas* canvas = FindCanvas(Object());
-  if (canvas) canvas->FitToScreen();
-  Rect r = CanvasRect();
-  float s = canvas ? canvas->Scale() : 1.0f;
-  return {r.x * s, r.y * s, r.width * s, r.height * s};
+bool RectTransform::SpansIn(bool parentSpans) const {
+  return parentSpans && Across(*this) && size.x >= 0 && position.x == 0 && animOffset.x == 0;
 }
 
-void RectTransform::Describe(nlohmann::json& out) const {
-  if (!Object().ActiveInHierarchy()) return;
-  Rect r = WindowRect();
-  out["rect"] = {std::lround(r.x), std::lround(r.y), std::lround(r.width), std::lround(r.height)};
+Rect RectTransform::CanvasRect() const {
+  bool spans = false;
+  return CanvasRect(spans);
+}
+
+Rect RectTransform::CanvasRect(bool& spans) const {
+  // The widgets from the canvas down to this one, laid out top down.
+  std::vector<const RectTransform*> chain{this};
+  const Canvas* canvas = nullptr;
+  for (const GameObject* o = Object().Parent(); o && !canvas; o = o->Parent()) {
+    if (auto* rt = o->GetComponent<RectTransform>()) chain.push_back(rt);
+    canvas = o->GetComponent<Canvas>();
+  }
+  Rect rect = canvas ? Rect{0, 0, canvas->Size().x, canvas->Size().y}
+                     : Rect{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  spans = canvas != nullptr;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    rect = (*it)->PlaceIn(rect, spans, canvas);
+    spans = (*it)->SpansIn(spans);
+  }
+  return rect;
 }
 
 float RectTransform::CombinedScale() const {
@@ -111,6 +99,22 @@ float RectTransform::CombinedAlpha() const {
   for (const GameObject* o = &Object(); o; o = o->Parent())
     if (auto* rt = o->GetComponent<RectTransform>()) a *= rt->alpha;
   return a;
+}
+
+Rect RectTransform::WindowRect() const {
+  // Fitted first: the window may have changed shape since the last frame.
+  Canvas* canvas = FindCanvas(Object());
+  if (canvas) canvas->FitToWindow();
+  Rect r = CanvasRect();
+  float s = canvas ? canvas->Scale() : 1.0f;
+  return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+void RectTransform::Describe(nlohmann::json& out) const {
+  if (!Object().ActiveInHierarchy()) return;
+  Rect r = WindowRect();
+  auto tenth = [](float v) { return std::round(double(v) * 10) / 10; };
+  out["rect"] = {{"x", tenth(r.x)}, {"y", tenth(r.y)}, {"width", tenth(r.width)}, {"height", tenth(r.height)}};
 }
 
 }  // namespace engine::ui
