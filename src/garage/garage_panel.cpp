@@ -37,7 +37,8 @@ GameObject& Holder(GameObject& parent, const std::string& name) {
 ui::Button& FaceButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
                        std::function<void()> onClick, const engine::Picture& face) {
   ui::Button& b = ui::CreateButton(parent, name, "", anchor, offset, size, std::move(onClick), Color::White());
-  b.Object().GetComponent<ui::Image>()->sprite = &face;
+  b.Object().GetComponent<ui::Image>()->cornerRadius = 12;
+  ShowFace(*b.Object().GetComponent<ui::Image>(), &face);
   return b;
 }
 

@@ -1,8 +1,8 @@
 #include "home/setting_builder.h"
 
 #include "engine/ui/animator.h"
-#include "engine/ui/panel_keys.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 #include "home/menu_style.h"
 #include "home/setting_manager.h"
 
@@ -28,8 +28,11 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
   const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
   const char* names[] = {"Button", "Wheel", "Gyro"};
   for (int i = 0; i < 3; ++i)
-    ui::CreateButton(selector, names[i], labels[i], {0.5f, 0.5f}, {-360.0f + 360.0f * float(i), 0}, {320, 130},
-                     [&manager, i] { manager.SetControl(i); });
+    manager.modeButtons[size_t(i)] =
+        ui::CreateButton(selector, names[i], labels[i], {0.5f, 0.5f}, {-360.0f + 360.0f * float(i), 0}, {320, 130},
+                         [&manager, i] { manager.SetControl(i); })
+            .Object()
+            .GetComponent<ui::Image>();
 
   ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120},
                                              [&panel] { panel.SetActive(false); }, style::kBack);
