@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/platform/gl_window.h"
@@ -235,10 +236,13 @@ bool EventPump::Pump() {
       case SDL_CONTROLLERBUTTONUP:
         if (Controller* c = m.Find(e.cbutton.which); c && e.cbutton.button < size_t(PadButton::Count))
           c->buttons[e.cbutton.button] = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) m.input.NoteDevice(InputDevice::Controller);
         break;
       case SDL_CONTROLLERAXISMOTION:
         if (Controller* c = m.Find(e.caxis.which); c && e.caxis.axis < size_t(PadAxis::Count))
           c->axes[e.caxis.axis] = std::max(-1.0f, float(e.caxis.value) / 32767.0f);
+        // A stick or trigger pushed well past its rest, not drift.
+        if (std::abs(e.caxis.value) > 16000) m.input.NoteDevice(InputDevice::Controller);
         break;
       case SDL_CONTROLLERSENSORUPDATE:
         if (Controller* c = m.Find(e.csensor.which)) {

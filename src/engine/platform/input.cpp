@@ -74,15 +74,18 @@ void Input::SetKey(int scancode, bool down) {
   if (scancode <= 0 || size_t(scancode) >= kKeys) return;
   if (down && !held_[size_t(scancode)]) pressed_[size_t(scancode)] = true;
   held_[size_t(scancode)] = down;
+  if (down) lastDevice_ = InputDevice::Keyboard;
 }
 
 void Input::SetMouseButton(int button, bool down) {
   if (button >= 1 && button <= 3) mouseButtons_[size_t(button)] = down;
+  if (down) lastDevice_ = InputDevice::Touch;
 }
 
 void Input::TouchDown(long long id, Vec2 position) {
   TouchUp(id);
   touches_.push_back({id, position});
+  lastDevice_ = InputDevice::Touch;
 }
 
 void Input::TouchMoved(long long id, Vec2 position) {
