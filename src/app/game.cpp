@@ -10,6 +10,7 @@
 #include "app/scene_index.h"
 #include "data/app_icon.h"
 #include "data/shared_content.h"
+#include "engine/core/live_script.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/headless_events.h"
@@ -112,8 +113,11 @@ int Game::RunHeadless() {
     }
   }
   if (options_.execFile == "-") return console_.RunScript(std::cin, std::cout);
-  std::ifstream in(options_.execFile);
-  if (!in) {
+  // A folder opens as a stream on Linux and then reads as empty.
+  std::error_code ec;
+  std::ifstream in;
+  if (!std::filesystem::is_directory(options_.execFile, ec)) in.open(options_.execFile);
+  if (!in.is_open() || !in) {
     std::cerr << "longhaul: cannot read the script '" << options_.execFile << "'\n";
     return 2;
   }
@@ -127,7 +131,22 @@ int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   o.width = options_.width;
   o.height = options_.height;
   o.beforeFirstFrame = std::move(beforeFirstFrame);
-  return engine::platform::RunWindowed(*engine_, o);
+  // The windowed console: the script runs between frames in real time.
+  std::unique_ptr<engine::LiveScript> script;
+  if (!options_.execFile.empty()) {
+    script = std::make_unique<engine::LiveScript>(console_, std::cout);
+    if (std::string error; !script->Open(options_.execFile, error)) {
+      std::cerr << "longhaul: " << error << "\n";
+      return 2;
+    }
+    o.betweenFrames = [this, &script] {
+      script->Poll(engine_->Time().realTime, (long long)engine_->Time().frame);
+      return !script->QuitRequested();
+    };
+  }
+  int status = engine::platform::RunWindowed(*engine_, o);
+  if (status == 0 && script && script->QuitRequested()) return script->Status();
+  return status;
 }
 
 }  // namespace app

@@ -81,9 +81,10 @@ std::string Usage() {
          "  --size       the window's size in pixels, e.g. 1280x720 (also the picture of --render)\n"
          "  --data-dir   where saves and settings live (default: $XDG_DATA_HOME/longhaul)\n"
          "  --seed       seed of the random generator, for repeatable runs\n"
-         "  --exec       run console commands from FILE (- for standard input)\n"
+         "  --exec       run console commands from FILE (- for standard input); in a window they run\n"
+         "               between frames in real time, and FILE may be a named pipe\n"
          "  --track      open the vehicle test track\n"
-         "  --assets     read the content files (catalogue.json, tutorial.json) from DIR\n"
+         "  --assets     read the content files (catalogue.json, tutorial.json, world.json) from DIR\n"
          "  --version    print the version and exit\n";
 }
 

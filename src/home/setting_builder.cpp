@@ -5,6 +5,7 @@
 #include "engine/ui/panel_keys.h"
 #include "home/menu_style.h"
 #include "home/setting_manager.h"
+#include "home/tilt_sensor_note.h"
 
 namespace home {
 
@@ -34,6 +35,9 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
             .Object()
             .GetComponent<ui::Image>();
 
+  auto& tiltNote = card.AddComponent<TiltSensorNote>();
+  tiltNote.note = &ui::CreateText(card, "NoTiltSensor", "No tilt sensor found: TILT steers with the buttons", 30,
+                                  {0.5f, 0}, {0, 612}, {1100, 44}, style::kMuted).Object();
   ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120},
                                              [&panel] { panel.SetActive(false); }, style::kBack);
   CentrePivots(panel);

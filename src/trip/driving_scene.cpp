@@ -15,6 +15,7 @@
 #include "trip/driving_world.h"
 #include "trip/guidance_hud.h"
 #include "trip/mini_map_heading.h"
+#include "trip/cab_view.h"
 #include "trip/mini_map_inset.h"
 #include "trip/trip_guide.h"
 #include "trip/trailer_models.h"
@@ -28,7 +29,8 @@ using engine::Vec3;
 engine::GameObject& BuildPlayerCamera(engine::Scene& scene, Vec3 near) {
   auto& camera = scene.CreateObject(kPlayerCamera);
   camera.SetPosition(near + Vec3{0, 6, -16});
-  camera.AddComponent<vehicle::PlayerCamera>();
+  // The C key and a controller's camera button go through the CAM button's lock.
+  camera.AddComponent<vehicle::PlayerCamera>().onButton = [&scene] { scenery::PressCameraButton(scene); };
   auto& view = camera.AddComponent<engine::graphics::Camera>();
   view.nearClip = 0.5f;
   view.farClip = 2400;
@@ -87,6 +89,9 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
       BuildGuidanceHud(*box, guide, heading);
     }
   }
+
+  // The cab view's dashboard and the mirrors.
+  if (engine::GameObject* hud = scene.Find("TripCanvas/Hud")) BuildCabView(scene, *hud);
 
   // The camera button steps the views unless a tunnel holds it.
   auto& cameraButton = scene.Service<scenery::TripCameraButton>();

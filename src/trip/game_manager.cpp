@@ -6,11 +6,13 @@
 
 #include "ads/ads_controler.h"
 #include "data/mission.h"
+#include "data/stored_amount.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/master_volume.h"
 #include "engine/core/random.h"
 #include "engine/core/window_presence.h"
+#include "engine/store/store_transaction.h"
 #include "trip/mission_completed.h"
 #include "trip/mission_control.h"
 #include "trip/truck_refuel.h"
@@ -78,12 +80,14 @@ void GameManager::OnCreated() {
   }
 }
 
-void GameManager::OnStarted() {
+void GameManager::OnStarted() { MissionStart(); }
+
+void GameManager::OnEnabled() {
   // A trip whose window loses the focus stops on its pause panel.
-  focusListener_ = engine::WindowPresence::AddFocusLostListener([this] {
-    if (gameOver_ && !completed_ && state_ != TripState::Paused) Pause();
-  });
-  MissionStart();
+  if (!focusListener_)
+    focusListener_ = engine::WindowPresence::AddFocusLostListener([this] {
+      if (gameOver_ && !completed_ && state_ != TripState::Paused) Pause();
+    });
 }
 
 void GameManager::OnDisabled() {
@@ -93,6 +97,9 @@ void GameManager::OnDisabled() {
 
 void GameManager::OnDestroyed() {
   if (instance == this) instance = nullptr;
+  // A trip left while paused or finished (time stopped) must not stop the
+  // next scene's clock.
+  if (engine::Engine::Exists()) engine::time::SetTimeScale(1);
 }
 
 bool GameManager::TutorialWaits() const {
@@ -221,9 +228,13 @@ void GameManager::MissionComplete() {
   state_ = TripState::Completed;
   panelManager.missionCompleted.ShowPanel(missionMoneyXp);
   data::SaveData& save = dataPool->SaveData();
-  save.SetMoney(save.Money() + missionMoneyXp.TotalMoney());
   data::Profil& profil = dataPool->Profil();
-  profil.SetXp(profil.Xp() + missionMoneyXp.TotalXp());
+  {
+    engine::store::StoreTransaction payout(dataPool->Store());
+    save.SetMoney(data::ClampedAmount(double(save.Money()) + double(missionMoneyXp.TotalMoney())));
+    profil.SetXp(data::ClampedAmount(double(profil.Xp()) + double(missionMoneyXp.TotalXp())));
+    payout.Commit();
+  }
   engine::time::SetTimeScale(0);
   engine::SetMasterVolume(0);
 }

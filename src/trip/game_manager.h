@@ -182,6 +182,7 @@ class GameManager : public engine::Component {
 
   void OnCreated() override;
   void OnStarted() override;
+  void OnEnabled() override;
   void OnDisabled() override;
   void OnDestroyed() override;
   void Describe(nlohmann::json& out) const override;

@@ -4,6 +4,7 @@
 #include "engine/ui/panel_keys.h"
 #include "engine/ui/builders.h"
 #include "trip/gear_control.h"
+#include "trip/hud_controls.h"
 #include "trip/hud_gauges.h"
 #include "trip/trip_pictures.h"
 #include "vehicle/active_vehicle.h"
@@ -58,7 +59,7 @@ DialNeedle Dial(engine::GameObject& parent, const std::string& name, const std::
     needle.dots[size_t(i)] = part.GetComponent<ui::RectTransform>();
   }
   needle.Point(0);
-  ui::CreateText(face, "Label", label, 28, {0.5f, 1.0f}, {0, 38}, {size + 40, 36});
+  ui::CreateText(face, "Label", label, 28, {0.5f, 1.0f}, {0, 38}, {size, 36});
   return needle;
 }
 
@@ -100,12 +101,28 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.fuelNeedle = Dial(hud, "FuelGauge", "fuel", {0.5f, 1.0f}, {-400, -110}, 120);
   gauges.heatNeedle = Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
 
+  // The parking countdown, shown while a bay counts.
+  gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.0f, 0.5f}, {120, -140}, {180, 180});
+  gauges.parkRing->GetComponent<ui::Image>()->cornerRadius = 90;
+  gauges.parkRing->GetComponent<ui::Image>()->raycastTarget = false;
+  auto& ring = *ui::CreateBox(*gauges.parkRing, "Fill", Color::Rgb(40, 200, 70), {0.5f, 0.5f}, {0, 0}, {160, 160})
+                    .GetComponent<ui::Image>();
+  ring.fillMethod = ui::FillMethod::Radial;
+  ring.cornerRadius = 80;
+  ring.raycastTarget = false;
+  gauges.parkFill = &ring;
+  ui::CreateBox(*gauges.parkRing, "Hole", kDark, {0.5f, 0.5f}, {0, 0}, {120, 120}).GetComponent<ui::Image>()->cornerRadius = 60;
+  gauges.parkText = &ui::CreateText(*gauges.parkRing, "Seconds", "3.6", 40, {0.5f, 0.5f}, {0, -8}, {120, 50});
+  gauges.parkText->bold = true;
+  ui::CreateText(*gauges.parkRing, "Label", "PARKING", 28, {0.5f, 1.0f}, {0, 40}, {220, 36});
+  gauges.parkRing->SetActive(false);
+
   // Minimap slot (the world builder puts the map and the truck icon in it).
   ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-24, 24}, {340, 340});
 
   // Lamps.
-  auto& left = *ui::CreateBox(hud, "LeftLamp", Color::White(), {0.5f, 1.0f}, {-400, -230}, {56, 56}).GetComponent<ui::Image>();
-  auto& right = *ui::CreateBox(hud, "RightLamp", Color::White(), {0.5f, 1.0f}, {200, -230}, {56, 56}).GetComponent<ui::Image>();
+  auto& left = *ui::CreateBox(hud, "LeftLamp", Color::White(), {0.5f, 1.0f}, {-400, -250}, {56, 56}).GetComponent<ui::Image>();
+  auto& right = *ui::CreateBox(hud, "RightLamp", Color::White(), {0.5f, 1.0f}, {200, -250}, {56, 56}).GetComponent<ui::Image>();
   auto& indicator = manager.indicator;
   indicator.left = &left;
   indicator.right = &right;
@@ -115,11 +132,11 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   indicator.rightBlue = &pictures.rightBlue;
   left.sprite = indicator.leftBlue;
   right.sprite = indicator.rightBlue;
-  ui::CreateButton(hud, "LeftIndicatorButton", "<", {0.5f, 1.0f}, {-400, -310}, {80, 70},
+  ui::CreateButton(hud, "LeftIndicatorButton", "<", {0.5f, 1.0f}, {-400, -350}, {80, 70},
                    [] { PressOnTruck(vehicle::DriveButton::LeftIndicator); });
-  ui::CreateButton(hud, "HazardButton", "!", {0.5f, 1.0f}, {-100, -310}, {80, 70},
+  ui::CreateButton(hud, "HazardButton", "!", {0.5f, 1.0f}, {-100, -350}, {80, 70},
                    [] { PressOnTruck(vehicle::DriveButton::Hazard); });
-  ui::CreateButton(hud, "RightIndicatorButton", ">", {0.5f, 1.0f}, {200, -310}, {80, 70},
+  ui::CreateButton(hud, "RightIndicatorButton", ">", {0.5f, 1.0f}, {200, -350}, {80, 70},
                    [] { PressOnTruck(vehicle::DriveButton::RightIndicator); });
 
   // Engine button and gear lever.
@@ -136,30 +153,19 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gear.animator = &leverAnimation;
   lever.onClick.AddListener([&gear] { gear.ChangeGear(); });
 
-  // Touch pedals and steering: a press holds the pedal until the other one is pressed.
-  ui::CreateButton(hud, "GasPedal", "GAS", {1.0f, 1.0f}, {-130, -140}, {150, 220}, [] {
-    if (auto* c = Controls()) { c->Touch().gas = c->Touch().gas > 0 ? 0.0f : 1.0f; c->Touch().brake = 0; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-290, -120}, {150, 180}, [] {
-    if (auto* c = Controls()) { c->Touch().brake = c->Touch().brake > 0 ? 0.0f : 1.0f; c->Touch().gas = 0; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "SteerLeft", "<<", {0.0f, 1.0f}, {120, -130}, {170, 170}, [] {
-    if (auto* c = Controls()) { c->Touch().left = !c->Touch().left; c->Touch().right = false; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170}, [] {
-    if (auto* c = Controls()) { c->Touch().right = !c->Touch().right; c->Touch().left = false; }
-  }, Color::Rgb(60, 60, 60));
+  // On-screen driving controls that act while held (hud_controls.cpp).
+  BuildHeldControls(hud);
 
   // Trip actions.
   auto& order = manager.orderUI;
-  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {1.0f, 0.5f}, {-200, -60}, {300, 100},
+  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {1.0f, 0.5f}, {-290, 55}, {300, 100},
                                          [&manager] { manager.TrailerAttach(); }, kAction).Object();
   order.attachButton->SetActive(false);
   manager.panelManager.deliveryButton =
-      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {1.0f, 0.5f}, {-200, -60}, {300, 100},
+      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {1.0f, 0.5f}, {-290, 55}, {300, 100},
                         [&manager] { manager.ShowDeliveryPanel(); }, kAction).Object();
   manager.panelManager.deliveryButton->SetActive(false);
-  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.5f}, {-200, 70}, {300, 90},
+  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.5f}, {-290, 55}, {300, 100},
                                        [&manager] { manager.DeliverySkip(); }, kAction).Object();
   order.skipButton->SetActive(false);
   order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-390, 24}, {110, 80},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "trip/game_manager.h"
+#include "trip/park_control.h"
 #include "trip/truck_port.h"
 
 namespace trip {
@@ -43,6 +44,16 @@ void HudGauges::OnUpdate() {
   if (GameManager* manager = GameManager::Instance()) {
     ShowHealth(truckHealth, manager->Damage().TruckHealt(), shownTruck_);
     ShowHealth(trailerHealth, manager->Damage().TrailerHealt(), shownTrailer_);
+  }
+  float park = ParkControl::CountdownShare();
+  if (parkRing && parkRing->ActiveSelf() != (park >= 0)) parkRing->SetActive(park >= 0);
+  if (park >= 0) {
+    if (parkFill) parkFill->SetFillAmount(park);
+    int tenths = int(std::ceil((1 - park) * ParkControl::kCountdownSeconds * 10));
+    if (parkText && tenths != shownTenths_) {
+      shownTenths_ = tenths;
+      parkText->SetValue(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+    }
   }
   TruckPort* truck = ActiveTruck();
   if (!truck) return;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -40,6 +41,10 @@ class HudGauges : public engine::Component {
   engine::ui::Text* gearText = nullptr;
   engine::ui::Text* truckHealth = nullptr;  // the bars' figures, "100 %"
   engine::ui::Text* trailerHealth = nullptr;
+  // The parking countdown: a ring that fills and the seconds left.
+  engine::GameObject* parkRing = nullptr;
+  engine::ui::Image* parkFill = nullptr;
+  engine::ui::Text* parkText = nullptr;
 
   void OnUpdate() override;
 
@@ -47,6 +52,7 @@ class HudGauges : public engine::Component {
   int shownSpeed_ = -1;
   std::string shownGear_;
   int shownTruck_ = -1, shownTrailer_ = -1;
+  int shownTenths_ = -1;
 };
 
 }  // namespace trip

@@ -45,8 +45,10 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   float x = -380;
   for (const auto& [label, value] : choices) {
     int32_t select = value;
-    ui::CreateButton(choice, "Put" + std::to_string(value), label, {0.5f, 0.5f}, {x, 40}, {340, 220},
-                     [m, select] { m->PutTrailer(select); });
+    ui::Button& put = ui::CreateButton(choice, "Put" + std::to_string(value), label, {0.5f, 0.5f}, {x, 40},
+                                       {340, 220}, [m, select] { m->PutTrailer(select); });
+    // Two lines: sized for the longer one, not the whole label.
+    put.Object().Find("Text")->GetComponent<ui::Text>()->fontSize = 36;
     x += 380;
   }
 
@@ -78,13 +80,14 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
       {"Mission", &result.missionMoney}, {"Mission XP", &result.missionXp},   {"Parking", &result.parkMoney},
       {"Parking XP", &result.parkXp},    {"Damage", &result.penaltyMoney},     {"Damage XP", &result.penaltyXp},
       {"Fuel", &result.fuelMoney},       {"Total", &result.totalMoney},        {"Total XP", &result.totalXp}};
-  float y = 160;
+  // Nine rows from under the title, ending well clear of the buttons.
+  float y = 150;
   for (const auto& [label, text] : rows) {
     ui::CreateText(card, std::string(label) + "Label", label, 34, {0.5f, 0.0f}, {-200, y}, {360, 56}).align =
         ui::TextAlign::Left;
     *text = &ui::CreateText(card, label, "0", 34, {0.5f, 0.0f}, {220, y}, {300, 56});
     (*text)->align = ui::TextAlign::Right;
-    y += 62;
+    y += 56;
   }
   ui::CreateButton(card, "Restart", "RESTART", {0.5f, 1.0f}, {-220, -80}, {380, 100}, [m] { m->Restart(); });
   ui::CreateButton(card, "Home", "HOME", {0.5f, 1.0f}, {220, -80}, {380, 100}, [m] { m->Home(); }, kGood);
@@ -105,6 +108,8 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   cab.brake = hud.Find("BrakePedal");
   cab.right = hud.Find("SteerRight");
   cab.left = hud.Find("SteerLeft");
+  cab.handBrake = hud.Find("HandbrakeButton");
+  cab.horn = hud.Find("HornButton");
   cab.starStop = hud.Find("EngineButton");
   cab.gear = hud.Find("GearLever");
   cab.pause = hud.Find("PauseButton");

@@ -8,7 +8,7 @@
 
 namespace trip {
 
-std::string DefaultWorldPath() { return (data::DefaultAssetsDir() / "world.json").string(); }
+std::string DefaultWorldPath() { return (data::SharedAssetsDir() / "world.json").string(); }
 
 WorldModel LoadWorld(const std::string& path) {
   WorldModel world = GenerateWorld(LoadWorldDefinition(path));

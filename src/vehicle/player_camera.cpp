@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/world.h"
 #include "vehicle/active_vehicle.h"
 #include "vehicle/camera_anchor.h"
@@ -74,9 +75,53 @@ int PlayerCamera::CheckedMode(int mode) {
 
 void PlayerCamera::SetMode(CameraMode mode) { mode_ = CameraMode(CheckedMode(int(mode))); }
 
+Vec3 PlayerCamera::FixedSpotFor(const Rig& rig, const Quat& heading) const {
+  return rig.front + heading * Vec3{10, 0, 16 + rig.length} + Vec3{0, 3.0f, 0};
+}
+
+Vec3 PlayerCamera::OrbitEye(const Rig& rig) const {
+  return rig.centre + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, rig.top + 2.5f, -(0.6f * rig.length + 10)};
+}
+
+bool PlayerCamera::Useful(CameraMode mode) const {
+  if (HungOnAnchor(mode)) return CameraAnchor::For(mode) != nullptr;
+  VehicleController* v = ActiveVehicle();
+  if (!v) return mode == CameraMode::TPS;
+  engine::GameObject& truck = v->Object();
+  const Rig rig = MeasureRig(*v);
+  Vec3 at = rig.centre;
+  Vec3 eye;
+  switch (mode) {
+    case CameraMode::FIXED: eye = FixedSpotFor(rig, Quat::AngleAxis(truck.Rotation().Yaw(), Vec3::Up())); break;
+    case CameraMode::CINEMATIC: eye = OrbitEye(rig); break;
+    case CameraMode::TOP: eye = at + Vec3{0, 20 + 1.6f * rig.length, 0}; break;
+    default: return true;  // on the truck itself
+  }
+  // Seen from off the truck: a house or a hill between the two shows nothing.
+  const auto* world = v->Body().GetWorld();
+  if (!world) return true;
+  Vec3 target = at + Vec3{0, 1.5f, 0};
+  auto hit = world->Raycast(eye, target, &truck);
+  if (!hit || !hit->object) return true;
+  if (v->Trailer() && hit->object == &v->Trailer()->Object()) return true;
+  return false;
+}
+
 void PlayerCamera::NextMode() {
-  int next = HungOnAnchor(mode_) ? 0 : (int(mode_) + 1) % int(CameraMode::Ceiling);
-  mode_ = CameraMode(next);
+  for (int i = 1; i <= kCameraModeCount; ++i) {
+    CameraMode m = CameraMode((int(mode_) + i) % kCameraModeCount);
+    if (Useful(m)) {
+      mode_ = m;
+      return;
+    }
+  }
+}
+
+void PlayerCamera::PressButton() {
+  if (onButton)
+    onButton();
+  else
+    NextMode();
 }
 
 void PlayerCamera::OnEnabled() { gActive = this; }
@@ -113,10 +158,10 @@ void PlayerCamera::Follow(float dt) {
   if (!v) return;
   engine::GameObject& truck = v->Object();
   const TruckSpec& spec = v->Spec();
-  Vec3 at = truck.Position();
   float yaw = truck.Rotation().Yaw();
   shake_ = v->OffRoadShare();
   Quat heading = Quat::AngleAxis(yaw, Vec3::Up());
+  const Rig rig = MeasureRig(*v);
   Vec3 eye;
   Vec3 look;
   fov_ = 60;
@@ -134,41 +179,43 @@ void PlayerCamera::Follow(float dt) {
       break;
     }
     case CameraMode::FIXED:
-      if (!placed_ || Distance(fixedSpot_, at) > 80) {
-        fixedSpot_ = at + heading * Vec3{12, 0, 40} + Vec3{0, 2.5f, 0};
+      // By the road ahead, watching the rig come and go.
+      if (!placed_ || Distance(fixedSpot_, rig.centre) > 40 + rig.length) {
+        fixedSpot_ = FixedSpotFor(rig, heading);
         placed_ = true;
       }
-      eye = fixedSpot_;
-      look = at + Vec3{0, 1.5f, 0};
-      fov_ = 45;
-      break;
-    case CameraMode::CINEMATIC:
-      orbit_ += dt * 12;
-      eye = at + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, 4, -18};
-      look = at + Vec3{0, 1.5f, 0};
+      eye = KeptClear(rig, fixedSpot_, &truck);
+      look = rig.centre + Vec3{0, 1.5f, 0};
       fov_ = 50;
       break;
+    case CameraMode::CINEMATIC:
+      // A slow orbit round the whole rig.
+      orbit_ += dt * 12;
+      eye = KeptClear(rig, OrbitEye(rig), &truck);
+      look = rig.centre + Vec3{0, 1.5f, 0};
+      fov_ = 55;
+      break;
     case CameraMode::TOP:
-      eye = at + Vec3{0, 45, 0};
-      look = at;
+      // Straight down on the whole rig, its front to the top of the screen.
+      eye = rig.centre + Vec3{0, 20 + 1.6f * rig.length, 0};
+      look = rig.centre;
       break;
     default: {
       // Behind and above the whole rig: the farther and higher the longer it
       // is, turned half way between the truck and the line of the rig so
       // that it swings with the trailer.
-      Rig rig = MeasureRig(*v);
       float target = rig.yaw + 0.5f * WrapDegrees(yaw - rig.yaw);
       float k = placed_ ? 1 - std::exp(-dt * 3) : 1;
       chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
       Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
       float back = 0.45f * rig.length + 10;
-      float height = rig.top + 2.5f + 0.2f * rig.length;
+      float height = rig.top + 3.0f + 0.24f * rig.length;
       Vec3 want = rig.centre + turn * Vec3{0, height, -back};
       eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
       placed_ = true;
       // Aimed below the rig, so that it stands above the dashboard at the
       // bottom of the screen.
-      look = rig.centre + Vec3{0, -1.5f, 0} + truck.Forward() * (0.35f * rig.length);
+      look = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.35f * rig.length);
       eye = KeptClear(rig, eye, &truck);
       break;
     }
@@ -180,7 +227,7 @@ void PlayerCamera::Follow(float dt) {
     eye = eye + Vec3{std::sin(shakeTime_ * 37) * a * 0.5f, std::sin(shakeTime_ * 53) * a, 0};
   }
   Vec3 dir = (look - eye).Normalized();
-  Vec3 up = std::abs(dir.y) > 0.99f ? truck.Forward() : Vec3::Up();
+  Vec3 up = std::abs(dir.y) > 0.99f ? Quat::AngleAxis(rig.yaw, Vec3::Up()) * Vec3::Forward() : Vec3::Up();
   Object().SetPositionAndRotation(eye, Quat::LookRotation(dir, up));
 }
 

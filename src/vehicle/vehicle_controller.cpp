@@ -39,9 +39,15 @@ VehicleController::VehicleController(TruckSpec spec)
       gearbox_(spec_.gearRatios, spec_.reverseRatio, spec_.finalDrive, spec_.shiftSeconds),
       tank_(spec_.fuelTankLitres) {}
 
-VehicleController::~VehicleController() {
-  ReleaseActiveVehicle(this);
+// The body may be freed before this component, so the destructor does not
+// touch it: OnDestroyed lets go of it while the scene is still whole.
+VehicleController::~VehicleController() { ReleaseActiveVehicle(this); }
+
+void VehicleController::OnDestroyed() {
+  if (trailer_) trailer_->Uncouple();
   if (raycast_ && body_ && body_->GetWorld()) body_->GetWorld()->Native().removeAction(raycast_.get());
+  body_ = nullptr;
+  ReleaseActiveVehicle(this);
 }
 
 phys::RigidBody& VehicleController::Body() const {
@@ -69,6 +75,7 @@ void VehicleController::Build() {
       btWheelInfo& w = raycast_->addWheel(phys::ToBt(at - spec_.centerOfMass), btVector3(0, -1, 0),
                                           btVector3(-1, 0, 0), s.restLength, spec_.wheelRadius, tuning, axle.steers);
       w.m_rollInfluence = 0.1f;
+      ClearNewWheel(*raycast_, raycast_->getNumWheels() - 1);
     }
 }
 

@@ -110,6 +110,7 @@ class VehicleController : public engine::Component {
 
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   void OnStarted() override;
   void OnFixedStep() override;
   void OnCollisionEntered(engine::GameObject& other) override;

@@ -58,6 +58,11 @@ struct EventPump::Impl {
     if (SDL_GameControllerHasSensor(pad, SDL_SENSOR_ACCEL) &&
         SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_ACCEL, SDL_TRUE) == 0)
       c.hasAccel = true;
+    // What is held already as it is plugged in counts from the start.
+    for (int b = 0; b < int(PadButton::Count); ++b)
+      c.buttons[size_t(b)] = SDL_GameControllerGetButton(pad, SDL_GameControllerButton(b)) != 0;
+    for (int x = 0; x < int(PadAxis::Count); ++x)
+      c.axes[size_t(x)] = std::max(-1.0f, float(SDL_GameControllerGetAxis(pad, SDL_GameControllerAxis(x))) / 32767.0f);
     input.MutableControllers().push_back(c);
     Log::Info("Game controller connected: {}{}", c.name, c.hasGyro ? " (with gyro)" : "");
   }
@@ -216,16 +221,15 @@ bool EventPump::Pump() {
         Vec2 normal{e.tfinger.x, e.tfinger.y};
         Vec2 p = m.FingerToPixels(e.tfinger.x, e.tfinger.y);
         long long id = (static_cast<long long>(e.tfinger.touchId) << 16) ^ static_cast<long long>(e.tfinger.fingerId);
-        // The first finger also works the interface.
-        bool primary = m.input.Touches().empty() || m.input.Touches().front().id == id;
+        // Every finger is a pointer of its own: one can hold GAS while another steers.
         if (e.type == SDL_FINGERDOWN) {
           m.input.TouchDown(id, normal);
-          if (primary) m.ui.PointerPressed(p);
+          m.ui.PointerPressed(p, id);
         } else if (e.type == SDL_FINGERMOTION) {
           m.input.TouchMoved(id, normal);
-          if (primary) m.ui.PointerMoved(p);
+          m.ui.PointerMoved(p, id);
         } else {
-          if (primary) m.ui.PointerReleased(p, true);
+          m.ui.PointerReleased(p, true, id);
           m.input.TouchUp(id);
         }
         break;

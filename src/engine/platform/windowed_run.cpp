@@ -64,6 +64,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   while (running) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     running = pump.Pump();
+    if (running && options.betweenFrames && !options.betweenFrames()) running = false;
     engine.Frame();
     window->DrawableSize(width, height);
     if (pump.SizeChanged()) {
