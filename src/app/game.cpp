@@ -17,6 +17,7 @@
 #include "engine/platform/offscreen_display.h"
 #include "engine/platform/windowed_run.h"
 #include "engine/ui/canvas.h"
+#include "vehicle/drive_bindings_file.h"
 
 namespace app {
 
@@ -37,6 +38,7 @@ Game::Game(Options options) : options_(std::move(options)) {
     engine::ui::Canvas::SetWindowSize(sized ? options_.width : 1280, sized ? options_.height : 720);
   }
   PrepareDataPool(dataDir_);
+  vehicle::LoadDriveBindings(dataDir_);
   ads::InstallAdsServices(adsHost_, adNetwork_);
   RegisterGameScenes(engine_->Scenes());
   RegisterGameCommands(*this);

@@ -3,6 +3,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/panel_keys.h"
+#include "home/key_bindings_panel.h"
 #include "home/menu_style.h"
 #include "home/setting_manager.h"
 #include "home/tilt_sensor_note.h"
@@ -38,8 +39,12 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
   auto& tiltNote = card.AddComponent<TiltSensorNote>();
   tiltNote.note = &ui::CreateText(card, "NoTiltSensor", "No tilt sensor found: TILT steers with the buttons", 30,
                                   {0.5f, 0}, {0, 612}, {1100, 44}, style::kMuted).Object();
-  ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120},
+  ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {170, -90}, {300, 120},
                                              [&panel] { panel.SetActive(false); }, style::kBack);
+  // The driving keys open over the card.
+  KeyBindingsPanel& keys = BuildKeyBindingsPanel(canvas);
+  GameObject* keysPanel = &keys.Object();
+  ui::CreateButton(card, "Keys", "KEYS", {0.5f, 1}, {-170, -90}, {300, 120}, [keysPanel] { keysPanel->SetActive(true); });
   CentrePivots(panel);
   panel.SetActive(false);
   return manager;

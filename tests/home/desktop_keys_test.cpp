@@ -3,6 +3,12 @@
 // a panel, back out of a screen, and pause and resume a trip.
 #include "menu_fixture.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "vehicle/drive_bindings.h"
+#include "vehicle/drive_bindings_file.h"
+
 namespace menus::test {
 namespace {
 
@@ -79,6 +85,43 @@ TEST_F(DesktopKeys, EscapeClosesPanelsBacksOutOfScreensAndPausesTheTrip) {
   EXPECT_EQ(Run("trip")["state"], "paused");
   Key("Escape");
   EXPECT_NE(Run("trip")["state"], "paused") << "the second Escape resumes";
+}
+
+TEST_F(DesktopKeys, TheSettingsCardRebindsADrivingKeyAndKeepsItInSettingsJson) {
+  CreateProfile();
+  FinishMainTutorial();
+  {
+    std::ofstream(dataDir + "/settings.json") << R"({"worldTimeEndpoint": "http://127.0.0.1:9"})";
+  }
+  Run("click Canvas/Home/Settings");
+  Run("click Canvas/Settings/Card/Keys");
+  const std::string row = "Canvas/KeyBindings/Card/Row0/";  // Accelerate
+  EXPECT_EQ(TextAt(row + "Key/Text"), "W / Up");
+  EXPECT_EQ(TextAt(row + "Pad/Text"), "RightTrigger");
+  Run("click " + row + "Key");
+  EXPECT_EQ(TextAt(row + "Key/Text"), "press a key");
+  Key("S");  // Brake's key: it moves over
+  EXPECT_EQ(TextAt(row + "Key/Text"), "S");
+  EXPECT_EQ(TextAt("Canvas/KeyBindings/Card/Row1/Key/Text"), "Down");
+  EXPECT_EQ(vehicle::BindingOf(vehicle::DriveAction::Accelerate).keys, std::vector<std::string>{"S"});
+
+  nlohmann::json file = nlohmann::json::parse(std::ifstream(dataDir + "/settings.json"));
+  EXPECT_EQ(file["driveBindings"]["Accelerate"]["keys"], nlohmann::json::array({"S"}));
+  EXPECT_EQ(file["worldTimeEndpoint"], "http://127.0.0.1:9") << "the file's other settings are kept";
+
+  // Read back at the next start; an entry that cannot be read keeps its default.
+  file["driveBindings"]["Horn"] = "loud";
+  std::ofstream(dataDir + "/settings.json") << file.dump();
+  vehicle::LoadDriveBindings(dataDir);
+  EXPECT_EQ(vehicle::BindingOf(vehicle::DriveAction::Accelerate).keys, std::vector<std::string>{"S"});
+  EXPECT_EQ(vehicle::BindingOf(vehicle::DriveAction::Horn).keys, std::vector<std::string>{"H"});
+
+  Run("click Canvas/KeyBindings/Card/Reset");
+  EXPECT_EQ(TextAt(row + "Key/Text"), "W / Up");
+  EXPECT_EQ(vehicle::BindingOf(vehicle::DriveAction::Accelerate).keys, (std::vector<std::string>{"W", "Up"}));
+  Key("Escape");
+  EXPECT_FALSE(Shown("Canvas/KeyBindings"));
+  EXPECT_TRUE(Shown("Canvas/Settings")) << "Escape closes the keys, then the card";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // leaves the window (read from the console's `tree` rectangles).
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
 #include "menu_fixture.h"
 
 namespace menus::test {
@@ -26,9 +28,22 @@ class WindowShapes : public MenuTest, public ::testing::WithParamInterface<Shape
       if (!o.value("active", false) || !o.contains("interactable") || !o.contains("rect")) continue;
       const auto& r = o["rect"];
       if (r["width"].get<double>() <= 0 || r["height"].get<double>() <= 0) continue;
-      out.push_back({o["path"], r["x"], r["y"], r["width"], r["height"]});
+      Widget w{o["path"], r["x"], r["y"], r["width"], r["height"]};
+      if (!UnderAShade(w)) out.push_back(w);
     }
     return out;
+  }
+  // A widget whose middle another screen's panel covers (a card opened over
+  // the settings) cannot be reached, so it cannot be in the way.
+  static std::string Screen(const std::string& path) {
+    size_t first = path.find('/');
+    return first == std::string::npos ? path : path.substr(0, path.find('/', first + 1));
+  }
+  bool UnderAShade(const Widget& w) {
+    const Shape s = GetParam();
+    engine::ui::Hit hit = engine::ui::HitTest(game->Engine(), {float(w.x + w.w / 2), float(w.y + w.h / 2)}, s.width,
+                                              s.height);
+    return hit.target && Screen(hit.target->Path()) != Screen(w.path);
   }
   void ExpectTidy(const std::string& screen) {
     auto widgets = ShownInteractive();
@@ -69,12 +84,16 @@ TEST_P(WindowShapes, NothingOverlapsOrLeavesTheWindow) {
   Run("click Canvas/Garage/Back");
   Run("click Canvas/Home/Settings");
   ExpectTidy("settings");
+  Run("click Canvas/Settings/Card/Keys");
+  ExpectTidy("driving keys");
+  Run("click Canvas/KeyBindings/Card/Close");
   Run("click Canvas/Settings/Card/Close");
   Run("click Canvas/Home/Jobs");
   Run("click text:TAKE JOB");
   Run("click text:DRIVE");
   Run("wait 3");
   ASSERT_EQ(game->Engine().Scenes().ActiveIndex(), 2);
+  if (Shown("HouseAd/Ad")) Run("click HouseAd/Ad/Close");  // the ad shown as a trip starts
   ExpectTidy("trip");
 }
 

@@ -26,6 +26,12 @@ bool Input::PressedThisFrame(std::string_view key) const {
   return s > 0 && size_t(s) < kKeys && pressed_[size_t(s)];
 }
 
+std::string Input::KeyPressedThisFrame() const {
+  for (size_t s = 1; s < kKeys; ++s)
+    if (pressed_[s]) return SDL_GetScancodeName(SDL_Scancode(s));
+  return {};
+}
+
 float Input::Horizontal() const {
   float v = float(Held("Right") || Held("D")) - float(Held("Left") || Held("A"));
   float stick = PadAxisValue(PadAxis::LeftX);

@@ -48,6 +48,8 @@ class Input {
   // Keys by name as printed on them: "W", "Space", "Left", "Return", "F11".
   bool Held(std::string_view key) const;
   bool PressedThisFrame(std::string_view key) const;
+  // The name of a key first pressed this frame ("W", "Space"), else empty.
+  std::string KeyPressedThisFrame() const;
   // -1..1 from the arrows or A/D (W/S) and the first controller's left stick.
   float Horizontal() const;
   float Vertical() const;
