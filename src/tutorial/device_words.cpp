@@ -1,47 +1,95 @@
 #include "tutorial/device_words.h"
 
-#include <array>
 #include <cctype>
+#include <optional>
+
+#include "vehicle/drive_bindings.h"
 
 namespace tutorial {
 namespace {
 
+using engine::platform::InputDevice;
+using engine::platform::PadAxis;
+using engine::platform::PadButton;
+using vehicle::DriveAction;
+
 struct Word {
   const char* name;
-  std::array<const char*, 3> reads;  // keyboard, controller, touch
+  std::optional<DriveAction> action;  // whose key and button it names
+  const char* touch;                  // the on-screen button's label
+  const char* key = nullptr;          // without an action: the key, if any
 };
 
-// The driving keys and controller buttons as the game sets them out of the
-// box, and the on-screen buttons' labels.
 constexpr Word kWords[] = {
-    {"gas", {"W", "RT", "GAS"}},
-    {"brake", {"S", "LT", "BRAKE"}},
-    {"left", {"A", "the left stick to the left", "LEFT"}},
-    {"right", {"D", "the left stick to the right", "RIGHT"}},
-    {"handbrake", {"Space", "A", "HANDBRAKE"}},
-    {"engine", {"I", "START", "START/STOP"}},
-    {"gear", {"G", "B", "GEAR"}},
-    {"pause", {"Esc", "PAUSE", "PAUSE"}},
-    {"camera", {"C", "Y", "CAMERA"}},
-    {"leftIndicator", {"Q", "the d-pad left", "LEFT INDICATOR"}},
-    {"rightIndicator", {"E", "the d-pad right", "RIGHT INDICATOR"}},
-    {"hazard", {"X", "the d-pad down", "HAZARD"}},
-    {"horn", {"H", "X", "HORN"}},
-    {"attach", {"Return", "RB", "ATTACH"}},
-    {"deliver", {"Return", "RB", "DELIVER"}},
-    {"press", {"press", "press", "tap"}},
-    {"click", {"click", "select", "tap"}},
+    {"gas", DriveAction::Accelerate, "GAS"},
+    {"brake", DriveAction::BrakeReverse, "BRAKE"},
+    {"left", DriveAction::SteerLeft, "LEFT"},
+    {"right", DriveAction::SteerRight, "RIGHT"},
+    {"handbrake", DriveAction::Handbrake, "HANDBRAKE"},
+    {"engine", DriveAction::Engine, "START/STOP"},
+    {"gear", DriveAction::Gear, "GEAR"},
+    {"camera", DriveAction::Camera, "CAMERA"},
+    {"leftIndicator", DriveAction::LeftIndicator, "LEFT INDICATOR"},
+    {"rightIndicator", DriveAction::RightIndicator, "RIGHT INDICATOR"},
+    {"hazard", DriveAction::Hazard, "HAZARD"},
+    {"horn", DriveAction::Horn, "HORN"},
+    {"attach", std::nullopt, "ATTACH"},
+    {"deliver", std::nullopt, "DELIVER"},
+    {"pause", std::nullopt, "PAUSE", "Esc"},
 };
 
-const char* Lookup(std::string_view name, engine::platform::InputDevice device) {
-  for (const Word& w : kWords)
-    if (name == w.name) return w.reads[size_t(device)];
-  return nullptr;
+// A controller's buttons as printed on the common pads.
+const char* PadWord(PadButton b) {
+  switch (b) {
+    case PadButton::South: return "A";
+    case PadButton::East: return "B";
+    case PadButton::West: return "X";
+    case PadButton::North: return "Y";
+    case PadButton::Back: return "BACK";
+    case PadButton::Guide: return "GUIDE";
+    case PadButton::Start: return "START";
+    case PadButton::LeftStick: return "the left stick";
+    case PadButton::RightStick: return "the right stick";
+    case PadButton::LeftShoulder: return "LB";
+    case PadButton::RightShoulder: return "RB";
+    case PadButton::DpadUp: return "the d-pad up";
+    case PadButton::DpadDown: return "the d-pad down";
+    case PadButton::DpadLeft: return "the d-pad left";
+    case PadButton::DpadRight: return "the d-pad right";
+    case PadButton::Count: break;
+  }
+  return "";
+}
+
+std::string AxisWord(PadAxis a, DriveAction action) {
+  switch (a) {
+    case PadAxis::LeftTrigger: return "LT";
+    case PadAxis::RightTrigger: return "RT";
+    case PadAxis::LeftX:
+      return action == DriveAction::SteerLeft ? "the left stick to the left" : "the left stick to the right";
+    default: return "the right stick";
+  }
+}
+
+std::optional<std::string> Lookup(const std::string& name, InputDevice device) {
+  if (name == "press") return device == InputDevice::Touch ? "tap" : "press";
+  if (name == "click") return device == InputDevice::Touch ? "tap" : device == InputDevice::Controller ? "select" : "click";
+  for (const Word& w : kWords) {
+    if (name != w.name) continue;
+    if (device == InputDevice::Touch) return std::string(w.touch);
+    if (!w.action) return std::string(device == InputDevice::Keyboard && w.key ? w.key : w.touch);
+    const vehicle::DriveBinding& b = vehicle::BindingOf(*w.action);
+    if (device == InputDevice::Keyboard) return b.keys.empty() ? std::string(w.touch) : b.keys.front();
+    if (b.padButton) return std::string(PadWord(*b.padButton));
+    if (b.padAxis) return AxisWord(*b.padAxis, *w.action);
+    return std::string(w.touch);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::string ForDevice(std::string_view text, engine::platform::InputDevice device) {
+std::string ForDevice(std::string_view text, InputDevice device) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -53,14 +101,13 @@ std::string ForDevice(std::string_view text, engine::platform::InputDevice devic
     std::string name(text.substr(i + 1, close - i - 1));
     bool capital = !name.empty() && std::isupper(static_cast<unsigned char>(name[0]));
     if (capital) name[0] = char(std::tolower(static_cast<unsigned char>(name[0])));
-    const char* word = Lookup(name, device);
+    std::optional<std::string> word = Lookup(name, device);
     if (!word) {  // not one of ours: shown as written
       out += text[i];
       continue;
     }
-    std::string reads = word;
-    if (capital && !reads.empty()) reads[0] = char(std::toupper(static_cast<unsigned char>(reads[0])));
-    out += reads;
+    if (capital && !word->empty()) (*word)[0] = char(std::toupper(static_cast<unsigned char>((*word)[0])));
+    out += *word;
     i = close;
   }
   return out;

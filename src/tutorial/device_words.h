@@ -1,8 +1,9 @@
 // Tutorial texts name the keys and buttons of the device the player last
-// worked the game with. A text holds words in braces: {gas} reads "W" on a
-// keyboard, "RT" on a controller and "GAS" on a touch screen; {press} reads
-// "press" or "tap", {click} "click", "select" or "tap"; a word written with
-// a capital ({Press}) starts with one.
+// worked the game with. A text holds words in braces: {gas} reads the
+// accelerate key ("W" out of the box, or what the player bound) on a
+// keyboard, its controller input ("RT") on a controller and "GAS" on a touch
+// screen; {press} reads "press" or "tap", {click} "click", "select" or "tap";
+// a word written with a capital ({Press}) starts with one.
 #pragma once
 
 #include <string>

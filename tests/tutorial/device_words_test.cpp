@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tutorial/device_words.h"
+#include "vehicle/drive_bindings.h"
 
 namespace tutorial {
 namespace {
@@ -26,10 +27,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Hold {gas} to drive", InputDevice::Touch, "Hold GAS to drive"},
                       Case{"Hold {gas} to drive", InputDevice::Controller, "Hold RT to drive"},
                       Case{"{Press} {camera} now", InputDevice::Touch, "Tap CAMERA now"},
-                      Case{"then {press} {attach}.", InputDevice::Keyboard, "then press Return."},
+                      Case{"then {press} {attach}.", InputDevice::Keyboard, "then press ATTACH."},
+                      Case{"{Press} {pause}", InputDevice::Keyboard, "Press Esc"},
                       // Braces that are not one of the words, or not closed, are shown as written.
                       Case{"{nothing} and {gas", InputDevice::Keyboard, "{nothing} and {gas"},
                       Case{"", InputDevice::Keyboard, ""}));
+
+TEST(DeviceWordsBinding, NameTheKeyThePlayerBound) {
+  vehicle::DriveBindings bindings = vehicle::DefaultDriveBindings();
+  bindings[size_t(vehicle::DriveAction::Accelerate)].keys = {"K"};
+  bindings[size_t(vehicle::DriveAction::Accelerate)].padAxis.reset();
+  bindings[size_t(vehicle::DriveAction::Accelerate)].padButton = engine::platform::PadButton::South;
+  vehicle::SetDriveBindings(bindings);
+  EXPECT_EQ(ForDevice("Hold {gas}", InputDevice::Keyboard), "Hold K");
+  EXPECT_EQ(ForDevice("Hold {gas}", InputDevice::Controller), "Hold A");
+  vehicle::SetDriveBindings(vehicle::DefaultDriveBindings());
+}
 
 }  // namespace
 }  // namespace tutorial
