@@ -96,6 +96,7 @@ int Game::RunHeadless() {
 int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   engine::platform::WindowedRunOptions o;
   o.dataDir = dataDir_;
+  o.frameTimesPath = options_.frameTimesFile;
   o.beforeFirstFrame = std::move(beforeFirstFrame);
   return engine::platform::RunWindowed(*engine_, o);
 }

@@ -36,6 +36,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("a script file or -");
       if (!v) return std::nullopt;
       o.execFile = *v;
+    } else if (a == "--frame-times") {
+      auto v = value("a file");
+      if (!v) return std::nullopt;
+      o.frameTimesFile = *v;
     } else if (a == "--seed") {
       auto v = value("a number");
       if (!v) return std::nullopt;
@@ -56,13 +60,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string Usage() {
   return "usage: longhaul [--headless [--render]] [--data-dir DIR] [--seed N] [--exec FILE|-] [--track] [--assets DIR]\n"
+         "                [--frame-times FILE]\n"
          "  --headless   run without a window, on a virtual clock\n"
          "  --render     with --headless: draw offscreen, for screenshots\n"
          "  --data-dir   where saves and settings live (default: $XDG_DATA_HOME/longhaul)\n"
          "  --seed       seed of the random generator, for repeatable runs\n"
          "  --exec       run console commands from FILE (- for standard input)\n"
          "  --track      open the vehicle test track\n"
-         "  --assets     read the content files (catalogue.json, tutorial.json) from DIR\n";
+         "  --assets     read the content files (catalogue.json, tutorial.json) from DIR\n"
+         "  --frame-times  write when each frame went up (monotonic clock, ns) to FILE\n";
 }
 
 std::string ResolveDataDir(const Options& options) {
