@@ -79,6 +79,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   Log::Info("First frame drawn at {} x {}", width, height);
 
   sdl->StartDevices(true);
+  renderer->Prepare();
   AudioDevice audio;
   pump.StartDevices();
   Log::Write(LogLevel::Info, NetworkReachable() ? "Network: reachable" : "Network: none; the game plays offline");
