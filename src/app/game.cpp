@@ -117,6 +117,7 @@ int Game::RunHeadless() {
 int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   engine::platform::WindowedRunOptions o;
   o.dataDir = dataDir_;
+  o.frameTimesPath = options_.frameTimesFile;
   o.beforeFirstFrame = std::move(beforeFirstFrame);
   // The windowed console: the script runs between frames in real time.
   std::unique_ptr<engine::LiveScript> script;

@@ -54,6 +54,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       o.renderWidth = w;
       o.renderHeight = h;
+    } else if (a == "--frame-times") {
+      auto v = value("a file");
+      if (!v) return std::nullopt;
+      o.frameTimesFile = *v;
     } else if (a == "--seed") {
       auto v = value("a number");
       if (!v) return std::nullopt;
@@ -74,6 +78,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string Usage() {
   return "usage: longhaul [--headless [--render [--size WxH]]] [--data-dir DIR] [--seed N] [--exec FILE|-] [--track] [--assets DIR]\n"
+         "                [--frame-times FILE]\n"
          "  --headless   run without a window, on a virtual clock\n"
          "  --render     with --headless: draw offscreen, for screenshots\n"
          "  --size       with --render: the frame's size in pixels (default 1280x720)\n"
@@ -82,7 +87,8 @@ std::string Usage() {
          "  --exec       run console commands from FILE (- for standard input); in a window they run\n"
          "               between frames in real time, and FILE may be a named pipe\n"
          "  --track      open the vehicle test track\n"
-         "  --assets     read the content files (catalogue.json, tutorial.json, world.json) from DIR\n";
+         "  --assets     read the content files (catalogue.json, tutorial.json, world.json) from DIR\n"
+         "  --frame-times  write when each frame went up (monotonic clock, ns) to FILE\n";
 }
 
 std::string ResolveDataDir(const Options& options) {
