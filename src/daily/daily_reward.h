@@ -62,6 +62,13 @@ class DailyReward : public engine::Component {
   void SetDailyStateValue(const std::string& value);
 
   void DailyRewardStart();
+  // Asks the service again, unless a request is on its way already.
+  void RetryTime();
+  // A tile was pressed: without the service's day the calendar says so on
+  // its panel; with it the calendar closes.
+  void TilePressed();
+  // Closes the calendar back to the home hub.
+  engine::GameObject* homePanel = nullptr;
   engine::Routine GetRealDateTimeFromApi();
   void DailyRewardControl();
   // Marks the current tile granted and the next one to claim.
@@ -81,7 +88,9 @@ class DailyReward : public engine::Component {
   void GrantPrize(int32_t counter);
   void AddMoney(float amount);
 
+  void ShowNoTime(bool shown);
   bool isTimeLoadded = false;
+  bool asking_ = false;
   std::vector<DailyState> dailyStates;
 };
 

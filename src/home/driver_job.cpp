@@ -23,7 +23,13 @@ void Home::DriverUI::SetDriver(data::Drivers* value) {
 }
 
 void Home::DriverUI::SetTime(const std::string& minute, const std::string& second) {
+  Time->fontSize = kTimeFontSize;
   Time->SetValue(minute + ":" + second);
+}
+
+void Home::DriverUI::SetWaitingForTime() {
+  Time->fontSize = kWaitingFontSize;
+  Time->SetValue("Waiting for the time");
 }
 
 void Home::DriverUI::AnimJob() {
@@ -86,12 +92,19 @@ int64_t Home::ElapsedMinutes() const {
 engine::Routine Home::DriverJobCheck() {
   if (!Drivers->driverMission.Job()) co_return;
   driverUI.SetDriver(Drivers);
+  // Until the world clock has its time the card is out, saying what it waits for.
+  bool shown = false;
+  if (!WorldTimeLoaded()) {
+    driverUI.SetWaitingForTime();
+    driverUI.AnimJob();
+    shown = true;
+  }
   while (!WorldTimeLoaded()) {
     co_await poll;
   }
   if (ElapsedMinutes() < Drivers->driverMission.JobTime()) {
     StartRoutine(CountDown());
-    driverUI.AnimJob();
+    if (!shown) driverUI.AnimJob();
   } else {
     DriverJobCompleted();
     driverUI.AnimMoney();
