@@ -92,14 +92,15 @@ int64_t Home::ElapsedMinutes() const {
 engine::Routine Home::DriverJobCheck() {
   if (!Drivers->driverMission.Job()) co_return;
   driverUI.SetDriver(Drivers);
-  // Until the world clock has its time the card is out, saying what it waits for.
+  // When the world clock has no time after a moment, the card comes out
+  // saying what it waits for.
   bool shown = false;
-  if (!WorldTimeLoaded()) {
-    driverUI.SetWaitingForTime();
-    driverUI.AnimJob();
-    shown = true;
-  }
-  while (!WorldTimeLoaded()) {
+  for (int polls = 0; !WorldTimeLoaded(); ++polls) {
+    if (!shown && polls * poll.seconds >= kWaitBeforeNotice) {
+      driverUI.SetWaitingForTime();
+      driverUI.AnimJob();
+      shown = true;
+    }
     co_await poll;
   }
   if (ElapsedMinutes() < Drivers->driverMission.JobTime()) {

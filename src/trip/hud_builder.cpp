@@ -1,6 +1,7 @@
 #include "trip/hud_builder.h"
 
 #include "engine/ui/animator.h"
+#include "data/picture_library.h"
 #include "engine/ui/builders.h"
 #include "trip/gear_control.h"
 #include "trip/hud_gauges.h"
@@ -76,6 +77,10 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.rpmNeedle = &Dial(hud, "Tachometer", "rpm", {0.5f, 1.0f}, {20, -150}, 200);
   gauges.fuelNeedle = &Dial(hud, "FuelGauge", "fuel", {0.5f, 1.0f}, {-400, -110}, 120);
   gauges.heatNeedle = &Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
+  gauges.fuelLamp = ui::CreateBox(hud, "FuelLamp", HudGauges::kLampOff, {0.5f, 1.0f}, {-500, -110}, {56, 56})
+                        .GetComponent<ui::Image>();
+  gauges.fuelLamp->sprite = data::Icon("fuel").get();
+  gauges.fuelLamp->raycastTarget = false;
 
   // Minimap slot (the world builder puts the map and the truck icon in it).
   ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-190, 190}, {340, 340});

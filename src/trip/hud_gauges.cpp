@@ -4,6 +4,7 @@
 #include <string>
 
 #include "trip/truck_port.h"
+#include "vehicle/fuel_tank.h"
 
 namespace trip {
 
@@ -15,6 +16,8 @@ void HudGauges::OnUpdate() {
   if (rpmNeedle) rpmNeedle->SetFillAmount(truck->MaxRpm() > 0 ? truck->Rpm() / truck->MaxRpm() : 0);
   if (fuelNeedle) fuelNeedle->SetFillAmount(truck->FuelCapacity() > 0 ? truck->FuelLevel() / truck->FuelCapacity() : 0);
   if (heatNeedle) heatNeedle->SetFillAmount(truck->EngineHeat());
+  bool low = truck->FuelLevel() < truck->FuelCapacity() * vehicle::FuelTank::kLowShare;
+  if (fuelLamp) fuelLamp->color = low ? kLampLit : kLampOff;
 }
 
 }  // namespace trip

@@ -1,5 +1,5 @@
-// The dashboard gauges: speedometer, tachometer, fuel and heat, read from the
-// driven truck each frame.
+// The dashboard gauges: speedometer, tachometer, fuel and heat, and the
+// low-fuel lamp, read from the driven truck each frame.
 #pragma once
 
 #include "engine/core/component.h"
@@ -17,6 +17,10 @@ class HudGauges : public engine::Component {
   engine::ui::Image* rpmNeedle = nullptr;
   engine::ui::Image* fuelNeedle = nullptr;
   engine::ui::Image* heatNeedle = nullptr;
+  // The low-fuel lamp: amber below 15 % of the tank, dark above.
+  engine::ui::Image* fuelLamp = nullptr;
+  static constexpr engine::Color kLampOff = engine::Color::Rgb(70, 60, 40);
+  static constexpr engine::Color kLampLit = engine::Color::Rgb(255, 170, 20);
 
   void OnUpdate() override;
 };

@@ -25,6 +25,7 @@ TEST_F(MenuTest, AFreshCompanyCardWithoutARewardedAd) {
 
 TEST_F(MenuTest, TheCardCountsHiredDriversAndOwnedTrucks) {
   CreateProfile();
+  Pool().Drivers().SetValues("0");
   Pool().Drivers().SetValues("02");
   Pool().TruckData().SetBuyTruckValue("0-3-7-");
   Run("click Canvas/Home/Company");
