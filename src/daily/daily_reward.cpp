@@ -59,7 +59,7 @@ void DailyReward::RetryTime() {
 }
 
 void DailyReward::TilePressed() {
-  if (!isTimeLoadded) {
+  if (!isTimeLoadded && timeFailed_) {
     ShowNoTime(true);
     return;
   }
@@ -68,6 +68,7 @@ void DailyReward::TilePressed() {
 }
 
 void DailyReward::ShowNoTime(bool shown) {
+  timeFailed_ = shown;
   if (dailyRewardPanel.noTimeNotice) dailyRewardPanel.noTimeNotice->SetActive(shown);
 }
 

@@ -64,8 +64,8 @@ class DailyReward : public engine::Component {
   void DailyRewardStart();
   // Asks the service again, unless a request is on its way already.
   void RetryTime();
-  // A tile was pressed: without the service's day the calendar says so on
-  // its panel; with it the calendar closes.
+  // A tile was pressed: when the service did not answer the calendar says
+  // so on its panel; otherwise it closes.
   void TilePressed();
   // Closes the calendar back to the home hub.
   engine::GameObject* homePanel = nullptr;
@@ -91,6 +91,7 @@ class DailyReward : public engine::Component {
   void ShowNoTime(bool shown);
   bool isTimeLoadded = false;
   bool asking_ = false;
+  bool timeFailed_ = false;  // the last request had no usable reply
   std::vector<DailyState> dailyStates;
 };
 

@@ -115,7 +115,7 @@ TEST_F(GarageTest, TheBarsTellTheFirstTruckFromTheLastAndNameTheirUnits) {
     return f;
   };
   std::vector<float> first = fills();
-  EXPECT_EQ(Text("Info/Power/Value"), "260 hp");
+  EXPECT_EQ(Text("Info/Power/Value"), "280 hp");
   EXPECT_EQ(Text("Info/Torque/Value"), "560 Nm");
   EXPECT_EQ(Text("Info/FuelTank/Value"), "50 L");
   for (int i = 0; i < 11; ++i) Click("Next");

@@ -104,7 +104,7 @@ TEST_F(VehicleTest, AStrongerCatalogueTruckPullsHarder) {
     truck->Object().SetActive(false);
     return kmh;
   };
-  float first = speedAfter(260, 560, 50, 0), last = speedAfter(770, 940, 108, 40);
+  float first = speedAfter(280, 560, 50, 0), last = speedAfter(770, 940, 108, 40);
   EXPECT_GT(last, first + 5);
   EXPECT_GT(first, 20) << "the weakest truck still gets going";
 }
