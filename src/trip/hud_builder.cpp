@@ -77,7 +77,7 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.rpmNeedle = &Dial(hud, "Tachometer", "rpm", {0.5f, 1.0f}, {20, -150}, 200);
   gauges.fuelNeedle = &Dial(hud, "FuelGauge", "fuel", {0.5f, 1.0f}, {-400, -110}, 120);
   gauges.heatNeedle = &Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
-  gauges.fuelLamp = ui::CreateBox(hud, "FuelLamp", HudGauges::kLampOff, {0.5f, 1.0f}, {-500, -110}, {56, 56})
+  gauges.fuelLamp = ui::CreateBox(hud, "FuelLamp", HudGauges::kLampOff, {0.5f, 0.0f}, {-175, 50}, {60, 60})
                         .GetComponent<ui::Image>();
   gauges.fuelLamp->sprite = data::Icon("fuel").get();
   gauges.fuelLamp->raycastTarget = false;
