@@ -53,8 +53,10 @@ TEST_F(VehicleTest, FuelFallsWhileTheEngineRunsAndNotWhileItIsOff) {
   EXPECT_FALSE(truck->EngineRunning());  // ran dry
   truck->StartEngine();
   EXPECT_FALSE(truck->EngineRunning());
-  truck->SetFuelLevel(1e9f);
+  truck->SetFuelLevel(1e9f);  // as a fuel stop or the continue after an ad fills it
   EXPECT_EQ(truck->FuelLevel(), truck->FuelCapacity());
+  truck->StartEngine();
+  EXPECT_TRUE(truck->EngineRunning());
   EXPECT_THROW(truck->SetFuelLevel(std::nanf("")), std::invalid_argument);
   EXPECT_EQ(truck->FuelLevel(), truck->FuelCapacity());
 }

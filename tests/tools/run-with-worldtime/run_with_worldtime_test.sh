@@ -3,9 +3,11 @@
 # endpoint it starts the world-time server, the game's clock loads within 5 s
 # and the server is gone when the game exits; with a service already there it
 # starts none.
-#   run_with_worldtime_test.sh SCRIPT SERVER GAME
+#   run_with_worldtime_test.sh SCRIPT SERVER GAME ENDPOINT
+# ENDPOINT is the one the game was built with, as tools/play reads it; the
+# test is skipped (exit 77) while something else holds its port.
 set -u
-script=$1 server=$2 game=$3
+script=$1 server=$2 game=$3 endpoint=$4
 tmp=$(mktemp -d)
 ours=""
 cleanup() {
@@ -16,17 +18,12 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
-port=""
-for _ in $(seq 50); do
-  p=$((20000 + RANDOM % 40000))
-  listening "$p" || { port=$p; break; }
-done
-[[ -n $port ]] || fail "no free port"
-endpoint="http://127.0.0.1:$port"
+[[ $endpoint =~ ^http://127\.0\.0\.1:([0-9]+)$ ]] || fail "the build's endpoint $endpoint is not local"
+port=${BASH_REMATCH[1]}
+listening "$port" && { echo "something already answers on $endpoint; skipped"; exit 77; }
 
 # Nothing answers: the server is started for the game's run.
 mkdir -p "$tmp/data"
-printf '{"worldTimeEndpoint": "%s"}\n' "$endpoint" >"$tmp/data/settings.json"
 # Headless frames run as fast as they can, so the script checks the clock
 # every few frames and the shell keeps the time.
 {
