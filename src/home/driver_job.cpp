@@ -92,11 +92,11 @@ int64_t Home::ElapsedMinutes() const {
 engine::Routine Home::DriverJobCheck() {
   if (!Drivers->driverMission.Job()) co_return;
   driverUI.SetDriver(Drivers);
-  // When the world clock has no time after a moment, the card comes out
-  // saying what it waits for.
+  // When the world clock's request ended without the time, the card comes
+  // out saying what it waits for.
   bool shown = false;
-  for (int polls = 0; !WorldTimeLoaded(); ++polls) {
-    if (!shown && polls * poll.seconds >= kWaitBeforeNotice) {
+  while (!WorldTimeLoaded()) {
+    if (!shown && worldTime && worldTime->NoTime) {
       driverUI.SetWaitingForTime();
       driverUI.AnimJob();
       shown = true;

@@ -132,7 +132,6 @@ class Home : public engine::Component {
   int32_t seconds = 0;
   engine::WaitSeconds oneSecond{1};
   engine::WaitSeconds poll{0.1};
-  static constexpr double kWaitBeforeNotice = 2;  // seconds without world time before the card says so
 };
 
 }  // namespace home
