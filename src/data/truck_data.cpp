@@ -158,6 +158,13 @@ void TruckData::SetFuelShare(int32_t truckId, float share) {
   store_->SetFloat("TruckFuel" + std::to_string(truckId), std::clamp(share, 0.0f, 1.0f));
 }
 
+void TruckData::ReadAgain(const TruckData& fresh) {
+  std::vector<SelectModified> records = std::move(selectModifieds);
+  *this = fresh;
+  std::copy(fresh.selectModifieds.begin(), fresh.selectModifieds.end(), records.begin());
+  selectModifieds = std::move(records);
+}
+
 bool TruckData::OwnsTruck(int32_t truckId) const {
   return std::find(buyTruckIds.begin(), buyTruckIds.end(), truckId) != buyTruckIds.end();
 }

@@ -62,6 +62,11 @@ json Describe(VehicleController& v) {
   for (engine::GameObject* o : v.Body().TriggersInside()) inside.push_back(o->Tag());
   out["inside"] = inside;
   if (PlayerCamera* c = PlayerCamera::Active()) out["camera"] = int(c->AppliedMode());
+  const DriveInput& in = v.DriverInput();
+  out["input"] = {{"throttle", Round(in.throttle, 0.001)}, {"steer", Round(in.steer, 0.001)},
+                  {"brake", Round(in.brake, 0.001)}, {"handbrake", in.handbrake}};
+  out["lights"] = v.GetDashboard().Lights();
+  out["horn"] = v.GetDashboard().Horn();
   return out;
 }
 

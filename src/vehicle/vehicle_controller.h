@@ -76,6 +76,9 @@ class VehicleController : public engine::Component {
   // Starts a routine by name ("ChangeGear"); false if no routine has that name.
   bool StartRoutineNamed(std::string_view name, int argument);
 
+  // The share of the wheels on rough ground (grass, fields) in the last step.
+  float OffRoadShare() const { return roughShare_; }
+
   float Rpm() const { return engine_.Rpm(); }
   float EngineHeat() const { return engine_.Heat(); }
 
@@ -111,6 +114,7 @@ class VehicleController : public engine::Component {
 
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   void OnStarted() override;
   void OnFixedStep() override;
   void OnCollisionEntered(engine::GameObject& other) override;
@@ -135,6 +139,7 @@ class VehicleController : public engine::Component {
   float lastLitresPerHour_ = 0;
   float signedSpeedKmh_ = 0;
   float steerDeg_ = 0;
+  float roughShare_ = 0;
   bool autoReverse_ = false;  // reverse chosen by holding the throttle backward
   bool gearChange_ = false;   // a ChangeGear routine is under way
   engine::physics::RigidBody* body_ = nullptr;

@@ -240,5 +240,32 @@ TEST_F(VehicleTest, ACameraModeTakesEffectAtTheNextLateUpdateAndHangsOnItsAnchor
   EXPECT_EQ(cam.Mode(), CameraMode::TPS);
 }
 
+TEST_F(VehicleTest, TheCameraButtonStepsThroughEveryViewThatShowsSomething) {
+  AddTruck();
+  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  Frames(2);
+  auto cycle = [&] {
+    std::vector<CameraMode> seen{cam.Mode()};
+    for (cam.PressButton(); cam.Mode() != seen.front() && seen.size() < 20; cam.PressButton()) seen.push_back(cam.Mode());
+    return seen;
+  };
+  using M = CameraMode;
+  EXPECT_EQ(cycle(), (std::vector<M>{M::TPS, M::FPS, M::WHEEL, M::FIXED, M::CINEMATIC, M::TOP}))
+      << "no anchors: no hung views";
+  for (M m : {M::Ceiling, M::Plaka}) Scene().CreateObject("Anchor").AddComponent<CameraAnchor>(m);
+  // A wall between the roadside spot ahead and the truck.
+  auto& wall = Scene().CreateObject("Wall");
+  wall.SetPosition({8, 5, 25});
+  wall.AddComponent<engine::physics::RigidBody>(engine::physics::BodyKind::Static,
+                                                engine::physics::Shape::Box({10, 5, 0.5f}));
+  Frames(2);
+  EXPECT_EQ(cycle(), (std::vector<M>{M::TPS, M::FPS, M::WHEEL, M::CINEMATIC, M::TOP, M::Ceiling, M::Plaka}));
+  int presses = 0;
+  cam.onButton = [&] { ++presses; };
+  cam.PressButton();
+  EXPECT_EQ(presses, 1) << "a scene's own camera button takes over";
+  EXPECT_EQ(cam.Mode(), M::TPS);
+}
+
 }  // namespace
 }  // namespace vehicle::test
