@@ -225,5 +225,23 @@ TEST_F(PersonDrives, HandbrakeHornAndLightsButtons) {
   EXPECT_TRUE(v["lights"].get<bool>());
 }
 
+TEST_F(PersonDrives, ReturnPressesAttachOnlyWhileItIsShown) {
+  StartTrip();
+  Run("key down Return");
+  Run("frames 2");
+  Run("key up Return");
+  Run("frames 2");
+  EXPECT_FALSE(Run("trip")["coupled"].get<bool>()) << "away from the trailer there is nothing to attach";
+  // Into the attach zone of the pick-up site this seed chooses, facing as its trailer does.
+  ASSERT_EQ(Run("trip")["pickup"], "Cities/Leipzig/Transform/Pick-up sites/Leipzig pick-up 2");
+  Run("teleport 208 2142 180");
+  Run("wait 0.5");
+  Run("key down Return");
+  Run("frames 2");
+  Run("key up Return");
+  Run("frames 2");
+  EXPECT_TRUE(Run("trip")["coupled"].get<bool>());
+}
+
 }  // namespace
 }  // namespace trip::test
