@@ -96,15 +96,18 @@ int Game::RunHeadless() {
   }
   if (options_.render) {
     try {
-      display_ = std::make_unique<engine::platform::OffscreenDisplay>(1280, 720);
+      display_ = std::make_unique<engine::platform::OffscreenDisplay>(options_.renderWidth, options_.renderHeight);
     } catch (const std::exception& e) {
       std::cerr << "longhaul: --render cannot draw offscreen: " << e.what() << "\n";
       return 1;
     }
   }
   if (options_.execFile == "-") return console_.RunScript(std::cin, std::cout);
-  std::ifstream in(options_.execFile);
-  if (!in) {
+  // A folder opens as a stream on Linux and then reads as empty.
+  std::error_code ec;
+  std::ifstream in;
+  if (!std::filesystem::is_directory(options_.execFile, ec)) in.open(options_.execFile);
+  if (!in.is_open() || !in) {
     std::cerr << "longhaul: cannot read the script '" << options_.execFile << "'\n";
     return 2;
   }

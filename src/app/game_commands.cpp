@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/input_commands.h"
 #include "engine/platform/screenshot_command.h"
+#include "engine/platform/window_events.h"
 #include "engine/ui/ui_commands.h"
 #include "trip/trip_commands.h"
 #include "trip/world_commands.h"
@@ -46,6 +47,7 @@ void RegisterGameCommands(Game& game) {
   trip::RegisterWorldCommands(console);
   trip::RegisterTripCommands(console);
   engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
+  engine::platform::RegisterWindowCommand(console);
   vehicle::RegisterVehicleCommands(console);
   engine::platform::RegisterInputCommands(console, [&game] { return game.StartEventQueue(); });
 

@@ -64,6 +64,8 @@ class DailyReward : public engine::Component {
   void DailyRewardStart();
   engine::Routine GetRealDateTimeFromApi();
   void DailyRewardControl();
+  // The calendar's rules for a visit on day of the year `today`.
+  void CountVisit(int32_t today);
   // Marks the current tile granted and the next one to claim.
   void SaveDailyRewardValue();
   // Gives the player truck `truckId` fitted with the given parts (-1 for no

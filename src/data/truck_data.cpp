@@ -145,6 +145,13 @@ void TruckData::SaveChoice(MyEnums::ModifiedState part, int32_t truckId, int32_t
   SetPart(p, FormatDashList(*p.list));
 }
 
+void TruckData::ReadAgain(const TruckData& fresh) {
+  std::vector<SelectModified> records = std::move(selectModifieds);
+  *this = fresh;
+  std::copy(fresh.selectModifieds.begin(), fresh.selectModifieds.end(), records.begin());
+  selectModifieds = std::move(records);
+}
+
 bool TruckData::OwnsTruck(int32_t truckId) const {
   return std::find(buyTruckIds.begin(), buyTruckIds.end(), truckId) != buyTruckIds.end();
 }

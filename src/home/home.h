@@ -111,6 +111,8 @@ class Home : public engine::Component {
   // The driver job's status: waits for world time, then counts the job down
   // or pays it out at once.
   engine::Routine DriverJobCheck();
+  // A stored start the clock cannot count from becomes the clock's time now.
+  void CheckJobStart();
   engine::Routine CountDown();
   // The countdown turned into the money panel, closed after animWait.
   engine::Routine AnimJobToMoney();

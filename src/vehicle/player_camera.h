@@ -7,13 +7,26 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "vehicle/camera_mode.h"
 
 namespace vehicle {
 
+class VehicleController;
+
 class PlayerCamera : public engine::Component {
  public:
+  // The truck and its coupled trailer as the chase view frames them.
+  struct Rig {
+    engine::Vec3 front, rear, centre;  // on the truck's ground line
+    float length = 0;                  // front to rear, metres
+    float top = 0;                     // the highest roof above the ground line
+    float yaw = 0;                     // heading of the line from rear to front
+    const engine::GameObject* trailer = nullptr;
+  };
+  static Rig MeasureRig(const VehicleController& vehicle);
+
   // The player camera last enabled, or null.
   static PlayerCamera* Active();
 
@@ -47,9 +60,11 @@ class PlayerCamera : public engine::Component {
   static int CheckedMode(int mode);
   void Apply();
   void Follow(float dt);
+  // `eye` moved in front of anything between the rig and it.
+  engine::Vec3 KeptClear(const Rig& rig, engine::Vec3 eye, const engine::GameObject* truck) const;
   // Where the views seen from off the truck stand now.
-  engine::Vec3 FixedSpotFor(engine::Vec3 at, const engine::Quat& heading) const;
-  engine::Vec3 OrbitEye(engine::Vec3 at) const;
+  engine::Vec3 FixedSpotFor(const Rig& rig, const engine::Quat& heading) const;
+  engine::Vec3 OrbitEye(const Rig& rig) const;
 
   CameraMode mode_ = CameraMode::TPS;
   CameraMode applied_ = CameraMode::TPS;
@@ -58,6 +73,9 @@ class PlayerCamera : public engine::Component {
   engine::Vec3 fixedSpot_;
   float orbit_ = 0;
   bool placed_ = false;
+  float chaseYaw_ = 0;
+  float shake_ = 0;  // share of the wheels on rough ground
+  float shakeTime_ = 0;
 };
 
 }  // namespace vehicle

@@ -72,6 +72,9 @@ class VehicleController : public engine::Component {
   // Starts a routine by name ("ChangeGear"); false if no routine has that name.
   bool StartRoutineNamed(std::string_view name, int argument);
 
+  // The share of the wheels on rough ground (grass, fields) in the last step.
+  float OffRoadShare() const { return roughShare_; }
+
   float Rpm() const { return engine_.Rpm(); }
   float EngineHeat() const { return engine_.Heat(); }
 
@@ -107,6 +110,7 @@ class VehicleController : public engine::Component {
 
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   void OnStarted() override;
   void OnFixedStep() override;
   void OnCollisionEntered(engine::GameObject& other) override;
@@ -130,6 +134,7 @@ class VehicleController : public engine::Component {
   float appliedBrake_ = 0;
   float signedSpeedKmh_ = 0;
   float steerDeg_ = 0;
+  float roughShare_ = 0;
   bool autoReverse_ = false;  // reverse chosen by holding the throttle backward
   bool gearChange_ = false;   // a ChangeGear routine is under way
   engine::physics::RigidBody* body_ = nullptr;

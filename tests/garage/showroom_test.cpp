@@ -2,6 +2,11 @@
 // half, selecting, and money by advertisement.
 #include "garage_fixture.h"
 
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/store/sqlite_pref_store.h"
+
 namespace garage::test {
 namespace {
 
@@ -62,6 +67,31 @@ TEST_F(GarageTest, BuyingNeedsTheWholePriceAndSelectsTheTruck) {
     }
     Click("Back");
   }
+}
+
+// As a kill between the two writes would: the purchase stops after the
+// money is taken and before the truck is recorded.
+TEST_F(GarageTest, APurchaseStoppedBetweenItsWritesTakesNoMoneyAndGivesNoTruck) {
+  Trucks().SetBuyTruckValue("0-");
+  Trucks().SetSelectTrukId(0);
+  Pool().SaveData().SetMoney(30000);
+  Open();
+  Click("Next");
+  Pool().Store().SetWriteHook([](std::string_view key) {
+    if (key == "BuyTruckIds") throw std::runtime_error("stopped between the writes");
+  });
+  Click("BuySell");
+  Pool().Store().SetWriteHook(nullptr);
+  EXPECT_FLOAT_EQ(Money(), 30000);
+  EXPECT_EQ(Trucks().BuyTruckValue(), "0-");
+  EXPECT_EQ(Text("Balance/Money"), "30000");
+  engine::store::SqlitePrefStore file(std::filesystem::path(dataDir) / "prefs.db");
+  EXPECT_FLOAT_EQ(file.GetFloat("Money"), 30000) << "what the next launch reads";
+  EXPECT_EQ(file.GetText("BuyTruckIds"), "0-");
+
+  Click("BuySell");
+  EXPECT_FLOAT_EQ(Money(), 6000) << "the next try buys it";
+  EXPECT_EQ(Trucks().BuyTruckValue(), "0-1-");
 }
 
 TEST_F(GarageTest, SellingKeepsTheOtherTrucksInOrderAndGoesBackToTruckZero) {

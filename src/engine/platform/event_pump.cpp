@@ -9,6 +9,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/pushed_events.h"
 #include "engine/platform/vibration.h"
+#include "engine/platform/window_events.h"
 
 namespace engine::platform {
 
@@ -137,6 +138,7 @@ bool EventPump::Pump() {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
+        ApplyWindowEvent(e);
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
           if (m.window) m.window->NoteResized();
           sizeChanged_ = redraw_ = true;

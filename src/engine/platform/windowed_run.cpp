@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/audio_device.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/input.h"
 #include "engine/platform/network.h"
@@ -49,7 +50,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   Log::Write(LogLevel::Info, NetworkReachable() ? "Network: reachable" : "Network: none; the game plays offline");
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 frameTicks = Uint64(double(frequency) / std::max(1.0, options.maxFramesPerSecond));
+  FramePacer pacer(options.maxFramesPerSecond);
   const Uint64 start = SDL_GetPerformanceCounter();
   bool screenshotTaken = options.screenshotPath.empty();
   bool running = true;
@@ -64,6 +65,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       pump.ClearSizeChanged();
     }
     double elapsed = double(frameStart - start) / double(frequency);
+    bool drew = false;
     if (!screenshotTaken && elapsed >= options.screenshotAtSeconds) {
       try {
         renderer->Screenshot(engine, width, height, options.screenshotPath);
@@ -72,11 +74,14 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
         Log::Error("Screenshot failed: {}", e.what());
       }
       screenshotTaken = true;
+      drew = true;
     } else if (renderer->Render(engine, width, height, pump.TakeRedraw())) {
       window->Present();
+      drew = true;
     }
     if (options.quitAfterSeconds > 0 && elapsed >= options.quitAfterSeconds) running = false;
     // Sleep out the rest of the frame, waking at once for input.
+    const Uint64 frameTicks = Uint64(double(frequency) * pacer.FrameSeconds(drew));
     Uint64 now = SDL_GetPerformanceCounter();
     if (now - frameStart < frameTicks) {
       int ms = int((frameTicks - (now - frameStart)) * 1000 / frequency);
