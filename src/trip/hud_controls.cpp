@@ -9,6 +9,7 @@
 #include "vehicle/active_vehicle.h"
 #include "vehicle/drive_bindings.h"
 #include "vehicle/driving_controls.h"
+#include "vehicle/keyboard_input.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace trip {
@@ -40,10 +41,13 @@ void SetShown(ui::HoldButton* b, bool shown) {
 void HeldControlsLink::PressTripAction() {
   const vehicle::DriveBinding& b = vehicle::BindingOf(vehicle::DriveAction::TripAction);
   const auto& input = engine::platform::Input::Get();
-  bool held = (b.padButton && input.PadHeld(*b.padButton));
-  for (const std::string& k : b.keys) held = held || input.Held(k);
-  bool pressed = held && !actionHeld_;
-  actionHeld_ = held;
+  // A key counts every time it went down (a tap within a frame too); the
+  // controller's button when it is first held.
+  uint32_t presses = vehicle::PlatformKeyPresses(vehicle::DriveAction::TripAction);
+  bool padHeld = b.padButton && input.PadHeld(*b.padButton);
+  bool pressed = (keyPresses_ && presses != *keyPresses_) || (padHeld && !padHeld_);
+  keyPresses_ = presses;
+  padHeld_ = padHeld;
   if (!pressed) return;
   for (const std::string& name : actions)
     if (auto* o = Object().Find(name); o && o->GetComponent<ui::Button>() && o->GetComponent<ui::Button>()->Pressable()) {

@@ -5,6 +5,8 @@
 // presses the ATTACH or DELIVER button shown when its key is pressed.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,8 @@ class HeldControlsLink : public engine::Component {
 
  private:
   void PressTripAction();
-  bool actionHeld_ = false;
+  std::optional<uint32_t> keyPresses_;  // none until first seen
+  bool padHeld_ = false;
 };
 
 // Adds the controls to the HUD object `hud`.
