@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ class Input {
   // Keys by name as printed on them: "W", "Space", "Left", "Return", "F11".
   bool Held(std::string_view key) const;
   bool PressedThisFrame(std::string_view key) const;
+  // How many times the key went down since the start: a tap shorter than a
+  // frame still counts once.
+  uint32_t PressCount(std::string_view key) const;
   // -1..1 from the arrows or A/D (W/S) and the first controller's left stick.
   float Horizontal() const;
   float Vertical() const;
@@ -82,6 +86,7 @@ class Input {
  private:
   static constexpr size_t kKeys = 512;
   std::bitset<kKeys> held_, pressed_;
+  std::array<uint32_t, kKeys> presses_{};
   Vec2 mouse_;
   std::array<bool, 4> mouseButtons_{};
   std::vector<Touch> touches_;
