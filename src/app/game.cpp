@@ -132,6 +132,7 @@ int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   o.icon = data::AppIconPicture(64);
   o.width = options_.width;
   o.height = options_.height;
+  o.frameTimesPath = options_.frameTimesFile;
   o.beforeFirstFrame = std::move(beforeFirstFrame);
   // The windowed console: the script runs between frames in real time.
   std::unique_ptr<engine::LiveScript> script;

@@ -55,6 +55,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("a script file or -");
       if (!v) return std::nullopt;
       o.execFile = *v;
+    } else if (a == "--frame-times") {
+      auto v = value("a file");
+      if (!v) return std::nullopt;
+      o.frameTimesFile = *v;
     } else if (a == "--seed") {
       auto v = value("a number");
       if (!v) return std::nullopt;
@@ -75,7 +79,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string Usage() {
   return "usage: longhaul [--headless [--render]] [--size WxH] [--data-dir DIR] [--seed N] [--exec FILE|-] [--track]\n"
-         "                [--assets DIR] [--version]\n"
+         "                [--assets DIR] [--frame-times FILE] [--version]\n"
          "  --headless   run without a window, on a virtual clock\n"
          "  --render     with --headless: draw offscreen, for screenshots\n"
          "  --size       the window's size in pixels, e.g. 1280x720 (also the picture of --render)\n"
@@ -85,6 +89,7 @@ std::string Usage() {
          "               between frames in real time, and FILE may be a named pipe\n"
          "  --track      open the vehicle test track\n"
          "  --assets     read the content files (catalogue.json, tutorial.json, world.json) from DIR\n"
+         "  --frame-times  write when each frame went up (monotonic clock, ns) to FILE\n"
          "  --version    print the version and exit\n";
 }
 

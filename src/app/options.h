@@ -15,6 +15,7 @@ struct Options {
   std::string dataDir;             // empty: the XDG data directory
   std::optional<uint64_t> seed;    // shared random generator seed
   std::string execFile;            // console script; "-" is standard input
+  std::string frameTimesFile;       // windowed: when each frame went up, for start-up measurements
   std::string assetsDir;           // empty: the assets beside the executable or in the source tree
   bool help = false;
   bool version = false;

@@ -1,6 +1,7 @@
 #include "trip/hud_builder.h"
 
 #include "engine/ui/animator.h"
+#include "data/picture_library.h"
 #include "engine/ui/panel_keys.h"
 #include "engine/ui/builders.h"
 #include "trip/gear_control.h"
@@ -100,6 +101,10 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.gearText->bold = true;
   gauges.fuelNeedle = Dial(hud, "FuelGauge", "fuel", {0.5f, 1.0f}, {-400, -110}, 120);
   gauges.heatNeedle = Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
+  gauges.fuelLamp = ui::CreateBox(hud, "FuelLamp", HudGauges::kLampOff, {0.5f, 0.0f}, {-175, 50}, {60, 60})
+                        .GetComponent<ui::Image>();
+  gauges.fuelLamp->sprite = data::Icon("fuel").get();
+  gauges.fuelLamp->raycastTarget = false;
 
   // The parking countdown, shown while a bay counts.
   gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.0f, 0.5f}, {120, -140}, {180, 180});

@@ -33,8 +33,8 @@ constexpr Word kWords[] = {
     {"rightIndicator", DriveAction::RightIndicator, "RIGHT INDICATOR"},
     {"hazard", DriveAction::Hazard, "HAZARD"},
     {"horn", DriveAction::Horn, "HORN"},
-    {"attach", std::nullopt, "ATTACH"},
-    {"deliver", std::nullopt, "DELIVER"},
+    {"attach", DriveAction::TripAction, "ATTACH"},
+    {"deliver", DriveAction::TripAction, "DELIVER"},
     {"pause", std::nullopt, "PAUSE", "Esc"},
 };
 

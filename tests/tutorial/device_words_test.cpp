@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Hold {gas} to drive", InputDevice::Touch, "Hold GAS to drive"},
                       Case{"Hold {gas} to drive", InputDevice::Controller, "Hold RT to drive"},
                       Case{"{Press} {camera} now", InputDevice::Touch, "Tap CAMERA now"},
-                      Case{"then {press} {attach}.", InputDevice::Keyboard, "then press ATTACH."},
+                      Case{"then {press} {attach}.", InputDevice::Keyboard, "then press Return."},
                       Case{"{Press} {pause}", InputDevice::Keyboard, "Press Esc"},
                       // Braces that are not one of the words, or not closed, are shown as written.
                       Case{"{nothing} and {gas", InputDevice::Keyboard, "{nothing} and {gas"},

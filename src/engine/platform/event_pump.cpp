@@ -186,6 +186,7 @@ bool EventPump::Pump() {
           redraw_ = true;
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           m.input.Clear();  // keys let go elsewhere would stay held
+          m.ui.ReleaseAll();
         }
         break;
       case SDL_KEYDOWN:

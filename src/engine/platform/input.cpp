@@ -32,6 +32,11 @@ std::string Input::KeyPressedThisFrame() const {
   return {};
 }
 
+uint32_t Input::PressCount(std::string_view key) const {
+  int s = Scancode(key);
+  return s > 0 && size_t(s) < kKeys ? presses_[size_t(s)] : 0;
+}
+
 float Input::Horizontal() const {
   float v = float(Held("Right") || Held("D")) - float(Held("Left") || Held("A"));
   float stick = PadAxisValue(PadAxis::LeftX);
@@ -78,7 +83,10 @@ void Input::BeginFrame() { pressed_.reset(); }
 
 void Input::SetKey(int scancode, bool down) {
   if (scancode <= 0 || size_t(scancode) >= kKeys) return;
-  if (down && !held_[size_t(scancode)]) pressed_[size_t(scancode)] = true;
+  if (down && !held_[size_t(scancode)]) {
+    pressed_[size_t(scancode)] = true;
+    ++presses_[size_t(scancode)];
+  }
   held_[size_t(scancode)] = down;
   if (down) lastDevice_ = InputDevice::Keyboard;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ class Input {
   bool PressedThisFrame(std::string_view key) const;
   // The name of a key first pressed this frame ("W", "Space"), else empty.
   std::string KeyPressedThisFrame() const;
+  // How many times the key went down since the start: a tap shorter than a
+  // frame still counts once.
+  uint32_t PressCount(std::string_view key) const;
   // -1..1 from the arrows or A/D (W/S) and the first controller's left stick.
   float Horizontal() const;
   float Vertical() const;
@@ -91,6 +95,7 @@ class Input {
  private:
   static constexpr size_t kKeys = 512;
   std::bitset<kKeys> held_, pressed_;
+  std::array<uint32_t, kKeys> presses_{};
   Vec2 mouse_;
   std::array<bool, 4> mouseButtons_{};
   std::vector<Touch> touches_;

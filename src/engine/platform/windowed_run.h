@@ -23,6 +23,9 @@ struct WindowedRunOptions {
   // A screenshot of the first frames, for checking a windowed run by hand.
   std::string screenshotPath;
   double screenshotAtSeconds = 0;
+  // When set, a line per frame put on screen: the monotonic clock's time in
+  // nanoseconds (CLOCK_MONOTONIC, as a measuring script reads it).
+  std::string frameTimesPath;
   // Runs once the window and the renderer stand, before the first frame
   // (the game finishes loading there, so the two overlap). A non-zero
   // status ends the run with it.

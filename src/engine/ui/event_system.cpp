@@ -80,6 +80,7 @@ bool EventSystem::PointerPressed(Vec2 point, long long pointer) {
   if (InputField* f = Live(focused_); f && f != field) f->Unfocus();
   focused_ = nullptr;
   Held& held = held_[pointer];
+  LetGo(pointer, held);  // a press with no release before it (a lost event)
   held = {};
   auto* target = dynamic_cast<PointerTarget*>(hit.interactable);
   if (auto* button = dynamic_cast<Button*>(hit.interactable); button && button->Pressable()) {
@@ -118,6 +119,16 @@ bool EventSystem::PointerReleased(Vec2 point, bool touch, long long pointer) {
     hovered_ = nullptr;
   }
   return took;
+}
+
+void EventSystem::LetGo(long long pointer, const Held& held) {
+  if (Button* button = Live(held.button)) button->SetHeld(false);
+  if (PointerTarget* t = LiveTarget(held.target)) t->PointerUp(pointer);
+}
+
+void EventSystem::ReleaseAll() {
+  for (auto& [pointer, held] : held_) LetGo(pointer, held);
+  held_.clear();
 }
 
 InputField* EventSystem::Focused() {

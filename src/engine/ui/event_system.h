@@ -40,6 +40,8 @@ class EventSystem {
   bool PointerPressed(Vec2 point, long long pointer = kMouse);
   // A finger lifted leaves nothing hovered; a mouse button released does.
   bool PointerReleased(Vec2 point, bool touch = false, long long pointer = kMouse);
+  // Lets go of everything every pointer holds (the window lost focus).
+  void ReleaseAll();
   void TextTyped(const std::string& utf8);
   // Returns true when the interface used the key.
   bool KeyPressed(EditKey key);
@@ -66,6 +68,7 @@ class EventSystem {
     Component* target = nullptr;  // a PointerTarget
   };
   PointerTarget* LiveTarget(Component* target);
+  void LetGo(long long pointer, const Held& held);
   Button* hovered_ = nullptr;
   std::map<long long, Held> held_;
   InputField* focused_ = nullptr;
