@@ -11,6 +11,7 @@
 #include "data/picture_library.h"
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 
 namespace daily {
 namespace {
@@ -107,12 +108,12 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, GameObject& homePanel) {
   for (size_t i = 0; i < view.dayPanels.size(); ++i)
     view.dayPanels[i].SetInfo(view.dayInfos[i], DailyState::Take, view.greenBg, view.blueBg);
 
-  ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
-                   [&panel, &homePanel] {
-                     panel.SetActive(false);
-                     homePanel.SetActive(true);
-                   },
-                   kBack);
+  ui::KeysOf(panel).back = &ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
+                                             [&panel, &homePanel] {
+                                               panel.SetActive(false);
+                                               homePanel.SetActive(true);
+                                             },
+                                             kBack);
   // Without a reply from the world-time service no day can count.
   GameObject& notice = ui::CreateBox(panel, "NoTime", Color::Rgb(120, 30, 30), {0.5f, 1}, {0, -90}, {1100, 110});
   notice.GetComponent<ui::Image>()->cornerRadius = 16;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/animator.h"
 #include "data/picture_library.h"
+#include "engine/ui/panel_keys.h"
 #include "engine/ui/builders.h"
 #include "trip/gear_control.h"
 #include "trip/hud_controls.h"
@@ -174,7 +175,9 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   order.skipButton->SetActive(false);
   order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-390, 24}, {110, 80},
                                                [] { PressOnTruck(vehicle::DriveButton::Camera); });
-  ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
+  // Escape pauses the trip; the pause panel above takes the next Escape.
+  ui::KeysOf(hud).back =
+      &ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
   ui::CreateButton(hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-520, 24}, {110, 80},
                    [&manager] { manager.ShowBigMap(); });
 

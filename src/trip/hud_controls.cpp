@@ -79,7 +79,7 @@ void HeldControlsLink::OnUpdate() {
 void BuildHeldControls(engine::GameObject& hud) {
   auto& link = hud.AddComponent<HeldControlsLink>();
   link.gas = &Held(hud, "GasPedal", "GAS", {1.0f, 1.0f}, {-130, -140}, {150, 220});
-  link.brake = &Held(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-300, -120}, {150, 180});
+  link.brake = &Held(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-290, -120}, {150, 180});
   link.left = &Held(hud, "SteerLeft", "<<", {0.0f, 1.0f}, {120, -130}, {170, 170});
   link.right = &Held(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170});
   link.handbrake = &Held(hud, "HandbrakeButton", "HANDBRAKE", {1.0f, 1.0f}, {-130, -380}, {320, 80});

@@ -62,7 +62,7 @@ TEST_F(GarageTest, BuyingNeedsTheWholePriceAndSelectsTheTruck) {
       EXPECT_EQ(Trucks().BuyTruckValue(), "0-");
       EXPECT_EQ(Trucks().SelectTrukId(), 0);
       EXPECT_FALSE(GarageShown("ModifiedButtons"));
-      Click("InsufficientMoney/Box/Close");
+      Click("InsufficientMoney/Box/Ok");
       EXPECT_FALSE(GarageShown("InsufficientMoney"));
     }
     Click("Back");

@@ -55,7 +55,14 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   std::unique_ptr<render::Renderer> renderer;
   try {
     sdl = std::make_unique<SdlSession>(false);
-    window = std::make_unique<GlWindow>(options.title, LoadWindowSettings(options.dataDir), false);
+    WindowSettings settings = LoadWindowSettings(options.dataDir);
+    if (options.width > 0 && options.height > 0) {
+      settings.width = options.width;
+      settings.height = options.height;
+      settings.fullscreen = false;
+    }
+    window = std::make_unique<GlWindow>(options.title, settings, false);
+    window->SetIcon(options.icon);
     renderer = std::make_unique<render::Renderer>();
   } catch (const std::exception& e) {
     std::cerr << "longhaul: cannot start: " << e.what() << "\n";
