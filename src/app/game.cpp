@@ -8,6 +8,7 @@
 #include "app/data_pool_launch.h"
 #include "ads/ads_services.h"
 #include "app/scene_index.h"
+#include "data/app_icon.h"
 #include "data/shared_content.h"
 #include "engine/core/live_script.h"
 #include "engine/core/log.h"
@@ -15,6 +16,8 @@
 #include "engine/platform/headless_events.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/platform/windowed_run.h"
+#include "engine/ui/canvas.h"
+#include "vehicle/drive_bindings_file.h"
 
 namespace app {
 
@@ -29,7 +32,13 @@ Game::Game(Options options) : options_(std::move(options)) {
     engine::Random::SeedRandomly();
   engine::Clock& clock = options_.headless ? static_cast<engine::Clock&>(virtualClock_) : steadyClock_;
   engine_ = std::make_unique<engine::Engine>(clock);
+  // Headless runs lay out for the --size shape (or the picture they draw).
+  if (options_.headless) {
+    bool sized = options_.width > 0 && options_.height > 0;
+    engine::ui::Canvas::SetWindowSize(sized ? options_.width : 1280, sized ? options_.height : 720);
+  }
   PrepareDataPool(dataDir_);
+  vehicle::LoadDriveBindings(dataDir_);
   ads::InstallAdsServices(adsHost_, adNetwork_);
   RegisterGameScenes(engine_->Scenes());
   RegisterGameCommands(*this);
@@ -48,7 +57,8 @@ bool Game::StartEventQueue() {
   if (eventsFailed_) return false;
   try {
     engine::platform::GlWindow* window = display_ ? &display_->Window() : nullptr;
-    events_ = std::make_unique<engine::platform::HeadlessEvents>(*engine_, window, 1280, 720);
+    events_ = std::make_unique<engine::platform::HeadlessEvents>(*engine_, window, engine::ui::Canvas::WindowWidth(),
+                                                                 engine::ui::Canvas::WindowHeight());
   } catch (const std::exception& e) {
     engine::Log::Warning("No SDL event queue in this headless run: {}", e.what());
     eventsFailed_ = true;
@@ -75,11 +85,12 @@ int Game::Run() {
     std::string error;
     return data::LoadSharedContent(assets, error) ? std::string() : error;
   });
-  auto start = [this, &content]() -> int {
+  auto start = [this, &content, assets]() -> int {
     if (std::string error = content.get(); !error.empty()) {
       std::cerr << "longhaul: " << error << "\n";
       return 2;
     }
+    engine::Log::Info("Content: {}", assets.string());
     return engine_->Scenes().LoadNow(options_.track ? kTestTrackScene : kLaunchScene) ? 0 : 2;
   };
   if (options_.headless) {
@@ -96,7 +107,8 @@ int Game::RunHeadless() {
   }
   if (options_.render) {
     try {
-      display_ = std::make_unique<engine::platform::OffscreenDisplay>(options_.renderWidth, options_.renderHeight);
+      display_ = std::make_unique<engine::platform::OffscreenDisplay>(options_.width > 0 ? options_.width : 1280,
+                                                                       options_.height > 0 ? options_.height : 720);
     } catch (const std::exception& e) {
       std::cerr << "longhaul: --render cannot draw offscreen: " << e.what() << "\n";
       return 1;
@@ -117,6 +129,10 @@ int Game::RunHeadless() {
 int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   engine::platform::WindowedRunOptions o;
   o.dataDir = dataDir_;
+  o.icon = data::AppIconPicture(64);
+  o.width = options_.width;
+  o.height = options_.height;
+  o.frameTimesPath = options_.frameTimesFile;
   o.beforeFirstFrame = std::move(beforeFirstFrame);
   // The windowed console: the script runs between frames in real time.
   std::unique_ptr<engine::LiveScript> script;

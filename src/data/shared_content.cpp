@@ -41,8 +41,10 @@ std::filesystem::path DefaultAssetsDir() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    std::filesystem::path beside = exe.parent_path() / "assets";
-    if (std::filesystem::exists(beside / "catalogue.json", ec)) return beside;
+    // Beside the executable, then where `cmake --install` puts them
+    // (PREFIX/bin/longhaul reads PREFIX/share/longhaul/assets).
+    for (std::filesystem::path dir : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "share" / "longhaul" / "assets"})
+      if (std::filesystem::exists(dir / "catalogue.json", ec)) return dir;
   }
 #ifdef LONGHAUL_INSTALLED_ASSETS_DIR
   if (std::filesystem::exists(std::filesystem::path(LONGHAUL_INSTALLED_ASSETS_DIR) / "catalogue.json", ec))

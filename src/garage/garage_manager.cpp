@@ -8,6 +8,7 @@
 #include "data/dash_list.h"
 #include "data/stored_amount.h"
 #include "engine/store/store_transaction.h"
+#include "garage/garage_pictures.h"
 
 namespace garage {
 
@@ -28,7 +29,7 @@ data::SaveData& Save() { return data::DataPool::Instance().SaveData(); }
 // ---- PropertyUI ----
 
 void GarageManager::PropertyUI::Property::SetInfo(float figure, float maxValue) {
-  value->SetValue(BalanceText(figure));
+  value->SetValue(BalanceText(figure) + " " + unit);
   progressBar->SetFillAmount(figure / maxValue);
 }
 
@@ -56,7 +57,7 @@ void GarageManager::PropertyUI::SetBuyTruckUI() {
   modifiedPanel->sprite = StoreBg;
   modifiedButtons->SetActive(false);
   selectButton->SetActive(false);
-  selButton->sprite = buySprite;
+  ShowFace(*selButton, buySprite);
   selButton->Object().SetActive(true);
   Money->SetActive(true);
   MoneyValue->SetValue(std::to_string(truck->Money));
@@ -75,7 +76,7 @@ void GarageManager::PropertyUI::SelectTruck() {
   modifiedButtons->SetActive(true);
   selectButton->SetActive(false);
   const bool sellable = truck->id != 0;
-  selButton->sprite = selSprite;
+  ShowFace(*selButton, selSprite);
   selButton->Object().SetActive(sellable);
   MoneyValue->SetValue(std::to_string(truck->Money / 2));
   Money->SetActive(sellable);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "garage/garage_manager.h"
+#include "garage/garage_pictures.h"
 
 #include "data/data_pool.h"
 #include "data/stored_amount.h"
@@ -238,13 +239,13 @@ void Modified::SetGroupShown(bool shown) {
 }
 
 void Modified::SelectButton() {
-  buttonImage->sprite = selectSprite;
+  ShowFace(*buttonImage, selectSprite);
   SetGroupShown(false);
   buyState = MyEnums::BuyState::Select;
 }
 
 void Modified::BuyButton() {
-  buttonImage->sprite = buySprite;
+  ShowFace(*buttonImage, buySprite);
   SetGroupShown(true);
   buyState = MyEnums::BuyState::Buy;
 }

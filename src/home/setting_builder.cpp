@@ -2,6 +2,8 @@
 
 #include "engine/ui/animator.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
+#include "home/key_bindings_panel.h"
 #include "home/menu_style.h"
 #include "home/setting_manager.h"
 #include "home/tilt_sensor_note.h"
@@ -28,14 +30,21 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
   const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
   const char* names[] = {"Button", "Wheel", "Gyro"};
   for (int i = 0; i < 3; ++i)
-    ui::CreateButton(selector, names[i], labels[i], {0.5f, 0.5f}, {-360.0f + 360.0f * float(i), 0}, {320, 130},
-                     [&manager, i] { manager.SetControl(i); });
+    manager.modeButtons[size_t(i)] =
+        ui::CreateButton(selector, names[i], labels[i], {0.5f, 0.5f}, {-360.0f + 360.0f * float(i), 0}, {320, 130},
+                         [&manager, i] { manager.SetControl(i); })
+            .Object()
+            .GetComponent<ui::Image>();
 
   auto& tiltNote = card.AddComponent<TiltSensorNote>();
   tiltNote.note = &ui::CreateText(card, "NoTiltSensor", "No tilt sensor found: TILT steers with the buttons", 30,
                                   {0.5f, 0}, {0, 612}, {1100, 44}, style::kMuted).Object();
-  ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120}, [&panel] { panel.SetActive(false); },
-                   style::kBack);
+  ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {170, -90}, {300, 120},
+                                             [&panel] { panel.SetActive(false); }, style::kBack);
+  // The driving keys open over the card.
+  KeyBindingsPanel& keys = BuildKeyBindingsPanel(canvas);
+  GameObject* keysPanel = &keys.Object();
+  ui::CreateButton(card, "Keys", "KEYS", {0.5f, 1}, {-170, -90}, {300, 120}, [keysPanel] { keysPanel->SetActive(true); });
   CentrePivots(panel);
   panel.SetActive(false);
   return manager;

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+#include "jobs/job_route_text.h"
 namespace jobs {
 namespace {
 
@@ -59,6 +60,7 @@ void JobsControl::MissionUI::SetUIInfo() {
   Time->SetValue(std::to_string(mission.Time));
   Level->SetValue("Lv. " + std::to_string(mission.Level));
   Money->SetValue(std::to_string(mission.Money));
+  if (Route) Route->SetValue(JobRouteText(mission));
   if (profil && profil->Level() < mission.Level) {
     Select->SetActive(false);
     Lock->SetActive(false);
@@ -214,6 +216,8 @@ void JobsControl::SelectMission(int32_t value) {
   orderUI.CloseFromDrive();
   if (!dataPool->SaveData().LearingMain() && selectDriverLearing) selectDriverLearing->SetActive(true);
   selectDrive.SetInfo();
+  if (selectDrive.JobName)
+    selectDrive.JobName->SetValue(card.Mission().MissionName + "  \u00B7  " + JobRouteText(card.Mission()));
   if (card.showAds) {
     dataPool->rewardMission = true;
     if (auto* ads = Ads()) ads->ShowReward(ads::RewardState::None);

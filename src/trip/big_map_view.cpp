@@ -141,6 +141,9 @@ engine::GameObject& BuildBigMapView(engine::GameObject& panel, engine::GameObjec
   row("Drop-off", [&](engine::GameObject& p) -> engine::GameObject& { return Marker(p, "KeyDropoff", kDropoff, 40, "D").Object(); });
   row("Fuel stop", [&](engine::GameObject& p) -> engine::GameObject& { return Marker(p, "KeyFuel", kFuel, 26, "").Object(); });
   row("Your route", [&](engine::GameObject& p) -> engine::GameObject& { return ui::CreateBox(p, "KeyRoute", kRoute, {0, 0}, {0, 0}, {56, 10}); });
+  row("Job's motorway", [&](engine::GameObject& p) -> engine::GameObject& {
+    return ui::CreateBox(p, "KeyJobMotorway", Color::Rgb(255, 140, 0), {0, 0}, {0, 0}, {56, 10});
+  });
   row("Motorway", [&](engine::GameObject& p) -> engine::GameObject& {
     return ui::CreateBox(p, "KeyMotorway", Color::Rgb(110, 110, 115), {0, 0}, {0, 0}, {56, 10});
   });

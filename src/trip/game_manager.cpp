@@ -153,6 +153,8 @@ void GameManager::TruckSpam() {
   const data::Truck& truck = gameResource->trucks.at(size_t(dataPool->TruckData().SelectTrukId()));
   truckObject_ = &truckSpawn(truck, start->Position(), start->Rotation());
   if (!truckObject_->GetComponent<TruckRefuel>()) truckObject_->AddComponent<TruckRefuel>();
+  // The tank holds what the last completed trip left in it.
+  if (TruckPort* driven = ActiveTruck()) driven->SetFuelLevel(driven->FuelCapacity() * dataPool->TruckData().FuelShare(truck.id));
 }
 
 TrailerPort* GameManager::TruckTrailer() {
@@ -225,6 +227,8 @@ void GameManager::MissionComplete() {
   if (completed_) return;
   completed_ = true;
   ++payouts_;
+  if (TruckPort* truck = ActiveTruck(); truck && truck->FuelCapacity() > 0)
+    dataPool->TruckData().SetFuelShare(dataPool->TruckData().SelectTrukId(), truck->FuelLevel() / truck->FuelCapacity());
   state_ = TripState::Completed;
   panelManager.missionCompleted.ShowPanel(missionMoneyXp);
   data::SaveData& save = dataPool->SaveData();

@@ -27,7 +27,7 @@ void BuildGuidanceHud(engine::GameObject& box, TripGuide& guide, MiniMapHeading&
   heading.northMark = north.GetComponent<ui::RectTransform>();
   heading.northRadius = side / 2 - 22;
 
-  auto& block = ui::CreateBox(box, "Guidance", dark, {0.5f, 1.0f}, {0, 10}, {side, 84});
+  auto& block = ui::CreateBox(box, "Guidance", dark, {0.5f, 1.0f}, {0, 94}, {side, 84});
   block.GetComponent<ui::Image>()->raycastTarget = false;
   auto& turn = ui::CreateBox(block, "Turn", Color::White(), {0.0f, 0.5f}, {20, 0}, {72, 72});
   turn.GetComponent<ui::Image>()->raycastTarget = false;

@@ -17,38 +17,16 @@ bool Open(const RoadGraph::Edge& e, const std::vector<bool>& open) {
   return e.motorway < 0 || open.empty() || (size_t(e.motorway) < open.size() && open[size_t(e.motorway)]);
 }
 
-// Road distance from every node to `goal`, and the edge each node leaves by
-// towards it.
-void DistancesTo(const RoadGraph& g, int goal, const std::vector<bool>& open, std::vector<float>& dist,
-                 std::vector<int>& next) {
-  dist.assign(g.nodes.size(), std::numeric_limits<float>::infinity());
-  next.assign(g.nodes.size(), -1);
-  using Item = std::pair<float, int>;
-  std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
-  dist[size_t(goal)] = 0;
-  queue.push({0.0f, goal});
-  while (!queue.empty()) {
-    auto [d, n] = queue.top();
-    queue.pop();
-    if (d > dist[size_t(n)]) continue;
-    for (int ei : g.adjacency[size_t(n)]) {
-      const RoadGraph::Edge& e = g.edges[size_t(ei)];
-      if (!Open(e, open)) continue;
-      int m = e.a == n ? e.b : e.a;
-      if (d + e.length < dist[size_t(m)]) {
-        dist[size_t(m)] = d + e.length;
-        next[size_t(m)] = ei;
-        queue.push({dist[size_t(m)], m});
-      }
-    }
-  }
-}
-
 void Append(GuideRoute& r, Vec3 p) {
   if (!r.points.empty() && Length2(Flat(p - r.points.back())) < 0.05f) return;
   r.arcs.push_back(r.points.empty() ? 0 : r.arcs.back() + Length2(Flat(p - r.points.back())));
   r.points.push_back(p);
 }
+
+// What a right-angle corner costs in choosing the way, in metres of road, as
+// the trip's autopilot counts it: of two about equally long ways through a
+// street grid the guide shows the one with fewer corners.
+constexpr float kGuideTurnMetres = 80;
 
 Vec3 FlatUnit(Vec3 d) {
   d.y = 0;
@@ -72,30 +50,49 @@ GuideRoute PlanGuideRoute(const RoadGraph& g, Vec3 from, Vec3 heading, const Gui
     if (d < best) best = d, edge = int(i), edgeArc = arc;
   }
   if (edge < 0) return route;
-  std::vector<float> dist;
-  std::vector<int> next;
-  DistancesTo(g, goal.node, open, dist, next);
   const RoadGraph::Edge& e = g.edges[size_t(edge)];
   Vec3 along;
   Vec3 onRoad = PointAtArc(e.points, edgeArc, &along);
   Vec3 face = FlatUnit(heading);
   bool facesB = face.Length() == 0 || engine::Dot(FlatUnit(along), face) >= 0;
-  float viaA = edgeArc + dist[size_t(e.a)] + (facesB ? turnRoundMetres : 0);
-  float viaB = e.length - edgeArc + dist[size_t(e.b)] + (facesB ? 0 : turnRoundMetres);
-  if (!std::isfinite(viaA) && !std::isfinite(viaB)) return route;
-  int node = viaA < viaB ? e.a : e.b;
+
+  // On along the road to either of its ends, then the way with few corners
+  // on from there, never straight back along the same road.
+  struct Way {
+    int node;
+    Polyline lead;
+    RoadPath path;
+    float cost;
+  };
+  auto wayVia = [&](int node) {
+    Way w{node, {}, {}, std::numeric_limits<float>::infinity()};
+    w.lead = node == e.b ? SubPolyline(e.points, edgeArc, e.length) : SubPolyline(e.points, 0, edgeArc);
+    if (node == e.a) std::reverse(w.lead.begin(), w.lead.end());
+    w.path = PathWithFewTurns(g, node, goal.node, kGuideTurnMetres, open, {}, edge);
+    if (!w.path.found) return w;
+    bool ahead = (node == e.b) == facesB;
+    w.cost = PolylineLength(w.lead) + w.path.length + (ahead ? 0 : turnRoundMetres);
+    return w;
+  };
+  Way viaA = wayVia(e.a), viaB = wayVia(e.b);
+  const Way& way = viaA.cost < viaB.cost ? viaA : viaB;
+  if (!std::isfinite(way.cost)) return route;
 
   Append(route, onRoad);
-  Polyline first = node == e.b ? SubPolyline(e.points, edgeArc, e.length) : SubPolyline(e.points, 0, edgeArc);
-  if (node == e.a) std::reverse(first.begin(), first.end());
-  for (Vec3 p : first) Append(route, p);
-  for (int n = node; n != goal.node;) {
-    if (g.adjacency[size_t(n)].size() >= 3) route.junctions.push_back(route.points.size() - 1);
-    const RoadGraph::Edge& step = g.edges[size_t(next[size_t(n)])];
-    std::vector<Vec3> pts = step.points;
-    if (step.a != n) std::reverse(pts.begin(), pts.end());
-    for (Vec3 p : pts) Append(route, p);
-    n = step.a == n ? step.b : step.a;
+  for (Vec3 p : way.lead) Append(route, p);
+  // Junctions: the path's points that are nodes where three or more roads meet.
+  std::vector<Vec3> junctions;
+  for (size_t n = 0; n < g.nodes.size(); ++n)
+    if (g.adjacency[n].size() >= 3) junctions.push_back(g.nodes[n]);
+  auto isJunction = [&junctions](Vec3 p) {
+    for (Vec3 j : junctions)
+      if (std::abs(j.x - p.x) < 0.2f && std::abs(j.z - p.z) < 0.2f) return true;
+    return false;
+  };
+  for (Vec3 p : way.path.points) {
+    Append(route, p);
+    if (isJunction(p) && (route.junctions.empty() || route.junctions.back() != route.points.size() - 1))
+      route.junctions.push_back(route.points.size() - 1);
   }
   Append(route, goal.point);
   if (route.points.size() < 2) Append(route, goal.point + Vec3{0, 0, 0.1f});

@@ -1,6 +1,8 @@
 #include "trip/hud_builder.h"
 
 #include "engine/ui/animator.h"
+#include "data/picture_library.h"
+#include "engine/ui/panel_keys.h"
 #include "engine/ui/builders.h"
 #include "trip/gear_control.h"
 #include "trip/hud_controls.h"
@@ -99,6 +101,10 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.gearText->bold = true;
   gauges.fuelNeedle = Dial(hud, "FuelGauge", "fuel", {0.5f, 1.0f}, {-400, -110}, 120);
   gauges.heatNeedle = Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
+  gauges.fuelLamp = ui::CreateBox(hud, "FuelLamp", HudGauges::kLampOff, {0.5f, 0.0f}, {-175, 50}, {60, 60})
+                        .GetComponent<ui::Image>();
+  gauges.fuelLamp->sprite = data::Icon("fuel").get();
+  gauges.fuelLamp->raycastTarget = false;
 
   // The parking countdown, shown while a bay counts.
   gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.5f, 0.0f}, {340, 220}, {150, 150});
@@ -169,7 +175,9 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   order.skipButton->SetActive(false);
   order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-390, 24}, {110, 80},
                                                [] { PressOnTruck(vehicle::DriveButton::Camera); });
-  ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
+  // Escape pauses the trip; the pause panel above takes the next Escape.
+  ui::KeysOf(hud).back =
+      &ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
   ui::CreateButton(hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-520, 24}, {110, 80},
                    [&manager] { manager.ShowBigMap(); });
 

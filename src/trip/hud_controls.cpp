@@ -1,12 +1,15 @@
 #include "trip/hud_controls.h"
 
 #include "engine/core/game_object.h"
+#include "engine/platform/input.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/drag_wheel.h"
 #include "engine/ui/hold_button.h"
 #include "engine/ui/image.h"
 #include "vehicle/active_vehicle.h"
+#include "vehicle/drive_bindings.h"
 #include "vehicle/driving_controls.h"
+#include "vehicle/keyboard_input.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace trip {
@@ -35,7 +38,27 @@ void SetShown(ui::HoldButton* b, bool shown) {
 
 }  // namespace
 
+void HeldControlsLink::PressTripAction() {
+  const vehicle::DriveBinding& b = vehicle::BindingOf(vehicle::DriveAction::TripAction);
+  const auto& input = engine::platform::Input::Get();
+  // A key counts every time it went down (a tap within a frame too); the
+  // controller's button when it is first held.
+  uint32_t presses = vehicle::PlatformKeyPresses(vehicle::DriveAction::TripAction);
+  bool padHeld = b.padButton && input.PadHeld(*b.padButton);
+  bool pressed = (keyPresses_ && presses != *keyPresses_) || (padHeld && !padHeld_);
+  keyPresses_ = presses;
+  padHeld_ = padHeld;
+  if (!pressed) return;
+  for (const std::string& name : actions)
+    if (auto* o = Object().Find(name); o && o->GetComponent<ui::Button>() && o->GetComponent<ui::Button>()->Pressable()) {
+      ui::Button* button = o->GetComponent<ui::Button>();
+      button->Press();
+      return;
+    }
+}
+
 void HeldControlsLink::OnUpdate() {
+  PressTripAction();
   vehicle::DrivingControls* controls = Controls();
   if (!controls) return;
   bool wheelMode = controls->GetMobileControlMode() == vehicle::MobileControlMode::SteeringWheel;
@@ -56,7 +79,7 @@ void HeldControlsLink::OnUpdate() {
 void BuildHeldControls(engine::GameObject& hud) {
   auto& link = hud.AddComponent<HeldControlsLink>();
   link.gas = &Held(hud, "GasPedal", "GAS", {1.0f, 1.0f}, {-130, -140}, {150, 220});
-  link.brake = &Held(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-300, -120}, {150, 180});
+  link.brake = &Held(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-290, -120}, {150, 180});
   link.left = &Held(hud, "SteerLeft", "<<", {0.0f, 1.0f}, {120, -130}, {170, 170});
   link.right = &Held(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170});
   link.handbrake = &Held(hud, "HandbrakeButton", "HANDBRAKE", {1.0f, 1.0f}, {-130, -380}, {320, 80});

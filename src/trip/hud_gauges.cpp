@@ -8,6 +8,7 @@
 #include "trip/game_manager.h"
 #include "trip/park_control.h"
 #include "trip/truck_port.h"
+#include "vehicle/fuel_tank.h"
 
 namespace trip {
 
@@ -71,6 +72,8 @@ void HudGauges::OnUpdate() {
     shownGear_ = gear;
     gearText->SetValue(gear);
   }
+  bool low = truck->FuelLevel() < truck->FuelCapacity() * vehicle::FuelTank::kLowShare;
+  if (fuelLamp) fuelLamp->color = low ? kLampLit : kLampOff;
 }
 
 }  // namespace trip

@@ -1,6 +1,6 @@
 // The dashboard gauges: speedometer, tachometer, fuel and heat with their
-// needles, the gear shown in the tachometer, and the health bars' figures,
-// read from the driven truck and the trip each frame.
+// needles, the gear shown in the tachometer, the health bars' figures and
+// the low-fuel lamp, read from the driven truck and the trip each frame.
 #pragma once
 
 #include <array>
@@ -45,6 +45,10 @@ class HudGauges : public engine::Component {
   engine::GameObject* parkRing = nullptr;
   engine::ui::Image* parkFill = nullptr;
   engine::ui::Text* parkText = nullptr;
+  // The low-fuel lamp: amber below 15 % of the tank, dark above.
+  engine::ui::Image* fuelLamp = nullptr;
+  static constexpr engine::Color kLampOff = engine::Color::Rgb(70, 60, 40);
+  static constexpr engine::Color kLampLit = engine::Color::Rgb(255, 170, 20);
 
   void OnUpdate() override;
 

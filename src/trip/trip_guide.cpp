@@ -35,6 +35,23 @@ std::vector<Vec3> Lifted(const std::vector<Vec3>& points, float y) {
   return out;
 }
 
+// The route on the road: kept to the right-hand lane, a quarter of the road's
+// width from its middle (the streets in the towns, the motorway between them).
+std::vector<Vec3> InLane(const WorldModel& world, const std::vector<Vec3>& points, float y) {
+  std::vector<Vec3> out;
+  out.reserve(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    Vec3 d = points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1];
+    d.y = 0;
+    bool town = false;
+    for (const City& c : world.cities) town = town || ContainsOnGround(c.bounds, points[i]);
+    float offset = (town ? world.streetWidth : world.motorwayWidth) / 4;
+    Vec3 p = d.Length() > 1e-3f ? points[i] + RightOf(d) * offset : points[i];
+    out.push_back({p.x, y, p.z});
+  }
+  return out;
+}
+
 engine::GameObject& LineObject(engine::GameObject& parent, const std::string& name, Color color, bool mapOnly) {
   engine::GameObject& o = parent.CreateChild(name);
   gfx::Material m{color};
@@ -125,13 +142,13 @@ void TripGuide::Plan(engine::GameObject& truck) {
 }
 
 void TripGuide::DrawLines() {
-  auto set = [this](engine::GameObject* o, float lift, float width) {
+  auto set = [this](engine::GameObject* o, const std::vector<Vec3>& line, float width) {
     if (!o) return;
     auto* r = o->GetComponent<gfx::MeshRenderer>();
-    r->mesh = route_.points.size() >= 2 ? gfx::meshes::RoadRibbon(Lifted(route_.points, lift), width) : gfx::MeshHandle{};
+    r->mesh = line.size() >= 2 ? gfx::meshes::RoadRibbon(line, width) : gfx::MeshHandle{};
   };
-  set(roadLine_, kRoadLineLift, 2.2f);
-  set(mapLine_, kMapLineLift, 7);
+  set(roadLine_, InLane(*world, route_.points, kRoadLineLift), 2.2f);
+  set(mapLine_, Lifted(route_.points, kMapLineLift), 7);
   if (goalMarker_) {
     goalMarker_->SetActive(route_.found);
     goalMarker_->SetPosition({goal_.point.x, kMapLineLift + 0.5f, goal_.point.z});

@@ -4,6 +4,7 @@
 
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 #include "tutorial/trip_finish_tutorial_builder.h"
 #include "tutorial/trip_mid_tutorial_builder.h"
 #include "tutorial/trip_start_tutorial_builder.h"
@@ -54,7 +55,9 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   // Pause.
   panels.pausePanel = &Card(canvas, "PausePanel", "PAUSED", {800, 560});
   engine::GameObject& pause = CardOf(*panels.pausePanel);
-  ui::CreateButton(pause, "Resume", "RESUME", {0.5f, 0.5f}, {0, -40}, {440, 100}, [m] { m->Resume(); }, kGood);
+  ui::Button& resume = ui::CreateButton(pause, "Resume", "RESUME", {0.5f, 0.5f}, {0, -40}, {440, 100},
+                                        [m] { m->Resume(); }, kGood);
+  ui::KeysOf(*panels.pausePanel).back = ui::KeysOf(*panels.pausePanel).confirm = &resume;
   ui::CreateButton(pause, "Restart", "RESTART", {0.5f, 0.5f}, {0, 80}, {440, 100}, [m] { m->Restart(); });
   ui::CreateButton(pause, "Home", "HOME", {0.5f, 0.5f}, {0, 200}, {440, 100}, [m] { m->Home(); });
 
@@ -93,7 +96,8 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   panels.bigMapPanel = &ui::CreatePanel(canvas, "BigMapPanel", kShade);
   engine::GameObject& map = ui::CreateBox(*panels.bigMapPanel, "Map", Color::White(), {0.5f, 0.5f}, {0, 0}, {1500, 950});
   manager.traffic.bigMap = map.GetComponent<ui::Image>();
-  ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
+  ui::KeysOf(*panels.bigMapPanel).back =
+      &ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
   panels.bigMapPanel->SetActive(false);
 
   // Tutorial panels.

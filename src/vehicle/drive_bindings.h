@@ -25,6 +25,7 @@ enum class DriveAction {
   Hazard,
   Camera,
   Gear,
+  TripAction,  // presses the trip's ATTACH or DELIVER button while it is shown
   Count
 };
 

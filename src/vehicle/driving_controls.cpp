@@ -30,7 +30,20 @@ void PerformButton(VehicleController& vehicle, DriveButton button) {
   }
 }
 
+void DrivingControls::SeeKeyPresses(std::vector<DriveButton>* pressed) {
+  for (size_t i = 0; i < size_t(DriveAction::Count); ++i) {
+    DriveButton b;
+    if (!ButtonOfAction(DriveAction(i), b)) continue;
+    uint32_t n = PlatformKeyPresses(DriveAction(i));
+    if (n != keyPresses_[size_t(b)] && pressed &&
+        std::find(pressed->begin(), pressed->end(), b) == pressed->end())
+      pressed->push_back(b);
+    keyPresses_[size_t(b)] = n;
+  }
+}
+
 void DrivingControls::OnEnabled() {
+  SeeKeyPresses(nullptr);  // presses before this truck was driven are not its own
   mode_ = ControlModes().GetMobileControlMode();
   SetControlModeTarget(this);
 }
@@ -130,6 +143,7 @@ void DrivingControls::OnFixedStep() {
   DriveInput in = Merge(dt, vehicle->Speed());
   for (size_t i = 0; i < kDriveButtonCount; ++i)
     if (in.buttons[i] && !merged_.buttons[i]) pressed_.push_back(DriveButton(i));
+  if (!autopilot_) SeeKeyPresses(&pressed_);
   merged_ = in;
   std::vector<DriveButton> presses;
   presses.swap(pressed_);

@@ -7,6 +7,8 @@
 // pressed. Enabled, the controls are where the stored control mode is applied.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -67,6 +69,10 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
   DriveInput merged_;
   // The ramped all-or-nothing inputs (keys and held buttons).
   float rampThrottle_ = 0, rampBrake_ = 0, rampSteer_ = 0;
+  // The platform keys' press counts last seen, per button: a key tapped and
+  // let go between two physics steps still presses its button.
+  std::array<uint32_t, kDriveButtonCount> keyPresses_{};
+  void SeeKeyPresses(std::vector<DriveButton>* pressed);
   std::vector<DriveButton> pressed_;
 };
 

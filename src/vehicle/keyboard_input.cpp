@@ -70,6 +70,12 @@ DriveInput ReadPlatformKeyboard() {
   });
 }
 
+uint32_t PlatformKeyPresses(DriveAction action) {
+  uint32_t n = 0;
+  for (const std::string& k : BindingOf(action).keys) n += Input::Get().PressCount(k);
+  return n;
+}
+
 DriveInput ReadPlatformController() {
   const Input& input = Input::Get();
   if (input.Controllers().empty()) return {};

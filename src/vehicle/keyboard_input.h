@@ -2,6 +2,7 @@
 // are set by name as the platform sees them go down and up ("W", "Space").
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ class KeyboardDriveInput final : public DriveInputSource {
 
 // What the platform's keyboard holds now (the keys of the current bindings).
 DriveInput ReadPlatformKeyboard();
+// How many times the platform's keys of an action went down since the start.
+uint32_t PlatformKeyPresses(DriveAction action);
 // What the platform's first game controller holds now.
 DriveInput ReadPlatformController();
 

@@ -46,6 +46,8 @@ json Describe(VehicleController& v) {
               {"rpm", Round(v.Rpm(), 1)},
               {"fuel", Round(v.FuelLevel(), 0.001)},
               {"fuelCapacity", v.FuelCapacity()},
+              {"fuelRate", Round(v.FuelRate(), 0.001)},
+              {"fuelLow", v.FuelLow()},
               {"engine", v.EngineRunning()},
               {"indicator", int(v.GetDashboard().Indicator())},
               {"brake", Round(v.BrakeInput(), 0.01)},

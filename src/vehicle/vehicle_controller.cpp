@@ -215,7 +215,9 @@ void VehicleController::Drive(double dt) {
   bool drive = engine_.Running() && !gearbox_.Shifting() && !gearChange_;
   engine_.Update(dt, wheelRpm * gearbox_.Ratio(), drive ? accel : 0);
   if (engine_.Running()) {
-    tank_.Burn(dt, drive ? engine_.PowerKw(accel) : 0);
+    float load = drive ? engine_.PowerKw(accel) : 0;
+    lastLitresPerHour_ = FuelTank::LitresPerHour(spec_.powerKw, load, trailer_ != nullptr);
+    tank_.Burn(dt, lastLitresPerHour_);
     if (tank_.Empty()) StopEngine();
   }
 

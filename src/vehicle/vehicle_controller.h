@@ -54,6 +54,10 @@ class VehicleController : public engine::Component {
   float FuelLevel() const { return tank_.Level(); }
   void SetFuelLevel(float litres) { tank_.SetLevel(litres); }
   float FuelCapacity() const { return tank_.Capacity(); }
+  // The low-fuel lamp: lit below 15 % of the tank.
+  bool FuelLow() const { return tank_.Low(); }
+  // What the engine burnt in the last physics step, litres an hour (0 when off).
+  float FuelRate() const { return engine_.Running() ? lastLitresPerHour_ : 0; }
 
   bool EngineRunning() const { return engine_.Running(); }
   // Starting needs fuel; each change tells its listeners once.
@@ -132,6 +136,7 @@ class VehicleController : public engine::Component {
   float externalBrake_ = 0;
   uint64_t externalBrakeFrame_ = 0;
   float appliedBrake_ = 0;
+  float lastLitresPerHour_ = 0;
   float signedSpeedKmh_ = 0;
   float steerDeg_ = 0;
   float roughShare_ = 0;

@@ -14,6 +14,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/store/memory_pref_store.h"
+#include "engine/ui/canvas.h"
 #include "trip/big_map_view.h"
 #include "trip/driving_scene.h"
 #include "trip/driving_world.h"
@@ -172,6 +173,33 @@ TEST_F(GuidedTrip, TheMinimapKeepsTheTruckInItsMiddleHeadingUpAndTheBigMapIconFo
   engine::Vec2 now = view->truckIcon->Object().GetComponent<engine::ui::RectTransform>()->position;
   float span = std::max(SharedWorld().ground.size.x, SharedWorld().ground.size.z);
   EXPECT_NEAR(std::hypot(now.x - iconAt.x, now.y - iconAt.y), moved * view->Side() / span, 1.5f);
+}
+
+TEST_F(GuidedTrip, TheBigMapAndItsLegendFitTheScreenAtAnyWindowShape) {
+  manager->ShowBigMap();
+  auto* view = manager->panelManager.bigMapCamera->GetComponent<BigMapView>();
+  ASSERT_NE(view, nullptr);
+  auto* canvas = engine::ui::FindCanvas(view->Object());
+  ASSERT_NE(canvas, nullptr);
+  struct Shape {
+    int width, height;
+  };
+  for (Shape shape : {Shape{1280, 720}, Shape{2340, 1080}, Shape{1080, 2340}, Shape{1024, 1024}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    canvas->FitTo(shape.width, shape.height);
+    Frames(1);
+    engine::Vec2 screen = canvas->Size();
+    engine::ui::Rect map = view->map->CanvasRect(), legend = view->legend->CanvasRect();
+    for (engine::ui::Rect r : {map, legend}) {
+      EXPECT_GE(r.x, 0);
+      EXPECT_GE(r.y, 0);
+      EXPECT_LE(r.x + r.width, screen.x + 0.5f);
+      EXPECT_LE(r.y + r.height, screen.y + 0.5f);
+    }
+    EXPECT_NEAR(map.width, map.height, 0.5f);
+    EXPECT_LE(map.x + map.width, legend.x);  // side by side, not over each other
+    EXPECT_GT(map.width, 0.4f * std::min(screen.x, screen.y));
+  }
 }
 
 }  // namespace

@@ -82,6 +82,20 @@ TEST_F(PersonDrives, TheKeyboardDrivesSteersBrakesAndReverses) {
   Run("key up S");
 }
 
+TEST_F(PersonDrives, AKeyTappedWithinOneFrameStillPressesItsButton) {
+  Run("track");
+  Run("wait 1");
+  for (const char* line : {"key down L", "key up L", "key down C", "key up C", "frames 2"}) Run(line);
+  nlohmann::json v = Vehicle();
+  EXPECT_TRUE(v["lights"].get<bool>());
+  EXPECT_EQ(v["camera"], 1);
+  Run("key down L");
+  Run("wait 1");  // held: one press, not one a step
+  Run("key up L");
+  Run("frames 2");
+  EXPECT_FALSE(Vehicle()["lights"].get<bool>());
+}
+
 TEST_F(PersonDrives, TheHandbrakeHoldsTheTruckOnTheRamp) {
   Run("track");
   Run("wait 1");
@@ -213,6 +227,23 @@ TEST_F(PersonDrives, HandbrakeHornAndLightsButtons) {
   EXPECT_FALSE(v["horn"].get<bool>());
   EXPECT_FALSE(v["input"]["handbrake"].get<bool>());
   EXPECT_TRUE(v["lights"].get<bool>());
+}
+
+TEST_F(PersonDrives, ReturnPressesAttachOnlyWhileItIsShown) {
+  StartTrip();
+  Run("key down Return");
+  Run("frames 2");
+  Run("key up Return");
+  Run("frames 2");
+  EXPECT_FALSE(Run("trip")["coupled"].get<bool>()) << "away from the trailer there is nothing to attach";
+  // Into the attach zone of the pick-up site this seed chooses, facing as its trailer does.
+  ASSERT_EQ(Run("trip")["pickup"], "Cities/Leipzig/Transform/Pick-up sites/Leipzig pick-up 2");
+  Run("teleport 208 2142 180");
+  Run("wait 0.5");
+  Run("key down Return");  // a tap within one frame
+  Run("key up Return");
+  Run("frames 2");
+  EXPECT_TRUE(Run("trip")["coupled"].get<bool>());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/platform/gl_window.h"
@@ -84,6 +85,44 @@ struct EventPump::Impl {
   }
 };
 
+namespace {
+
+// The interface's keys. Alt+Enter and F11 switch fullscreen; the rest go to
+// the interface (editing, Tab, Escape and Enter for the topmost panel).
+// Held keys repeat for editing but not for the panel keys.
+void HandleKey(EventPump::Impl& m, const SDL_Keysym& key, bool repeat, bool& sizeChanged, bool& redraw) {
+  bool alt = (key.mod & KMOD_ALT) != 0;
+  bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+  if ((key.scancode == SDL_SCANCODE_F11 || (alt && enter)) && !repeat && m.window) {
+    m.window->ToggleFullscreen();
+    sizeChanged = redraw = true;
+    return;
+  }
+  bool shift = (key.mod & KMOD_SHIFT) != 0;
+  switch (key.scancode) {
+    case SDL_SCANCODE_BACKSPACE: m.ui.KeyPressed(ui::EditKey::Backspace); break;
+    case SDL_SCANCODE_DELETE: m.ui.KeyPressed(ui::EditKey::Delete); break;
+    case SDL_SCANCODE_LEFT: m.ui.KeyPressed(ui::EditKey::Left); break;
+    case SDL_SCANCODE_RIGHT: m.ui.KeyPressed(ui::EditKey::Right); break;
+    case SDL_SCANCODE_HOME: m.ui.KeyPressed(ui::EditKey::Home); break;
+    case SDL_SCANCODE_END: m.ui.KeyPressed(ui::EditKey::End); break;
+    case SDL_SCANCODE_TAB:
+      if (!repeat) m.ui.KeyPressed(shift ? ui::EditKey::BackTab : ui::EditKey::Tab);
+      break;
+    case SDL_SCANCODE_ESCAPE:
+      if (!repeat) m.ui.KeyPressed(ui::EditKey::Escape);
+      break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      if (!repeat) m.ui.KeyPressed(ui::EditKey::Enter);
+      break;
+    default: break;
+  }
+  redraw = true;
+}
+
+}  // namespace
+
 EventPump::EventPump(Input& input, ui::EventSystem& ui, GlWindow* window)
     : impl_(new Impl{input, ui, window, {}, nullptr, nullptr, false}) {
   SDL_StopTextInput();
@@ -147,22 +186,14 @@ bool EventPump::Pump() {
           redraw_ = true;
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           m.input.Clear();  // keys let go elsewhere would stay held
+          m.ui.ReleaseAll();
         }
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         bool down = e.type == SDL_KEYDOWN;
         m.input.SetKey(int(e.key.keysym.scancode), down);
-        if (down && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11 && m.window) {
-          m.window->ToggleFullscreen();
-          sizeChanged_ = redraw_ = true;
-        }
-        if (down) {
-          if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) m.ui.KeyPressed(ui::EditKey::Backspace);
-          if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
-            m.ui.KeyPressed(ui::EditKey::Enter);
-          if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) m.ui.KeyPressed(ui::EditKey::Escape);
-        }
+        if (down) HandleKey(m, e.key.keysym, e.key.repeat != 0, sizeChanged_, redraw_);
         break;
       }
       case SDL_TEXTINPUT: m.ui.TextTyped(e.text.text); break;
@@ -210,10 +241,13 @@ bool EventPump::Pump() {
       case SDL_CONTROLLERBUTTONUP:
         if (Controller* c = m.Find(e.cbutton.which); c && e.cbutton.button < size_t(PadButton::Count))
           c->buttons[e.cbutton.button] = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) m.input.NoteDevice(InputDevice::Controller);
         break;
       case SDL_CONTROLLERAXISMOTION:
         if (Controller* c = m.Find(e.caxis.which); c && e.caxis.axis < size_t(PadAxis::Count))
           c->axes[e.caxis.axis] = std::max(-1.0f, float(e.caxis.value) / 32767.0f);
+        // A stick or trigger pushed well past its rest, not drift.
+        if (std::abs(e.caxis.value) > 16000) m.input.NoteDevice(InputDevice::Controller);
         break;
       case SDL_CONTROLLERSENSORUPDATE:
         if (Controller* c = m.Find(e.csensor.which)) {

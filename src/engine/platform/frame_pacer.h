@@ -9,7 +9,7 @@ namespace engine::platform {
 
 class FramePacer {
  public:
-  explicit FramePacer(double maxFramesPerSecond, double idleFramesPerSecond = 20, int idleAfterFrames = 8);
+  explicit FramePacer(double maxFramesPerSecond, double idleFramesPerSecond = 10, int idleAfterFrames = 8);
 
   // Seconds the frame just run may last in all, given whether it drew.
   double FrameSeconds(bool drew);

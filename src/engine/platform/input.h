@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +35,25 @@ struct Controller {
   Vec3 accel;  // m/s², gravity included
 };
 
+// What the player last worked the game with: texts name its keys or buttons.
+// A mouse counts as touch: both press the buttons on the screen.
+enum class InputDevice { Keyboard, Controller, Touch };
+
 class Input {
  public:
   static Input& Get();
 
+  InputDevice LastDevice() const { return lastDevice_; }
+  void NoteDevice(InputDevice d) { lastDevice_ = d; }
+
   // Keys by name as printed on them: "W", "Space", "Left", "Return", "F11".
   bool Held(std::string_view key) const;
   bool PressedThisFrame(std::string_view key) const;
+  // The name of a key first pressed this frame ("W", "Space"), else empty.
+  std::string KeyPressedThisFrame() const;
+  // How many times the key went down since the start: a tap shorter than a
+  // frame still counts once.
+  uint32_t PressCount(std::string_view key) const;
   // -1..1 from the arrows or A/D (W/S) and the first controller's left stick.
   float Horizontal() const;
   float Vertical() const;
@@ -82,10 +95,12 @@ class Input {
  private:
   static constexpr size_t kKeys = 512;
   std::bitset<kKeys> held_, pressed_;
+  std::array<uint32_t, kKeys> presses_{};
   Vec2 mouse_;
   std::array<bool, 4> mouseButtons_{};
   std::vector<Touch> touches_;
   std::vector<Controller> controllers_;
+  InputDevice lastDevice_ = InputDevice::Keyboard;
   bool deviceGyro_ = false;
   Vec3 deviceGyroRates_;
   bool deviceAccel_ = false;

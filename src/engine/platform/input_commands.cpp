@@ -89,7 +89,10 @@ void RegisterInputCommands(Console& console, std::function<bool()> startQueue) {
   // Lives with the console; the pad itself goes with SDL when the run ends.
   auto pad = std::make_shared<ConsolePad>();
 
-  console.Register("key", "key down|up NAME", [ready](const CommandArgs& a) {
+  // The modifier keys held down by earlier `key down`s go with every key
+  // event, as a keyboard's do (Shift+Tab, Alt+Enter).
+  auto mods = std::make_shared<Uint16>(0);
+  console.Register("key", "key down|up NAME", [ready, mods](const CommandArgs& a) {
     a.ExpectAtMost(2, "key down|up NAME");
     bool down = DownOrUp(a, 0, "key down|up NAME");
     const std::string& name = a.Word(1, "NAME");
@@ -102,6 +105,18 @@ void RegisterInputCommands(Console& console, std::function<bool()> startQueue) {
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.scancode = code;
     e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    Uint16 mod = 0;
+    switch (code) {
+      case SDL_SCANCODE_LSHIFT: mod = KMOD_LSHIFT; break;
+      case SDL_SCANCODE_RSHIFT: mod = KMOD_RSHIFT; break;
+      case SDL_SCANCODE_LCTRL: mod = KMOD_LCTRL; break;
+      case SDL_SCANCODE_RCTRL: mod = KMOD_RCTRL; break;
+      case SDL_SCANCODE_LALT: mod = KMOD_LALT; break;
+      case SDL_SCANCODE_RALT: mod = KMOD_RALT; break;
+      default: break;
+    }
+    *mods = down ? Uint16(*mods | mod) : Uint16(*mods & ~mod);
+    e.key.keysym.mod = *mods;
     Push(e);
     return nlohmann::json{{"key", SDL_GetScancodeName(code)}, {"down", down}};
   });

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -18,6 +20,34 @@
 #include "engine/ui/event_system.h"
 
 namespace engine::platform {
+namespace {
+
+// Notes when frames go up, for measuring start-up from outside.
+class FrameTimes {
+ public:
+  explicit FrameTimes(const std::string& path) {
+    if (path.empty()) return;
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) Log::Error("Cannot write the frame times to '{}'", path);
+  }
+  ~FrameTimes() {
+    if (file_) std::fclose(file_);
+  }
+  FrameTimes(const FrameTimes&) = delete;
+  FrameTimes& operator=(const FrameTimes&) = delete;
+  void Presented() {
+    if (!file_) return;
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    std::fprintf(file_, "%lld\n", static_cast<long long>(ns.count()));
+    std::fflush(file_);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace
 
 int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   std::unique_ptr<SdlSession> sdl;
@@ -25,7 +55,14 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   std::unique_ptr<render::Renderer> renderer;
   try {
     sdl = std::make_unique<SdlSession>(false);
-    window = std::make_unique<GlWindow>(options.title, LoadWindowSettings(options.dataDir), false);
+    WindowSettings settings = LoadWindowSettings(options.dataDir);
+    if (options.width > 0 && options.height > 0) {
+      settings.width = options.width;
+      settings.height = options.height;
+      settings.fullscreen = false;
+    }
+    window = std::make_unique<GlWindow>(options.title, settings, false);
+    window->SetIcon(options.icon);
     renderer = std::make_unique<render::Renderer>();
   } catch (const std::exception& e) {
     std::cerr << "longhaul: cannot start: " << e.what() << "\n";
@@ -41,10 +78,15 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   int width = 0, height = 0;
   window->DrawableSize(width, height);
   events.SetWindowSize(width, height);
-  if (renderer->Render(engine, width, height, true)) window->Present();
+  FrameTimes frameTimes(options.frameTimesPath);
+  if (renderer->Render(engine, width, height, true)) {
+    window->Present();
+    frameTimes.Presented();
+  }
   Log::Info("First frame drawn at {} x {}", width, height);
 
   sdl->StartDevices(true);
+  renderer->Prepare();
   AudioDevice audio;
   pump.StartDevices();
   Log::Write(LogLevel::Info, NetworkReachable() ? "Network: reachable" : "Network: none; the game plays offline");
@@ -77,6 +119,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       drew = true;
     } else if (renderer->Render(engine, width, height, pump.TakeRedraw())) {
       window->Present();
+      frameTimes.Presented();
       drew = true;
     }
     if (options.quitAfterSeconds > 0 && elapsed >= options.quitAfterSeconds) running = false;

@@ -45,7 +45,12 @@ std::string FindFontFile(const std::string& fileName) {
   std::vector<fs::path> candidates;
   char exe[4096] = {};
   ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n > 0) candidates.push_back(fs::path(std::string(exe, size_t(n))).parent_path() / "assets" / "fonts" / fileName);
+  if (n > 0) {
+    fs::path dir = fs::path(std::string(exe, size_t(n))).parent_path();
+    candidates.push_back(dir / "assets" / "fonts" / fileName);
+    // Where `cmake --install` puts them beside PREFIX/bin.
+    candidates.push_back(dir.parent_path() / "share" / "longhaul" / "assets" / "fonts" / fileName);
+  }
   candidates.push_back(fs::path(LONGHAUL_BUILD_ASSETS) / "fonts" / fileName);
   candidates.push_back(fs::path("/usr/share/fonts/truetype/dejavu") / fileName);
   for (const auto& c : candidates) {

@@ -117,8 +117,17 @@ void FrameCache::BeginRepair(const PixelRect& rect) {
 
 void FrameCache::EndRepair() {
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window_));
-  CopyTexture(frame_.texture);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(window_));
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  if (samples == 0) {
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window_));
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(window_));
+    CopyTexture(frame_.texture);
+  }
 }
 
 }  // namespace engine::render

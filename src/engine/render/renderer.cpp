@@ -72,6 +72,10 @@ bool Renderer::Render(Engine& engine, int width, int height, bool force) {
   return true;
 }
 
+void Renderer::Prepare() {
+  if (!scene_) scene_ = std::make_unique<SceneRenderer>(*textures_);
+}
+
 bool Renderer::Repair(int width, int height) {
   if (!cache_ || !cache_->Holds(width, height)) return false;
   std::optional<PixelBox> changed = ui_->ChangedSinceDrawn();

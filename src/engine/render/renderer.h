@@ -44,6 +44,9 @@ class Renderer {
   // the last drawn frame (or `force`). Returns whether it drew; the caller
   // presents the frame only then.
   bool Render(Engine& engine, int width, int height, bool force = false);
+  // Compiles the 3D shaders ahead of the first camera, in a pause after the
+  // first frame (the launch screen) rather than on the first 3D frame.
+  void Prepare();
   // Forgets the last frame, so the next Render draws (window shown again).
   void Invalidate() { lastHash_ = lastSceneHash_ = 0; }
   // Draws the current frame and writes it as a PNG; throws RenderError on failure.

@@ -142,8 +142,13 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha, cons
   Placement here{};
   const Placement* placed = parent;
   if (rt) {
-    here = parent ? Placement{rt->Resolve(parent->rect), parent->scale * rt->animScale}
-                  : Placement{rt->CanvasRect(), rt->CombinedScale()};
+    if (parent) {
+      here = {rt->PlaceIn(parent->rect, parent->spans, canvas_), parent->scale * rt->animScale,
+              rt->SpansIn(parent->spans)};
+    } else {
+      here.rect = rt->CanvasRect(here.spans);
+      here.scale = rt->CombinedScale();
+    }
     placed = &here;
     const ui::Rect& r = here.rect;
     float x0 = r.x * canvasScale, y0 = r.y * canvasScale;
@@ -258,6 +263,7 @@ uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
     widgets_ = 0;
     for (ui::Canvas* canvas : ui::ShownCanvases(engine)) {
       canvas->FitTo(width, height);
+      canvas_ = canvas;
       for (auto& child : canvas->Object().Children()) BuildObject(*child, canvas->Scale(), 1.0f, nullptr);
     }
     // The atlas started over while laying out: lay out again with the new one.

@@ -61,9 +61,11 @@ class UiRenderer {
   struct Placement {
     ui::Rect rect;
     float scale;
+    bool spans;  // across the canvas's whole width: its boxes keep to the safe area
   };
   // `parent`: the nearest widget above, or nullptr to look it up.
   void BuildObject(GameObject& o, float canvasScale, float alpha, const Placement* parent);
+  const ui::Canvas* canvas_ = nullptr;  // the canvas being built
   // The widget components of an object.
   struct Parts {
     ui::RectTransform* rect;

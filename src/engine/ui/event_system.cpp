@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/panel_keys.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -79,6 +80,7 @@ bool EventSystem::PointerPressed(Vec2 point, long long pointer) {
   if (InputField* f = Live(focused_); f && f != field) f->Unfocus();
   focused_ = nullptr;
   Held& held = held_[pointer];
+  LetGo(pointer, held);  // a press with no release before it (a lost event)
   held = {};
   auto* target = dynamic_cast<PointerTarget*>(hit.interactable);
   if (auto* button = dynamic_cast<Button*>(hit.interactable); button && button->Pressable()) {
@@ -119,6 +121,16 @@ bool EventSystem::PointerReleased(Vec2 point, bool touch, long long pointer) {
   return took;
 }
 
+void EventSystem::LetGo(long long pointer, const Held& held) {
+  if (Button* button = Live(held.button)) button->SetHeld(false);
+  if (PointerTarget* t = LiveTarget(held.target)) t->PointerUp(pointer);
+}
+
+void EventSystem::ReleaseAll() {
+  for (auto& [pointer, held] : held_) LetGo(pointer, held);
+  held_.clear();
+}
+
 InputField* EventSystem::Focused() {
   InputField* f = Live(focused_);
   if (!f || !f->Focused()) focused_ = nullptr;
@@ -129,17 +141,50 @@ void EventSystem::TextTyped(const std::string& utf8) {
   if (InputField* f = Focused()) f->Insert(utf8);
 }
 
-void EventSystem::KeyPressed(EditKey key) {
+bool EventSystem::MoveFocus(bool forward) {
+  // The shown, editable fields of the topmost canvas that has any, in tree order.
+  std::vector<Canvas*> canvases = ShownCanvases(engine_);
+  std::vector<InputField*> fields;
+  for (auto it = canvases.rbegin(); it != canvases.rend() && fields.empty(); ++it) {
+    std::vector<InputField*> all;
+    (*it)->Object().GetComponentsInChildren(all, false);
+    for (InputField* f : all)
+      if (f->Editable() && f->Object().ActiveInHierarchy()) fields.push_back(f);
+  }
+  if (fields.empty()) return false;
+  InputField* current = Focused();
+  size_t next = forward ? 0 : fields.size() - 1;
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (fields[i] == current) next = forward ? (i + 1) % fields.size() : (i + fields.size() - 1) % fields.size();
+  if (current) current->Unfocus();
+  focused_ = fields[next]->Focus() ? fields[next] : nullptr;
+  return true;
+}
+
+bool EventSystem::KeyPressed(EditKey key) {
+  if (key == EditKey::Tab || key == EditKey::BackTab) return MoveFocus(key == EditKey::Tab);
   InputField* f = Focused();
-  if (!f) return;
+  if (!f) {
+    if (key == EditKey::Escape) return PressPanelKey(engine_, PanelKey::Back) != nullptr;
+    if (key == EditKey::Enter) return PressPanelKey(engine_, PanelKey::Confirm) != nullptr;
+    return false;
+  }
   switch (key) {
     case EditKey::Backspace: f->Backspace(); break;
+    case EditKey::Delete: f->Delete(); break;
+    case EditKey::Left: f->MoveCursor(InputField::Move::Left); break;
+    case EditKey::Right: f->MoveCursor(InputField::Move::Right); break;
+    case EditKey::Home: f->MoveCursor(InputField::Move::Home); break;
+    case EditKey::End: f->MoveCursor(InputField::Move::End); break;
     case EditKey::Enter:
     case EditKey::Escape:
       f->Unfocus();
       focused_ = nullptr;
       break;
+    case EditKey::Tab:
+    case EditKey::BackTab: break;
   }
+  return true;
 }
 
 }  // namespace engine::ui

@@ -19,7 +19,10 @@ class InputField;
 class PointerTarget;
 class Slider;
 
-enum class EditKey { Backspace, Enter, Escape };
+// The keys the interface reads: editing keys go to the focused input field;
+// without one, Escape and Enter press the topmost panel's back and main
+// buttons (see PanelKeys), and Tab / Shift+Tab move between input fields.
+enum class EditKey { Backspace, Delete, Enter, Escape, Tab, BackTab, Left, Right, Home, End };
 
 class EventSystem {
  public:
@@ -37,8 +40,11 @@ class EventSystem {
   bool PointerPressed(Vec2 point, long long pointer = kMouse);
   // A finger lifted leaves nothing hovered; a mouse button released does.
   bool PointerReleased(Vec2 point, bool touch = false, long long pointer = kMouse);
+  // Lets go of everything every pointer holds (the window lost focus).
+  void ReleaseAll();
   void TextTyped(const std::string& utf8);
-  void KeyPressed(EditKey key);
+  // Returns true when the interface used the key.
+  bool KeyPressed(EditKey key);
 
   // The input field being edited (platforms show the on-screen keyboard).
   InputField* Focused();
@@ -51,6 +57,7 @@ class EventSystem {
   T* Live(T* widget);
   void UpdateHover(Vec2 point);
   void DragSlider(Slider& slider, Vec2 point);
+  bool MoveFocus(bool forward);
 
   Engine& engine_;
   int width_ = 1920, height_ = 1080;
@@ -61,6 +68,7 @@ class EventSystem {
     Component* target = nullptr;  // a PointerTarget
   };
   PointerTarget* LiveTarget(Component* target);
+  void LetGo(long long pointer, const Held& held);
   Button* hovered_ = nullptr;
   std::map<long long, Held> held_;
   InputField* focused_ = nullptr;
