@@ -33,7 +33,18 @@ class HudLayout : public app::test::GameTest {
     for (const auto& child : Hud().Children()) {
       const std::string& name = child->Name();
       if (!child->ActiveInHierarchy() || name == "CabDashboard" || name.rfind("Learing", 0) == 0) continue;
-      if (auto* rect = child->GetComponent<ui::RectTransform>()) out.emplace_back(name, rect->CanvasRect());
+      auto* rect = child->GetComponent<ui::RectTransform>();
+      if (!rect) continue;
+      ui::Rect box = rect->CanvasRect();
+      out.emplace_back(name, box);
+      // A part that reaches out of its widget (the guidance strip under the minimap) counts on its own.
+      for (const auto& part : child->Children()) {
+        auto* r = part->GetComponent<ui::RectTransform>();
+        if (!r || !part->ActiveInHierarchy()) continue;
+        ui::Rect p = r->CanvasRect();
+        bool inside = p.x >= box.x && p.y >= box.y && p.x + p.width <= box.x + box.width && p.y + p.height <= box.y + box.height;
+        if (!inside) out.emplace_back(name + "/" + part->Name(), p);
+      }
     }
     return out;
   }
@@ -59,7 +70,7 @@ TEST_F(HudLayout, NoControlCoversAnotherInAnyState) {
         auto shown = Shown();
         for (size_t i = 0; i < shown.size(); ++i)
           for (size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+            EXPECT_FALSE(shown[j].first.rfind(shown[i].first + "/", 0) != 0 && Overlap(shown[i].second, shown[j].second))
                 << w << "x" << h << (wheel ? " wheel" : " buttons") << " with " << action << ": " << shown[i].first
                 << " covers " << shown[j].first;
       }
