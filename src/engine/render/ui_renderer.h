@@ -96,6 +96,7 @@ class UiRenderer {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::vector<UiPiece> pieces_;
+  PixelBox pieceBox_;  // what the quads since the last piece cover
   std::vector<Vertex> builtVertices_;  // the previous build, to compare with
   std::vector<Batch> builtBatches_;
   std::vector<UiPiece> builtPieces_;
