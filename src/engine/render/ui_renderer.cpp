@@ -211,16 +211,19 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha, cons
 const UiRenderer::Parts& UiRenderer::PartsOf(const GameObject& o) {
   // Looked up once while the tree keeps its shape: adding a component or
   // creating, destroying or moving an object changes the tree's version.
+  // They are kept in the order the objects were visited, which stays the
+  // same from frame to frame; an object found elsewhere is looked up again.
   if (partsVersion_ != detail::treeVersion) {
     parts_.clear();
     partsVersion_ = detail::treeVersion;
   }
-  auto [it, added] = parts_.try_emplace(&o);
-  if (added) {
-    it->second = {o.GetComponent<ui::RectTransform>(), o.GetComponent<ui::Image>(), o.GetComponent<ui::Button>(),
-                  o.GetComponent<ui::InputField>(), o.GetComponent<ui::Text>()};
-  }
-  return it->second;
+  size_t i = partsNext_++;
+  if (i < parts_.size() && parts_[i].object == &o) return parts_[i];
+  Parts p{&o, o.GetComponent<ui::RectTransform>(), o.GetComponent<ui::Image>(), o.GetComponent<ui::Button>(),
+          o.GetComponent<ui::InputField>(), o.GetComponent<ui::Text>()};
+  if (i < parts_.size()) return parts_[i] = p;
+  parts_.push_back(p);
+  return parts_.back();
 }
 
 void UiRenderer::EndPiece(const void* widget, size_t first, const Picture* picture) {
@@ -254,6 +257,7 @@ uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
     batches_.clear();
     pieces_.clear();
     pieceBox_ = {};
+    partsNext_ = 0;
     widgets_ = 0;
     for (ui::Canvas* canvas : ui::ShownCanvases(engine)) {
       canvas->FitTo(width, height);

@@ -66,6 +66,7 @@ class UiRenderer {
   void BuildObject(GameObject& o, float canvasScale, float alpha, const Placement* parent);
   // The widget components of an object.
   struct Parts {
+    const GameObject* object;
     ui::RectTransform* rect;
     ui::Image* image;
     ui::Button* button;
@@ -101,7 +102,8 @@ class UiRenderer {
   std::vector<Batch> builtBatches_;
   std::vector<UiPiece> builtPieces_;
   uint64_t content_ = 0;
-  std::unordered_map<const GameObject*, Parts> parts_;
+  std::vector<Parts> parts_;
+  size_t partsNext_ = 0;
   uint64_t partsVersion_ = ~uint64_t(0);
   std::vector<UiPiece> drawnPieces_;
   std::vector<Vertex> drawnVertices_;
