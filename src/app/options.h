@@ -11,6 +11,8 @@ namespace app {
 struct Options {
   bool headless = false;           // no window, GL or audio; virtual clock
   bool render = false;             // headless, but draw offscreen (screenshots)
+  int renderWidth = 1280;          // with --render: the offscreen frame's size in pixels
+  int renderHeight = 720;
   bool track = false;              // open the vehicle test track
   std::string dataDir;             // empty: the XDG data directory
   std::optional<uint64_t> seed;    // shared random generator seed

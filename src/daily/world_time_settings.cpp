@@ -33,16 +33,32 @@ std::optional<std::string> ReadWorldTimeEndpoint(const std::filesystem::path& fi
   std::string endpoint = it->get<std::string>();
   if (std::optional<std::string> wrong = engine::net::CheckHttpUrl(endpoint)) {
     engine::Log::Warning("Settings file '{}': worldTimeEndpoint {} is refused: {}; the built-in endpoint is used",
-                         file.string(), nlohmann::json(endpoint).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), *wrong);
+                         file.string(), nlohmann::json(engine::net::WithoutCredentials(endpoint)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), *wrong);
     return std::nullopt;
   }
   return endpoint;
 }
 
+bool SettingsMayNameEndpoint() {
+#ifdef LONGHAUL_DEV_ENDPOINT
+  return true;
+#else
+  return false;
+#endif
+}
+
 void ApplyWorldTimeSettings(const std::filesystem::path& dataDir) {
+  // A player's own file must not choose the clock that pays the daily
+  // rewards and the driver jobs: only development builds read it.
+  if (!SettingsMayNameEndpoint()) {
+    SetWorldTimeEndpoint(std::string());
+    return;
+  }
   std::optional<std::string> endpoint = ReadWorldTimeEndpoint(dataDir / kSettingsFileName);
   SetWorldTimeEndpoint(endpoint.value_or(std::string()));
-  if (endpoint) engine::Log::Info("World time: using the endpoint {} from the settings file", WorldTimeEndpoint());
+  if (endpoint)
+    engine::Log::Info("World time: using the endpoint {} from the settings file",
+                      engine::net::WithoutCredentials(WorldTimeEndpoint()));
 }
 
 }  // namespace daily

@@ -3,6 +3,8 @@
 //
 //   { "worldTimeEndpoint": "https://time.example.org" }
 //
+// Only a development build (configured with LONGHAUL_DEV_ENDPOINT) reads it;
+// any other build always uses the compiled-in endpoint.
 // The file is optional and only read, never written. A file that cannot be
 // read or is not a JSON object, or an endpoint that is not an http(s) URL, is
 // reported in the log and ignored.
@@ -18,6 +20,9 @@ inline constexpr const char* kSettingsFileName = "settings.json";
 
 // The endpoint the file names, if it names a usable one.
 std::optional<std::string> ReadWorldTimeEndpoint(const std::filesystem::path& settingsFile);
+
+// Whether this build lets the settings file name the endpoint.
+bool SettingsMayNameEndpoint();
 
 // Uses the endpoint of `dataDir`'s settings file, else the compiled-in one.
 void ApplyWorldTimeSettings(const std::filesystem::path& dataDir);

@@ -10,6 +10,7 @@
 #include "data/catalogue_check.h"
 #include "engine/core/file_read.h"
 #include "data/pictures.h"
+#include "engine/core/printable_text.h"
 
 namespace data {
 namespace {
@@ -249,7 +250,7 @@ json ParseJson(std::string_view text) {
     // Turn the byte offset into a line number a writer can find.
     size_t line = 1;
     for (size_t i = 0; i < std::min(e.byte, text.size()); ++i) line += text[i] == '\n';
-    throw ContentError("not valid JSON near line " + std::to_string(line) + " (" + e.what() + ")");
+    throw ContentError("not valid JSON near line " + std::to_string(line) + " (" + engine::PrintableText(e.what()) + ")");
   }
 }
 

@@ -5,6 +5,10 @@
 
 #include "garage/garage_manager.h"
 
+#include "data/data_pool.h"
+#include "data/stored_amount.h"
+#include "engine/store/store_transaction.h"
+
 namespace garage {
 
 using Category = MyEnums::ModifiedState;
@@ -297,10 +301,13 @@ void GarageManager::ModifiedBuy() {
   if (shop.BuyState() != MyEnums::BuyState::Buy) {
     SaveModifiedIndex();
   } else if (save.Money() >= float(shop.BuyMoney())) {
-    save.SetMoney(save.Money() - float(shop.BuyMoney()));
-    orderUI.SetMoney();
+    // The price and the fitted part are stored together, or neither is.
+    engine::store::StoreTransaction purchase(data::DataPool::Instance().Store());
+    save.SetMoney(data::AddAmount(save.Money(), -int64_t(shop.BuyMoney())));
     shop.SelectButton();
     SaveModifiedIndex();
+    purchase.Commit();
+    orderUI.SetMoney();
   } else {
     insufficientMoneyPanel->SetActive(true);
   }
@@ -336,3 +343,4 @@ void GarageManager::ModifiedPlateComplate(bool value) {
 }
 
 }  // namespace garage
+

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/net/reachability.h"
+#include "engine/store/store_transaction.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -323,7 +324,11 @@ void JobsControl::SetJobDriver(int32_t panelIndex) {
   if (auto* ads = Ads()) ads->ShowReward(ads::RewardState::None);
   int32_t driver = slot.DriverIndex();
   int32_t fast = gameResource->Drivers.at(size_t(driver)).Fast;
-  dataPool->Drivers().driverMission.SetJob(driver, job->Money, WorldNow(), DriverJobTime(job->Time, fast));
+  {
+    engine::store::StoreTransaction handOver(dataPool->Store());
+    dataPool->Drivers().driverMission.SetJob(driver, job->Money, WorldNow(), DriverJobTime(job->Time, fast));
+    handOver.Commit();
+  }
   selectDrive.GoHome();
   orderUI.OpenFromJob();
 }

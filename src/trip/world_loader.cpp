@@ -7,6 +7,8 @@
 
 #include "engine/core/file_read.h"
 
+#include "engine/core/printable_text.h"
+
 namespace trip {
 namespace {
 

@@ -56,6 +56,18 @@ Vec3 Input::Gyro() const {
   return {};
 }
 
+bool Input::HasAccelerometer() const {
+  return deviceAccel_ ||
+         std::any_of(controllers_.begin(), controllers_.end(), [](const Controller& c) { return c.hasAccel; });
+}
+
+Vec3 Input::Acceleration() const {
+  if (deviceAccel_) return deviceAccelValue_;
+  for (const Controller& c : controllers_)
+    if (c.hasAccel) return c.accel;
+  return {};
+}
+
 void Input::BeginFrame() { pressed_.reset(); }
 
 void Input::SetKey(int scancode, bool down) {

@@ -1,6 +1,7 @@
 // What the player is pressing: keyboard, mouse, fingers, game controllers
 // and the gyro sensor. One per process; the platform fills it from the
-// window's events before each frame. Headless runs leave it empty.
+// window's events before each frame (headless runs too: their SDL event
+// queue carries what the console's input commands push).
 #pragma once
 
 #include <array>
@@ -29,6 +30,8 @@ struct Controller {
   std::array<float, size_t(PadAxis::Count)> axes{};  // sticks -1..1 (y down), triggers 0..1
   bool hasGyro = false;
   Vec3 gyro;  // rad/s
+  bool hasAccel = false;
+  Vec3 accel;  // m/s², gravity included
 };
 
 class Input {
@@ -52,6 +55,10 @@ class Input {
   // The gyro of the first controller or device sensor that has one.
   bool HasGyro() const;
   Vec3 Gyro() const;
+  // The accelerometer of the device, else of the first controller that has
+  // one (m/s², gravity included): what tilt steering reads.
+  bool HasAccelerometer() const;
+  Vec3 Acceleration() const;
 
   // Filled by the platform.
   void BeginFrame();
@@ -66,6 +73,10 @@ class Input {
     deviceGyro_ = present;
     deviceGyroRates_ = rates;
   }
+  void SetDeviceAccel(bool present, Vec3 value) {
+    deviceAccel_ = present;
+    deviceAccelValue_ = value;
+  }
   void Clear();
 
  private:
@@ -77,6 +88,8 @@ class Input {
   std::vector<Controller> controllers_;
   bool deviceGyro_ = false;
   Vec3 deviceGyroRates_;
+  bool deviceAccel_ = false;
+  Vec3 deviceAccelValue_;
 };
 
 }  // namespace engine::platform

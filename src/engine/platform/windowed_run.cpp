@@ -65,7 +65,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   if (options.beforeFirstFrame)
     if (int status = options.beforeFirstFrame(); status != 0) return status;
   ui::EventSystem events(engine);
-  EventPump pump(Input::Get(), events, *window);
+  EventPump pump(Input::Get(), events, window.get());
 
   // The first frame goes up before anything slow (audio, controllers) starts.
   int width = 0, height = 0;
@@ -92,6 +92,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   while (running) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     running = pump.Pump();
+    if (running && options.betweenFrames && !options.betweenFrames()) running = false;
     engine.Frame();
     window->DrawableSize(width, height);
     if (pump.SizeChanged()) {

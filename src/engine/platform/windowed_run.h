@@ -25,6 +25,8 @@ struct WindowedRunOptions {
   // (the game finishes loading there, so the two overlap). A non-zero
   // status ends the run with it.
   std::function<int()> beforeFirstFrame;
+  // Runs between frames (the windowed console); returning false ends the run.
+  std::function<bool()> betweenFrames;
 };
 
 // Returns the process exit status: 0 after the window is closed, 1 when no

@@ -1,0 +1,32 @@
+// The trip HUD's on-screen driving controls: GAS, BRAKE and the steering
+// buttons act while held (by the mouse or any finger), the steering wheel of
+// wheel mode, the handbrake and horn (held) and the lights (a press). The
+// HUD's HeldControlsLink hands what they hold to the truck every frame.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine::ui {
+class DragWheel;
+class HoldButton;
+}  // namespace engine::ui
+
+namespace trip {
+
+class HeldControlsLink : public engine::Component {
+ public:
+  engine::ui::HoldButton* gas = nullptr;
+  engine::ui::HoldButton* brake = nullptr;
+  engine::ui::HoldButton* left = nullptr;
+  engine::ui::HoldButton* right = nullptr;
+  engine::ui::HoldButton* handbrake = nullptr;
+  engine::ui::HoldButton* horn = nullptr;
+  engine::ui::DragWheel* wheel = nullptr;
+
+  void OnUpdate() override;
+};
+
+// Adds the controls to the HUD object `hud`.
+void BuildHeldControls(engine::GameObject& hud);
+
+}  // namespace trip
