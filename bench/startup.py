@@ -124,8 +124,12 @@ def floor_run(screen, floor):
 
 
 def frame_times(path):
-    with open(path) as f:
-        return [int(l) for l in f if l.strip()]
+    """When each frame went up; none when the game wrote no file (a build without --frame-times)."""
+    try:
+        with open(path) as f:
+            return [int(l) for l in f if l.strip()]
+    except FileNotFoundError:
+        return []
 
 
 def settled(times, start, quiet_ns=400_000_000):

@@ -19,33 +19,42 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
   return Mat4::Perspective(fieldOfViewDeg, aspect > 0 ? aspect : 1, nearClip, farClip);
 }
 
+namespace {
+
+// Every camera of the loaded scenes' active subtrees, in tree order. The
+// renderer asks twice a frame; the list is walked again only when the tree
+// changed shape (a component added, an object shown, hidden, made, moved or
+// destroyed).
+const std::vector<Camera*>& CamerasInTree() {
+  static std::vector<Camera*> cameras;
+  static const Engine* engine = nullptr;
+  static uint64_t version = ~uint64_t(0);
+  if (version != detail::treeVersion || engine != &Engine::Current()) {
+    version = detail::treeVersion;
+    engine = &Engine::Current();
+    cameras.clear();
+    std::vector<GameObject*> roots;
+    Engine::Current().Scenes().Roots(roots);
+    for (GameObject* r : roots) r->GetComponentsInChildren(cameras);
+  }
+  return cameras;
+}
+
+}  // namespace
+
 Camera* FindMainCamera() {
   if (!Engine::Exists()) return nullptr;
-  std::vector<GameObject*> roots;
-  Engine::Current().Scenes().Roots(roots);
   Camera* best = nullptr;
-  std::vector<Camera*> found;
-  for (GameObject* r : roots) {
-    found.clear();
-    r->GetComponentsInChildren(found);
-    for (Camera* c : found)
-      if (c->IsActiveAndEnabled() && !c->IsInset() && (!best || c->depth > best->depth)) best = c;
-  }
+  for (Camera* c : CamerasInTree())
+    if (c->IsActiveAndEnabled() && !c->IsInset() && (!best || c->depth > best->depth)) best = c;
   return best;
 }
 
 void FindInsetCameras(std::vector<Camera*>& out) {
   out.clear();
   if (!Engine::Exists()) return;
-  std::vector<GameObject*> roots;
-  Engine::Current().Scenes().Roots(roots);
-  std::vector<Camera*> found;
-  for (GameObject* r : roots) {
-    found.clear();
-    r->GetComponentsInChildren(found);
-    for (Camera* c : found)
-      if (c->IsActiveAndEnabled() && c->IsInset() && c->viewportWidth > 0 && c->viewportHeight > 0) out.push_back(c);
-  }
+  for (Camera* c : CamerasInTree())
+    if (c->IsActiveAndEnabled() && c->IsInset() && c->viewportWidth > 0 && c->viewportHeight > 0) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 

@@ -127,8 +127,12 @@ void UiRenderer::Quad(float x0, float y0, float x1, float y1, float u0, float v0
   b.x = x1; b.u = u1; b.lx = w;
   d.x = x1; d.y = y1; d.u = u1; d.v = v1; d.lx = w; d.ly = h;
   e.y = y1; e.v = v1; e.ly = h;
-  vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+  size_t at = vertices_.size();
+  vertices_.resize(at + 6);
+  Vertex* v = vertices_.data() + at;
+  v[0] = a, v[1] = b, v[2] = d, v[3] = a, v[4] = d, v[5] = e;
   batches_.back().count += 6;
+  pieceBox_.Add({x0, y0, x1, y1});
 }
 
 void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha, const Placement* parent) {
@@ -212,29 +216,26 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha, cons
 const UiRenderer::Parts& UiRenderer::PartsOf(const GameObject& o) {
   // Looked up once while the tree keeps its shape: adding a component or
   // creating, destroying or moving an object changes the tree's version.
+  // They are kept in the order the objects were visited, which stays the
+  // same from frame to frame; an object found elsewhere is looked up again.
   if (partsVersion_ != detail::treeVersion) {
     parts_.clear();
     partsVersion_ = detail::treeVersion;
   }
-  auto [it, added] = parts_.try_emplace(&o);
-  if (added) {
-    it->second = {o.GetComponent<ui::RectTransform>(), o.GetComponent<ui::Image>(), o.GetComponent<ui::Button>(),
-                  o.GetComponent<ui::InputField>(), o.GetComponent<ui::Text>()};
-  }
-  return it->second;
+  size_t i = partsNext_++;
+  if (i < parts_.size() && parts_[i].object == &o) return parts_[i];
+  Parts p{&o, o.GetComponent<ui::RectTransform>(), o.GetComponent<ui::Image>(), o.GetComponent<ui::Button>(),
+          o.GetComponent<ui::InputField>(), o.GetComponent<ui::Text>()};
+  if (i < parts_.size()) return parts_[i] = p;
+  parts_.push_back(p);
+  return parts_.back();
 }
 
 void UiRenderer::EndPiece(const void* widget, size_t first, const Picture* picture) {
+  PixelBox box = pieceBox_;
+  pieceBox_ = {};
   if (vertices_.size() == first) return;
-  UiPiece p{widget, first, vertices_.size() - first, {}, picture, picture ? picture->version : 0};
-  p.box = {vertices_[first].x, vertices_[first].y, vertices_[first].x, vertices_[first].y};
-  for (size_t i = first + 1; i < vertices_.size(); ++i) {
-    p.box.x0 = std::min(p.box.x0, vertices_[i].x);
-    p.box.y0 = std::min(p.box.y0, vertices_[i].y);
-    p.box.x1 = std::max(p.box.x1, vertices_[i].x);
-    p.box.y1 = std::max(p.box.y1, vertices_[i].y);
-  }
-  pieces_.push_back(p);
+  pieces_.push_back({widget, first, vertices_.size() - first, box, picture, picture ? picture->version : 0});
 }
 
 std::optional<PixelBox> UiRenderer::ChangedSinceDrawn() const {
@@ -260,6 +261,8 @@ uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
     vertices_.clear();
     batches_.clear();
     pieces_.clear();
+    pieceBox_ = {};
+    partsNext_ = 0;
     widgets_ = 0;
     for (ui::Canvas* canvas : ui::ShownCanvases(engine)) {
       canvas->FitTo(width, height);

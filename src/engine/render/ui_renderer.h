@@ -68,6 +68,7 @@ class UiRenderer {
   const ui::Canvas* canvas_ = nullptr;  // the canvas being built
   // The widget components of an object.
   struct Parts {
+    const GameObject* object;
     ui::RectTransform* rect;
     ui::Image* image;
     ui::Button* button;
@@ -98,11 +99,13 @@ class UiRenderer {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::vector<UiPiece> pieces_;
+  PixelBox pieceBox_;  // what the quads since the last piece cover
   std::vector<Vertex> builtVertices_;  // the previous build, to compare with
   std::vector<Batch> builtBatches_;
   std::vector<UiPiece> builtPieces_;
   uint64_t content_ = 0;
-  std::unordered_map<const GameObject*, Parts> parts_;
+  std::vector<Parts> parts_;
+  size_t partsNext_ = 0;
   uint64_t partsVersion_ = ~uint64_t(0);
   std::vector<UiPiece> drawnPieces_;
   std::vector<Vertex> drawnVertices_;

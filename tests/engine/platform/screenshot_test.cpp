@@ -69,14 +69,20 @@ const Color kSky = Color::Rgb(20, 30, 200);
 const Color kRed = Color::Rgb(220, 30, 30);
 const Color kYellow = Color::Rgb(250, 220, 0);
 
-TEST_F(ScreenshotTest, TheInterfaceIsDrawnOverTheSceneWhereTheLayoutPutsIt) {
+// A camera 10 m before an unlit green box, against a blue sky; returns the camera.
+GameObject& SkyAndBox(Scene& scene) {
   using namespace engine::graphics;
-  GameObject& cam = Active().CreateObject("Camera");
+  GameObject& cam = scene.CreateObject("Camera");
   cam.AddComponent<Camera>().background = kSky;
   cam.SetPosition({0, 0, -10});
-  // An unlit green box straight ahead, drawn under a yellow panel on its right half.
-  GameObject& box = Active().CreateObject("Box");
+  GameObject& box = scene.CreateObject("Box");
   box.AddComponent<MeshRenderer>(meshes::Box({4, 4, 4}), Material{Color::Rgb(0, 200, 0), nullptr, true});
+  return cam;
+}
+
+TEST_F(ScreenshotTest, TheInterfaceIsDrawnOverTheSceneWhereTheLayoutPutsIt) {
+  // An unlit green box straight ahead, drawn under a yellow panel on its right half.
+  SkyAndBox(Active());
   GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
   ui::CreateBox(canvas, "Corner", kRed, {0, 0}, {0, 0}, {192, 108});  // top-left tenth of the screen
   ui::CreateBox(canvas, "Cover", kYellow, {1, 0.5f}, {0, 0}, {960, 1080});
@@ -152,12 +158,7 @@ int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
 }
 
 TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) {
-  using namespace engine::graphics;
-  GameObject& cam = Active().CreateObject("Camera");
-  cam.AddComponent<Camera>().background = kSky;
-  cam.SetPosition({0, 0, -10});
-  GameObject& box = Active().CreateObject("Box");
-  box.AddComponent<MeshRenderer>(meshes::Box({4, 4, 4}), Material{Color::Rgb(0, 200, 0), nullptr, true});
+  GameObject& cam = SkyAndBox(Active());
   GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
   ui::CreateBox(canvas, "Panel", Color::Rgb(40, 40, 60, 160), {0.5f, 0.5f}, {0, 0}, {1400, 800});
   GameObject& marker = ui::CreateBox(canvas, "Marker", kYellow, {0.5f, 0.5f}, {100, 0}, {120, 120});
