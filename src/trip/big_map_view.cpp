@@ -36,7 +36,7 @@ ui::Image& Marker(engine::GameObject& parent, const std::string& name, Color col
   auto& dot = ui::CreateBox(o, "Dot", color, {0.5f, 0.5f}, {0, 0}, {size - 6, size - 6});
   dot.GetComponent<ui::Image>()->cornerRadius = (size - 6) / 2;
   dot.GetComponent<ui::Image>()->raycastTarget = false;
-  if (!letter.empty()) ui::CreateText(dot, "Letter", letter, size * 0.55f, {0.5f, 0.5f}, {0, 0}, {size, size}).bold = true;
+  if (!letter.empty()) ui::CreateText(dot, "Letter", letter, std::max(28.0f, size * 0.7f), {0.5f, 0.5f}, {0, 0}, {size, size}).bold = true;
   return ring;
 }
 

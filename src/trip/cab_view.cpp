@@ -164,9 +164,10 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
   dash.SetActive(false);
   view.dashboard = &dash;
 
-  // Mirrors at the sides, clear of the buttons; the rear view under the timer.
-  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.5f}, {16, 80}, {250, 160});
-  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.5f}, {-16, 80}, {250, 160});
+  // Mirrors either side of the rear view, clear of the buttons; the rear
+  // view under the timer.
+  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {500, 420}, {220, 120});
+  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-500, 420}, {220, 120});
   view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {0, 220}, {440, 190});
   view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", 38, 10);
   view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", 38, 11);

@@ -23,7 +23,7 @@ void BuildGuidanceHud(engine::GameObject& box, TripGuide& guide, MiniMapHeading&
   auto& north = ui::CreateBox(box, "North", dark, {0.5f, 0.5f}, {0, -side / 2 + 22}, {38, 38});
   north.GetComponent<ui::Image>()->cornerRadius = 19;
   north.GetComponent<ui::Image>()->raycastTarget = false;
-  ui::CreateText(north, "Label", "N", 26, {0.5f, 0.5f}, {0, 0}, {38, 38}).bold = true;
+  ui::CreateText(north, "Label", "N", 28, {0.5f, 0.5f}, {0, 0}, {38, 38}).bold = true;
   heading.northMark = north.GetComponent<ui::RectTransform>();
   heading.northRadius = side / 2 - 22;
 

@@ -107,17 +107,17 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gauges.fuelLamp->raycastTarget = false;
 
   // The parking countdown, shown while a bay counts.
-  gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.0f, 0.5f}, {120, -140}, {180, 180});
-  gauges.parkRing->GetComponent<ui::Image>()->cornerRadius = 90;
+  gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.5f, 0.0f}, {-340, 220}, {150, 150});
+  gauges.parkRing->GetComponent<ui::Image>()->cornerRadius = 75;
   gauges.parkRing->GetComponent<ui::Image>()->raycastTarget = false;
-  auto& ring = *ui::CreateBox(*gauges.parkRing, "Fill", Color::Rgb(40, 200, 70), {0.5f, 0.5f}, {0, 0}, {160, 160})
+  auto& ring = *ui::CreateBox(*gauges.parkRing, "Fill", Color::Rgb(40, 200, 70), {0.5f, 0.5f}, {0, 0}, {134, 134})
                     .GetComponent<ui::Image>();
   ring.fillMethod = ui::FillMethod::Radial;
-  ring.cornerRadius = 80;
+  ring.cornerRadius = 67;
   ring.raycastTarget = false;
   gauges.parkFill = &ring;
-  ui::CreateBox(*gauges.parkRing, "Hole", kDark, {0.5f, 0.5f}, {0, 0}, {120, 120}).GetComponent<ui::Image>()->cornerRadius = 60;
-  gauges.parkText = &ui::CreateText(*gauges.parkRing, "Seconds", "3.6", 40, {0.5f, 0.5f}, {0, -8}, {120, 50});
+  ui::CreateBox(*gauges.parkRing, "Hole", kDark, {0.5f, 0.5f}, {0, 0}, {100, 100}).GetComponent<ui::Image>()->cornerRadius = 50;
+  gauges.parkText = &ui::CreateText(*gauges.parkRing, "Seconds", "3.6", 36, {0.5f, 0.5f}, {0, 0}, {100, 46});
   gauges.parkText->bold = true;
   ui::CreateText(*gauges.parkRing, "Label", "PARKING", 28, {0.5f, 1.0f}, {0, 40}, {220, 36});
   gauges.parkRing->SetActive(false);
@@ -145,7 +145,7 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
                    [] { PressOnTruck(vehicle::DriveButton::RightIndicator); });
 
   // Engine button and gear lever.
-  ui::Button& engineButton = ui::CreateButton(hud, "EngineButton", "", {1.0f, 1.0f}, {-440, -90}, {110, 110},
+  ui::Button& engineButton = ui::CreateButton(hud, "EngineButton", "", {1.0f, 1.0f}, {-452, -90}, {100, 100},
                                               [] { PressOnTruck(vehicle::DriveButton::Engine); }, Color::White());
   manager.startStop.Image = engineButton.Object().GetComponent<ui::Image>();
   manager.startStop.startSprite = &pictures.startSprite;
@@ -163,14 +163,14 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
 
   // Trip actions.
   auto& order = manager.orderUI;
-  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {1.0f, 0.5f}, {-290, 55}, {300, 100},
+  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {1.0f, 0.0f}, {-400, 116}, {300, 100},
                                          [&manager] { manager.TrailerAttach(); }, kAction).Object();
   order.attachButton->SetActive(false);
   manager.panelManager.deliveryButton =
-      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {1.0f, 0.5f}, {-290, 55}, {300, 100},
+      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {1.0f, 0.0f}, {-400, 116}, {300, 100},
                         [&manager] { manager.ShowDeliveryPanel(); }, kAction).Object();
   manager.panelManager.deliveryButton->SetActive(false);
-  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.5f}, {-290, 55}, {300, 100},
+  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.0f}, {-400, 116}, {300, 100},
                                        [&manager] { manager.DeliverySkip(); }, kAction).Object();
   order.skipButton->SetActive(false);
   order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-390, 24}, {110, 80},
@@ -182,10 +182,10 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
                    [&manager] { manager.ShowBigMap(); });
 
   // Refuel display.
-  order.fuelLoading = &ui::CreateBox(hud, "FuelLoading", kDark, {0.5f, 0.0f}, {0, 142}, {460, 64});
-  ui::CreateText(*order.fuelLoading, "Label", "REFUELLING", 28, {0.0f, 0.5f}, {100, 0}, {190, 50});
+  order.fuelLoading = &ui::CreateBox(hud, "FuelLoading", kDark, {0.5f, 0.0f}, {0, 142}, {452, 64});
+  ui::CreateText(*order.fuelLoading, "Label", "REFUELLING", 28, {0.0f, 0.5f}, {16, 0}, {190, 50});
   engine::GameObject& fuelBar = ui::CreateBox(*order.fuelLoading, "Fill", Color::Rgb(250, 190, 40), {0.0f, 0.5f},
-                                              {320, 0}, {230, 30});
+                                              {216, 0}, {220, 30});
   order.fuelImage = fuelBar.GetComponent<ui::Image>();
   order.fuelImage->fillMethod = ui::FillMethod::Horizontal;
   order.fuelLoading->SetActive(false);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/game.h"
+#include "data/data_pool.h"
+#include "data/save_data.h"
 #include "engine/core/log.h"
 
 namespace app::test {
@@ -45,6 +47,18 @@ class GameTest : public ::testing::Test {
     return answer;
   }
   nlohmann::json Try(const std::string& line) { return game->Console().Execute(line); }
+
+  // The first catalogue job's trip for a returning player: the HUD up and no
+  // tutorial panels in the way.
+  void StartTrip() {
+    auto& save = data::DataPool::Instance().SaveData();
+    save.SetLearingStart(true);
+    save.SetLearingMid(true);
+    save.SetLearingFinish(true);
+    Run("pick 0");
+    ASSERT_EQ(Run("load 2")["scene"], 2);
+    Run("wait 0.5");
+  }
 
   std::string dataDir;
   std::unique_ptr<Game> game;

@@ -14,18 +14,16 @@ class FairTime : public app::test::GameTest {
   void TearDown() override {
     Try("window show");
     Try("window focus");
+    Try("frames 1");
     GameTest::TearDown();
   }
-  double GameTime() { return Run("scene")["gameTime"].get<double>(); }
-  void StartTrip() {
-    auto& save = data::DataPool::Instance().SaveData();
-    save.SetLearingStart(true);
-    save.SetLearingMid(true);
-    save.SetLearingFinish(true);
-    Run("pick 0");
-    ASSERT_EQ(Run("load 2")["scene"], 2);
-    Run("wait 0.5");
+  // Pushes a window event; the next frame's event pump hands it to the game.
+  nlohmann::json Window(const std::string& word) {
+    Run("window " + word);
+    Run("frames 1");
+    return Run("window");
   }
+  double GameTime() { return Run("scene")["gameTime"].get<double>(); }
 };
 
 TEST_F(FairTime, GameTimeStandsStillWhileAnAdCoversTheScreen) {
@@ -47,7 +45,7 @@ TEST_F(FairTime, AMinimisedWindowHoldsTheTripAndTheTruck) {
   StartTrip();
   Run("drive 1 0 0");
   Run("wait 1");
-  EXPECT_TRUE(Run("window hide")["hidden"].get<bool>());
+  EXPECT_TRUE(Window("hide")["hidden"].get<bool>());
   const double held = GameTime();
   const nlohmann::json before = Run("trip");
   const nlohmann::json at = Run("vehicle")["position"];
@@ -55,7 +53,7 @@ TEST_F(FairTime, AMinimisedWindowHoldsTheTripAndTheTruck) {
   EXPECT_EQ(GameTime(), held);
   EXPECT_EQ(Run("trip")["timer"], before["timer"]);
   EXPECT_EQ(Run("vehicle")["position"], at);
-  EXPECT_FALSE(Run("window show")["hidden"].get<bool>());
+  EXPECT_FALSE(Window("show")["hidden"].get<bool>());
   Run("wait 2");
   EXPECT_NE(Run("trip")["timer"], before["timer"]);
   EXPECT_NE(Run("vehicle")["position"], at);
@@ -64,12 +62,12 @@ TEST_F(FairTime, AMinimisedWindowHoldsTheTripAndTheTruck) {
 TEST_F(FairTime, LosingTheFocusOpensThePausePanel) {
   StartTrip();
   ASSERT_EQ(Run("trip")["state"], "running");
-  EXPECT_FALSE(Run("window blur")["focused"].get<bool>());
+  EXPECT_FALSE(Window("blur")["focused"].get<bool>());
   EXPECT_EQ(Run("trip")["state"], "paused");
   nlohmann::json pause = Run("tree TripCanvas/PausePanel")["objects"];
   ASSERT_FALSE(pause.empty());
   EXPECT_TRUE(pause[0]["active"].get<bool>());
-  Run("window focus");
+  Window("focus");
   EXPECT_EQ(Run("trip")["state"], "paused");  // the player resumes when ready
 }
 

@@ -18,16 +18,6 @@ class PersonDrives : public app::test::GameTest {
   float Steer() { return Vehicle()["input"]["steer"].get<float>(); }
   float Throttle() { return Vehicle()["input"]["throttle"].get<float>(); }
 
-  // A trip with the HUD up and no tutorial panels in the way.
-  void StartTrip() {
-    auto& save = data::DataPool::Instance().SaveData();
-    save.SetLearingStart(true);
-    save.SetLearingMid(true);
-    save.SetLearingFinish(true);
-    Run("pick 0");
-    ASSERT_EQ(Run("load 2")["scene"], 2);
-    Run("wait 0.5");
-  }
   // A HUD widget's centre in window pixels.
   std::pair<double, double> Centre(const std::string& name) {
     nlohmann::json r = Run("tree TripCanvas/Hud/" + name)["objects"][0]["rect"];

@@ -24,30 +24,12 @@ void ApplyWindowEvent(const SDL_Event& e) {
   }
 }
 
-namespace {
-
-// A headless run has no window and no event pump of its own: the command
-// starts SDL's event queue the first time it is used and hands over what it
-// finds there.
-struct EventQueue {
-  bool started = false;
-  EventQueue() { started = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0; }
-  ~EventQueue() {
-    if (started) SDL_QuitSubSystem(SDL_INIT_EVENTS);
-  }
-};
-
-void DrainWindowEvents() {
-  SDL_PumpEvents();
-  SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) ApplyWindowEvent(e);
-}
-
-}  // namespace
-
 void RegisterWindowCommand(Console& console) {
-  console.Register("window", "window hide|show|blur|focus", [](const CommandArgs& a) {
-    std::string word = a.Word(0, "hide|show|blur|focus");
+  console.Register("window", "window [hide|show|blur|focus]", [](const CommandArgs& a) {
+    auto state = [] { return nlohmann::json{{"hidden", WindowPresence::Hidden()}, {"focused", WindowPresence::Focused()}}; };
+    if (a.Count() == 0) return state();
+    a.ExpectAtMost(1, "window [hide|show|blur|focus]");
+    const std::string& word = a.Word(0, "hide|show|blur|focus");
     Uint8 kind = 0;
     if (word == "hide")
       kind = SDL_WINDOWEVENT_MINIMIZED;
@@ -59,16 +41,17 @@ void RegisterWindowCommand(Console& console) {
       kind = SDL_WINDOWEVENT_FOCUS_GAINED;
     else
       throw CommandError("window needs hide, show, blur or focus, not '" + word + "'");
-    static EventQueue queue;
-    if (!queue.started && !SDL_WasInit(SDL_INIT_EVENTS))
-      throw CommandError(std::string("SDL's event queue is not available: ") + SDL_GetError());
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) throw CommandError("this run has no SDL event queue");
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = kind;
     e.window.timestamp = SDL_GetTicks();
-    if (SDL_PushEvent(&e) < 0) throw CommandError(std::string("the event was not queued: ") + SDL_GetError());
-    DrainWindowEvents();
-    return nlohmann::json{{"hidden", WindowPresence::Hidden()}, {"focused", WindowPresence::Focused()}};
+    SDL_Window* focused = SDL_GetKeyboardFocus();
+    e.window.windowID = focused ? SDL_GetWindowID(focused) : 0;
+    if (SDL_PushEvent(&e) < 0) throw CommandError(std::string("SDL refused the event: ") + SDL_GetError());
+    nlohmann::json out = state();
+    out["pushed"] = word;
+    return out;
   });
 }
 

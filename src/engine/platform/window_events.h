@@ -12,7 +12,8 @@ namespace engine::platform {
 // Tells WindowPresence what a window event means; other events are ignored.
 void ApplyWindowEvent(const SDL_Event& event);
 
-// `window hide|show|blur|focus`.
+// `window [hide|show|blur|focus]`: pushes the event (the next frame's event
+// pump hands it over) or, without a word, answers the window's state.
 void RegisterWindowCommand(Console& console);
 
 }  // namespace engine::platform
