@@ -8,13 +8,14 @@
 
 #include "data/data_pool.h"
 #include "data/mission.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "trip/game_manager.h"
-#include "trip/mission_control.h"
+#include "trip/mission_completed.h"
+#include "trip/park_control.h"
 #include "vehicle/autopilot.h"
-#include "vehicle/trailer_controller.h"
 
 namespace trip {
 
@@ -51,8 +52,6 @@ void TripAutopilot::Begin(const WorldModel& world) {
   route_ = job->RoadsAndCars;
   pickup_ = int(manager_->PickupSite()->SiblingIndex());
   dropoff_ = int(manager_->DropoffSite()->SiblingIndex());
-  if (MissionControl* site = MissionControl::Instance(); site && site->PlacedTrailer())
-    if (auto* t = site->PlacedTrailer()->GetComponent<vehicle::TrailerController>()) trailerLength_ = 2 * t->Spec().halfLength;
   JobKind kind = job->MissionType == data::MyEnums::MissionType::Vehicle ? JobKind::Vehicle : JobKind::Till;
   if (manager_->Coupled())
     Drive(LegToDropoff(world, startCity_, pickup_, finishCity_, dropoff_, route_), Stage::ToDropoff);
@@ -135,13 +134,44 @@ void TripAutopilot::OnUpdate() {
       break;
     case Stage::AwaitingDelivery:
       if (manager_->State() == TripState::Parking && manager_->Delivery() == data::MyEnums::Delivery::Forward)
-        Drive(LegIntoForwardBay(*world_, finishCity_, dropoff_, trailerLength_), Stage::IntoBay);
+        Drive(LegIntoForwardBay(*world_, finishCity_, dropoff_), Stage::IntoBay);
       break;
     case Stage::IntoBay:
-      if (pilot->Arrived()) stage_ = Stage::Parked;
+      if (pilot->Arrived()) {
+        stage_ = Stage::Parked;
+        parkedSeconds_ = 0;
+      }
+      break;
+    case Stage::Parked:
+      // The bay counts down only when its last corner is covered with the
+      // truck already in the direction trigger. Pulled in the other way
+      // round, nothing counts down: a driver backs up a little and pulls in
+      // again.
+      parkedSeconds_ += float(engine::time::DeltaTime());
+      if (parkedSeconds_ > kSettleSeconds && !BayCountingDown() && pullIns_ < kMaxPullIns) PullInAgain(*pilot);
       break;
     default: break;
   }
+}
+
+bool TripAutopilot::BayCountingDown() const {
+  MissionCompleted* site = MissionCompleted::Instance();
+  if (!site || site->Parks.empty() || !site->Parks[0]) return false;
+  const ParkControl* bay = site->Parks[0]->GetComponent<ParkControl>();
+  return bay && bay->parkCompleted;
+}
+
+void TripAutopilot::PullInAgain(vehicle::Autopilot& pilot) {
+  engine::GameObject* truck = manager_->TruckObject();
+  const std::vector<vehicle::Waypoint>& before = pilot.Waypoints();
+  if (!truck || before.empty()) return;
+  ++pullIns_;
+  engine::Vec3 forward = truck->Forward();
+  engine::Vec3 back = truck->Position() - forward * kPullBackMetres;
+  pilot.SetWaypoints({{back, true}, {before.back().position, false}});
+  pilot.SetTargetSpeedKmh(4);
+  pilot.SetEngaged(true);
+  stage_ = Stage::IntoBay;
 }
 
 void TripAutopilot::Describe(nlohmann::json& out) const {
