@@ -91,8 +91,10 @@ TEST_P(TripConsole, TripsInARowAllArrive) {
     nlohmann::json trip = DriveTrip(job, GetParam());
     EXPECT_EQ(trip["state"], "completed") << trip.dump();
     EXPECT_EQ(trip["payouts"], 1);
+    // The finished trip stopped the time; the menu runs it again.
     ASSERT_EQ(Run("load 1")["scene"], 1);
-    Run("wait 0.5");
+    double at = Run("wait 0.5")["gameTime"].get<double>();
+    EXPECT_NEAR(Run("wait 1")["gameTime"].get<double>() - at, 1.0, 0.02);
   }
 }
 
