@@ -9,8 +9,10 @@
 #include "ads/ads_services.h"
 #include "app/scene_index.h"
 #include "data/shared_content.h"
+#include "engine/core/live_script.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/headless_events.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/platform/windowed_run.h"
 
@@ -34,13 +36,29 @@ Game::Game(Options options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
+  events_.reset();
   display_.reset();
   engine_.reset();
   ads::RemoveAdsServices();
 }
 
+bool Game::StartEventQueue() {
+  if (!options_.headless) return true;
+  if (events_) return true;
+  if (eventsFailed_) return false;
+  try {
+    engine::platform::GlWindow* window = display_ ? &display_->Window() : nullptr;
+    events_ = std::make_unique<engine::platform::HeadlessEvents>(*engine_, window, 1280, 720);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("No SDL event queue in this headless run: {}", e.what());
+    eventsFailed_ = true;
+  }
+  return events_ != nullptr;
+}
+
 void Game::RunFrame(double realSeconds) {
   if (options_.headless) {
+    if (StartEventQueue()) events_->Pump();
     virtualClock_.Advance(realSeconds);
     engine_->Step(realSeconds);
   } else {
@@ -78,7 +96,7 @@ int Game::RunHeadless() {
   }
   if (options_.render) {
     try {
-      display_ = std::make_unique<engine::platform::OffscreenDisplay>(1280, 720);
+      display_ = std::make_unique<engine::platform::OffscreenDisplay>(options_.renderWidth, options_.renderHeight);
     } catch (const std::exception& e) {
       std::cerr << "longhaul: --render cannot draw offscreen: " << e.what() << "\n";
       return 1;
@@ -99,8 +117,24 @@ int Game::RunHeadless() {
 int Game::RunWindowed(std::function<int()> beforeFirstFrame) {
   engine::platform::WindowedRunOptions o;
   o.dataDir = dataDir_;
+  o.frameTimesPath = options_.frameTimesFile;
   o.beforeFirstFrame = std::move(beforeFirstFrame);
-  return engine::platform::RunWindowed(*engine_, o);
+  // The windowed console: the script runs between frames in real time.
+  std::unique_ptr<engine::LiveScript> script;
+  if (!options_.execFile.empty()) {
+    script = std::make_unique<engine::LiveScript>(console_, std::cout);
+    if (std::string error; !script->Open(options_.execFile, error)) {
+      std::cerr << "longhaul: " << error << "\n";
+      return 2;
+    }
+    o.betweenFrames = [this, &script] {
+      script->Poll(engine_->Time().realTime, (long long)engine_->Time().frame);
+      return !script->QuitRequested();
+    };
+  }
+  int status = engine::platform::RunWindowed(*engine_, o);
+  if (status == 0 && script && script->QuitRequested()) return script->Status();
+  return status;
 }
 
 }  // namespace app

@@ -8,7 +8,9 @@
 #include "data/data_commands.h"
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
+#include "engine/platform/input_commands.h"
 #include "engine/platform/screenshot_command.h"
+#include "engine/platform/window_events.h"
 #include "engine/ui/ui_commands.h"
 #include "trip/trip_commands.h"
 #include "trip/world_commands.h"
@@ -45,7 +47,9 @@ void RegisterGameCommands(Game& game) {
   trip::RegisterWorldCommands(console);
   trip::RegisterTripCommands(console);
   engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
+  engine::platform::RegisterWindowCommand(console);
   vehicle::RegisterVehicleCommands(console);
+  engine::platform::RegisterInputCommands(console, [&game] { return game.StartEventQueue(); });
 
   console.Register("track", "track", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(0, "track");

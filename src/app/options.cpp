@@ -36,6 +36,28 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = value("a script file or -");
       if (!v) return std::nullopt;
       o.execFile = *v;
+    } else if (a == "--size") {
+      auto v = value("WIDTHxHEIGHT");
+      if (!v) return std::nullopt;
+      int w = 0, h = 0;
+      size_t x = v->find('x');
+      const char* end = v->data() + v->size();
+      bool ok = x != std::string::npos;
+      if (ok) {
+        auto [pw, ew] = std::from_chars(v->data(), v->data() + x, w);
+        auto [ph, eh] = std::from_chars(v->data() + x + 1, end, h);
+        ok = ew == std::errc() && eh == std::errc() && pw == v->data() + x && ph == end;
+      }
+      if (!ok || w < 64 || h < 64 || w > 8192 || h > 8192) {
+        error = "--size needs WIDTHxHEIGHT between 64 and 8192, got '" + *v + "'";
+        return std::nullopt;
+      }
+      o.renderWidth = w;
+      o.renderHeight = h;
+    } else if (a == "--frame-times") {
+      auto v = value("a file");
+      if (!v) return std::nullopt;
+      o.frameTimesFile = *v;
     } else if (a == "--seed") {
       auto v = value("a number");
       if (!v) return std::nullopt;
@@ -55,14 +77,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 }
 
 std::string Usage() {
-  return "usage: longhaul [--headless [--render]] [--data-dir DIR] [--seed N] [--exec FILE|-] [--track] [--assets DIR]\n"
+  return "usage: longhaul [--headless [--render [--size WxH]]] [--data-dir DIR] [--seed N] [--exec FILE|-] [--track] [--assets DIR]\n"
+         "                [--frame-times FILE]\n"
          "  --headless   run without a window, on a virtual clock\n"
          "  --render     with --headless: draw offscreen, for screenshots\n"
+         "  --size       with --render: the frame's size in pixels (default 1280x720)\n"
          "  --data-dir   where saves and settings live (default: $XDG_DATA_HOME/longhaul)\n"
          "  --seed       seed of the random generator, for repeatable runs\n"
-         "  --exec       run console commands from FILE (- for standard input)\n"
+         "  --exec       run console commands from FILE (- for standard input); in a window they run\n"
+         "               between frames in real time, and FILE may be a named pipe\n"
          "  --track      open the vehicle test track\n"
-         "  --assets     read the content files (catalogue.json, tutorial.json, world.json) from DIR\n";
+         "  --assets     read the content files (catalogue.json, tutorial.json, world.json) from DIR\n"
+         "  --frame-times  write when each frame went up (monotonic clock, ns) to FILE\n";
 }
 
 std::string ResolveDataDir(const Options& options) {

@@ -11,10 +11,13 @@ namespace app {
 struct Options {
   bool headless = false;           // no window, GL or audio; virtual clock
   bool render = false;             // headless, but draw offscreen (screenshots)
+  int renderWidth = 1280;          // with --render: the offscreen frame's size in pixels
+  int renderHeight = 720;
   bool track = false;              // open the vehicle test track
   std::string dataDir;             // empty: the XDG data directory
   std::optional<uint64_t> seed;    // shared random generator seed
   std::string execFile;            // console script; "-" is standard input
+  std::string frameTimesFile;       // windowed: when each frame went up, for start-up measurements
   std::string assetsDir;           // empty: the assets beside the executable or in the source tree
   bool help = false;
 };

@@ -64,21 +64,45 @@ void DailyReward::DailyRewardStart() {
   if (dataPool->SaveData().LearingMain()) StartRoutine(GetRealDateTimeFromApi());
 }
 
+void DailyReward::RetryTime() {
+  if (asking_ || isTimeLoadded || !dataPool) return;
+  ShowNoTime(false);
+  StartRoutine(GetRealDateTimeFromApi());
+}
+
+void DailyReward::TilePressed() {
+  if (!isTimeLoadded && timeFailed_) {
+    ShowNoTime(true);
+    return;
+  }
+  if (dailyRewardPanel.panel) dailyRewardPanel.panel->SetActive(false);
+  if (homePanel) homePanel->SetActive(true);
+}
+
+void DailyReward::ShowNoTime(bool shown) {
+  timeFailed_ = shown;
+  if (dailyRewardPanel.noTimeNotice) dailyRewardPanel.noTimeNotice->SetActive(shown);
+}
+
 engine::Routine DailyReward::GetRealDateTimeFromApi() {
   engine::Scene* scene = GetScene();
   if (!scene) co_return;
+  asking_ = true;
   WorldTimeRequest request(*scene);
   engine::WaitUntil replied{[&request] { return request.Done(); }};
   co_await replied;
+  asking_ = false;
   WorldTimeReply reply = request.Reply();
   if (!reply.requestError.empty()) {
     engine::Log::Error("Eror: {}", reply.requestError);
     SetIsTimeLoadded(false);
+    ShowNoTime(true);
     co_return;
   }
   if (!reply.timeData) {
     engine::Log::Error("Daily reward: {}; no day counts in this visit", reply.replyError);
     SetIsTimeLoadded(false);
+    ShowNoTime(true);
     co_return;
   }
   std::optional<DateTime> replyTime = ParseDateTime(reply.timeData->datetime);
@@ -96,6 +120,7 @@ engine::Routine DailyReward::GetRealDateTimeFromApi() {
     co_return;
   }
   timeData = *reply.timeData;
+  ShowNoTime(false);
   SetIsTimeLoadded(true);
 }
 

@@ -62,6 +62,13 @@ class DailyReward : public engine::Component {
   void SetDailyStateValue(const std::string& value);
 
   void DailyRewardStart();
+  // Asks the service again, unless a request is on its way already.
+  void RetryTime();
+  // A tile was pressed: when the service did not answer the calendar says
+  // so on its panel; otherwise it closes.
+  void TilePressed();
+  // Closes the calendar back to the home hub.
+  engine::GameObject* homePanel = nullptr;
   engine::Routine GetRealDateTimeFromApi();
   void DailyRewardControl();
   // The calendar's rules for a visit on day of the year `today`.
@@ -83,7 +90,10 @@ class DailyReward : public engine::Component {
   void GrantPrize(int32_t counter);
   void AddMoney(float amount);
 
+  void ShowNoTime(bool shown);
   bool isTimeLoadded = false;
+  bool asking_ = false;
+  bool timeFailed_ = false;  // the last request had no usable reply
   std::vector<DailyState> dailyStates;
 };
 

@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 
 #include "daily/world_time_endpoint.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/net/http_url.h"
 
@@ -14,14 +13,12 @@ namespace daily {
 std::optional<std::string> ReadWorldTimeEndpoint(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  std::string text;
+  if (!engine::ReadWholeFile(file, text)) {
     engine::Log::Warning("Settings file '{}' cannot be read; its settings are ignored", file.string());
     return std::nullopt;
   }
-  nlohmann::json settings = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  nlohmann::json settings = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (settings.is_discarded() || !settings.is_object()) {
     engine::Log::Warning("Settings file '{}' is not a JSON object; its settings are ignored", file.string());
     return std::nullopt;

@@ -3,13 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "data/catalogue_check.h"
+#include "engine/core/file_read.h"
 #include "data/pictures.h"
 #include "engine/core/printable_text.h"
 
@@ -256,15 +255,9 @@ json ParseJson(std::string_view text) {
 }
 
 bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
+  if (engine::ReadWholeFile(file, text)) return true;
+  error = file.string() + ": cannot be read";
+  return false;
 }
 
 const char* const kRootFields[] = {

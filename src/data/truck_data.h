@@ -55,6 +55,12 @@ class TruckData {
   // addresses of selectModifieds' records, which screens hold.
   void ReadAgain(const TruckData& fresh);
 
+  // The share of its tank a truck ends its last completed trip with, stored
+  // as "TruckFuel<id>": 1 (full) for a truck that never drove one, or when
+  // the stored value is not a share.
+  float FuelShare(int32_t truckId) const;
+  void SetFuelShare(int32_t truckId, float share);
+
   // Read directly by the garage, the daily reward and the appearance.
   std::vector<int32_t> buyTruckIds;
   std::vector<SelectModified> selectModifieds;  // kTruckCount records, never resized

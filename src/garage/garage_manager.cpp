@@ -28,7 +28,7 @@ data::SaveData& Save() { return data::DataPool::Instance().SaveData(); }
 // ---- PropertyUI ----
 
 void GarageManager::PropertyUI::Property::SetInfo(float figure, float maxValue) {
-  value->SetValue(BalanceText(figure));
+  value->SetValue(BalanceText(figure) + " " + unit);
   progressBar->SetFillAmount(figure / maxValue);
 }
 

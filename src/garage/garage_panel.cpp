@@ -39,7 +39,7 @@ ui::Button& FaceButton(GameObject& parent, const std::string& name, Vec2 anchor,
 }
 
 GarageManager::PropertyUI::Property Bar(GameObject& info, const std::string& name, const std::string& label,
-                                        float y) {
+                                        const std::string& unit, float y) {
   GameObject& row = ui::CreateBox(info, name, Color::Clear(), {0.5f, 0}, {0, y}, {460, 70});
   ui::CreateText(row, "Label", label, 26, {0, 0.5f}, {70, -14}, {140, 34}, Color::Rgb(190, 200, 215)).align =
       ui::TextAlign::Left;
@@ -50,7 +50,7 @@ GarageManager::PropertyUI::Property Bar(GameObject& info, const std::string& nam
   ui::Text& value = ui::CreateText(row, "Value", "0", 28, {1, 0.5f}, {-80, -14}, {160, 34});
   value.align = ui::TextAlign::Right;
   value.bold = true;
-  return {&value, &image};
+  return {&value, &image, unit};
 }
 
 }  // namespace
@@ -95,9 +95,9 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   pu.truckImage = picture.GetComponent<ui::Image>();
   pu.trukName = &ui::CreateText(info, "Name", "", 40, {0.5f, 0}, {0, 270}, {480, 60});
   pu.trukName->bold = true;
-  pu.power = Bar(info, "Power", "POWER", 360);
-  pu.torq = Bar(info, "Torque", "TORQUE", 450);
-  pu.fuelTank = Bar(info, "FuelTank", "FUEL TANK", 540);
+  pu.power = Bar(info, "Power", "POWER", "hp", 360);
+  pu.torq = Bar(info, "Torque", "TORQUE", "Nm", 450);
+  pu.fuelTank = Bar(info, "FuelTank", "FUEL TANK", "L", 540);
 
   // Browsing.
   gm.orderUI.Previous = &ui::CreateButton(panel, "Previous", "<", {0, 0.5f}, {620, 0}, {110, 140},

@@ -27,7 +27,13 @@ void Home::DriverUI::SetDriver(data::Drivers* value) {
 }
 
 void Home::DriverUI::SetTime(const std::string& minute, const std::string& second) {
+  Time->fontSize = kTimeFontSize;
   Time->SetValue(minute + ":" + second);
+}
+
+void Home::DriverUI::SetWaitingForTime() {
+  Time->fontSize = kWaitingFontSize;
+  Time->SetValue("Waiting for the time");
 }
 
 void Home::DriverUI::AnimJob() {
@@ -105,13 +111,21 @@ void Home::CheckJobStart() {
 engine::Routine Home::DriverJobCheck() {
   if (!Drivers->driverMission.Job()) co_return;
   driverUI.SetDriver(Drivers);
+  // When the world clock's request ended without the time, the card comes
+  // out saying what it waits for.
+  bool shown = false;
   while (!WorldTimeLoaded()) {
+    if (!shown && worldTime && worldTime->NoTime) {
+      driverUI.SetWaitingForTime();
+      driverUI.AnimJob();
+      shown = true;
+    }
     co_await poll;
   }
   CheckJobStart();
   if (ElapsedMinutes() < Drivers->driverMission.JobTime()) {
     StartRoutine(CountDown());
-    driverUI.AnimJob();
+    if (!shown) driverUI.AnimJob();
   } else {
     DriverJobCompleted();
     driverUI.AnimMoney();

@@ -75,6 +75,10 @@ class Home : public engine::Component {
     // Keeps the record, shows the working driver's portrait and "0:0".
     void SetDriver(data::Drivers* value);
     void SetTime(const std::string& minute, const std::string& second);
+    // The card's text while the world clock has no time yet.
+    void SetWaitingForTime();
+    static constexpr float kTimeFontSize = 44;
+    static constexpr float kWaitingFontSize = 26;
     void AnimJob();         // "DriverJob": the strip with its countdown
     void AnimMoney();       // "DriverMoney": the money panel at once
     void AnimMoneyClose();  // "Finish": the money panel closes

@@ -65,7 +65,7 @@ void BuildDriverStrip(GameObject& hub, Home& home, const data::GameResource& res
   home.driverUI.Animator->AddTrigger("Finish", {ui::Motion::SlideOutToLeft, 0.3f});
   home.driverUI.Image = ui::CreateBox(strip, "Image", engine::Color::White(), {0.5f, 0}, {0, 80}, {130, 130})
                             .GetComponent<ui::Image>();
-  home.driverUI.Time = &ui::CreateText(strip, "Time", "0:0", 44, {0.5f, 1}, {0, -40}, {320, 60});
+  home.driverUI.Time = &ui::CreateText(strip, "Time", "0:0", Home::DriverUI::kTimeFontSize, {0.5f, 1}, {0, -40}, {320, 60});
   strip.SetActive(false);
 
   GameObject& money = ui::CreateBox(hub, "DriverMoney", style::kCard, {0.5f, 0.5f}, {0, -20}, {900, 500});

@@ -4,6 +4,7 @@
 #include "engine/ui/builders.h"
 #include "home/menu_style.h"
 #include "home/setting_manager.h"
+#include "home/tilt_sensor_note.h"
 
 namespace home {
 
@@ -30,6 +31,9 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
     ui::CreateButton(selector, names[i], labels[i], {0.5f, 0.5f}, {-360.0f + 360.0f * float(i), 0}, {320, 130},
                      [&manager, i] { manager.SetControl(i); });
 
+  auto& tiltNote = card.AddComponent<TiltSensorNote>();
+  tiltNote.note = &ui::CreateText(card, "NoTiltSensor", "No tilt sensor found: TILT steers with the buttons", 30,
+                                  {0.5f, 0}, {0, 612}, {1100, 44}, style::kMuted).Object();
   ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120}, [&panel] { panel.SetActive(false); },
                    style::kBack);
   CentrePivots(panel);

@@ -69,6 +69,7 @@ DrivingWorld BuildDrivingWorld(engine::Scene& scene, const WorldModel& world, co
   parts::BuildRoutes(scene, world, options, out);
   parts::BuildRoadsideScenery(scene, world, out);
   parts::BuildMapViews(scene, world, out);
+  parts::BuildWorldEdges(scene, world);
   return out;
 }
 

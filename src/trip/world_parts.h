@@ -29,5 +29,7 @@ void BuildTunnels(engine::Scene& scene, const WorldModel& world, DrivingWorld& o
 void BuildRoutes(engine::Scene& scene, const WorldModel& world, const DrivingWorldOptions& options, DrivingWorld& out);
 void BuildRoadsideScenery(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
 void BuildMapViews(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
+// Rough ground off the roads and the barrier round the world.
+void BuildWorldEdges(engine::Scene& scene, const WorldModel& world);
 
 }  // namespace trip::parts

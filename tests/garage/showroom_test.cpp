@@ -136,12 +136,24 @@ TEST_F(GarageTest, BrowsingNeverChangesTheSelectionAndReopeningShowsTheSelectedT
   EXPECT_TRUE(Manager().propertyUI.trucks.at(0)->ActiveSelf());
 }
 
-TEST_F(GarageTest, AFigureAboveItsMaximumShowsAFullBarAndTheRealNumber) {
+TEST_F(GarageTest, TheBarsTellTheFirstTruckFromTheLastAndNameTheirUnits) {
   Open();
-  // Truck 0's torque, 1150, is above the bar's 950.
-  EXPECT_EQ(Text("Info/Torque/Value"), "1150");
-  EXPECT_FLOAT_EQ(Get<engine::ui::Image>(P("Info/Torque/Track/Bar")).FillAmount(), 1.0f);
-  EXPECT_FLOAT_EQ(Get<engine::ui::Image>(P("Info/Power/Track/Bar")).FillAmount(), 280.0f / 800.0f);
+  const char* bars[] = {"Power", "Torque", "FuelTank"};
+  auto fills = [&] {
+    std::vector<float> f;
+    for (const char* b : bars) f.push_back(Get<engine::ui::Image>(P(std::string("Info/") + b + "/Track/Bar")).FillAmount());
+    return f;
+  };
+  std::vector<float> first = fills();
+  EXPECT_EQ(Text("Info/Power/Value"), "280 hp");
+  EXPECT_EQ(Text("Info/Torque/Value"), "560 Nm");
+  EXPECT_EQ(Text("Info/FuelTank/Value"), "50 L");
+  for (int i = 0; i < 11; ++i) Click("Next");
+  std::vector<float> last = fills();
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_LT(first[i], 0.75f * last[i]) << bars[i];
+    EXPECT_LT(last[i], 1.0f) << bars[i] << ": within the bar's scale";
+  }
 }
 
 TEST_F(GarageTest, TheAdButtonFollowsTheRewardedAdAndPaysFiveHundred) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/net/curl_loader.h"
 #include "engine/net/http_url.h"
 #include "engine/net/reachability.h"
 
@@ -105,10 +106,9 @@ struct HttpClient::Impl {
   RequestId nextId = 1;
   HttpTimeouts timeouts;
 
-  Impl() {
-    InitCurlOnce();
-    multi = curl_multi_init();
-  }
+  // libcurl is loaded by the first request, not here: most sessions make
+  // none for a long while after start.
+  Impl() = default;
   ~Impl() {
     for (auto& t : transfers) Release(*t);
     if (multi) curl_multi_cleanup(multi);
@@ -124,6 +124,11 @@ struct HttpClient::Impl {
   // Sets up the transfer; returns why it cannot start, or an empty text.
   std::string Start(Transfer& t, const std::string& url) {
     if (!IsDeviceOnline()) return "No internet connection";
+    if (!multi) {
+      if (std::string why; !LoadCurl(&why)) return "The HTTP client is unavailable: " + why;
+      InitCurlOnce();
+      multi = curl_multi_init();
+    }
     if (!multi) return "The HTTP client could not be set up";
     t.easy = curl_easy_init();
     if (!t.easy) return "The HTTP request could not be set up";

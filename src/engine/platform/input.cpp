@@ -26,6 +26,11 @@ bool Input::PressedThisFrame(std::string_view key) const {
   return s > 0 && size_t(s) < kKeys && pressed_[size_t(s)];
 }
 
+uint32_t Input::PressCount(std::string_view key) const {
+  int s = Scancode(key);
+  return s > 0 && size_t(s) < kKeys ? presses_[size_t(s)] : 0;
+}
+
 float Input::Horizontal() const {
   float v = float(Held("Right") || Held("D")) - float(Held("Left") || Held("A"));
   float stick = PadAxisValue(PadAxis::LeftX);
@@ -56,11 +61,26 @@ Vec3 Input::Gyro() const {
   return {};
 }
 
+bool Input::HasAccelerometer() const {
+  return deviceAccel_ ||
+         std::any_of(controllers_.begin(), controllers_.end(), [](const Controller& c) { return c.hasAccel; });
+}
+
+Vec3 Input::Acceleration() const {
+  if (deviceAccel_) return deviceAccelValue_;
+  for (const Controller& c : controllers_)
+    if (c.hasAccel) return c.accel;
+  return {};
+}
+
 void Input::BeginFrame() { pressed_.reset(); }
 
 void Input::SetKey(int scancode, bool down) {
   if (scancode <= 0 || size_t(scancode) >= kKeys) return;
-  if (down && !held_[size_t(scancode)]) pressed_[size_t(scancode)] = true;
+  if (down && !held_[size_t(scancode)]) {
+    pressed_[size_t(scancode)] = true;
+    ++presses_[size_t(scancode)];
+  }
   held_[size_t(scancode)] = down;
 }
 

@@ -18,10 +18,15 @@ struct WindowedRunOptions {
   // A screenshot of the first frames, for checking a windowed run by hand.
   std::string screenshotPath;
   double screenshotAtSeconds = 0;
+  // When set, a line per frame put on screen: the monotonic clock's time in
+  // nanoseconds (CLOCK_MONOTONIC, as a measuring script reads it).
+  std::string frameTimesPath;
   // Runs once the window and the renderer stand, before the first frame
   // (the game finishes loading there, so the two overlap). A non-zero
   // status ends the run with it.
   std::function<int()> beforeFirstFrame;
+  // Runs between frames (the windowed console); returning false ends the run.
+  std::function<bool()> betweenFrames;
 };
 
 // Returns the process exit status: 0 after the window is closed, 1 when no

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "engine/core/file_read.h"
 
 namespace engine::render {
 
@@ -18,10 +18,9 @@ struct Font::Info {
 };
 
 Font::Font(const std::string& path) : path_(path), info_(std::make_unique<Info>()) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the font file '" + path + "'");
-  data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (data_.empty() || !stbtt_InitFont(&info_->font, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0)))
+  if (!ReadWholeFile(path, data_)) throw std::runtime_error("cannot read the font file '" + path + "'");
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data_.data());
+  if (data_.empty() || !stbtt_InitFont(&info_->font, bytes, stbtt_GetFontOffsetForIndex(bytes, 0)))
     throw std::runtime_error("the font file '" + path + "' is not a TrueType font");
 }
 

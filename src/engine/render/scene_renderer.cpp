@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/map_layer.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/render/texture_cache.h"
@@ -268,6 +269,7 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
   std::map<std::tuple<const graphics::Mesh*, const Picture*, bool>, size_t> groupOf;
   for (auto* mr : renderers) {
     if (!mr->IsActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
+    if (!graphics::DrawnBy(*mr, camera)) continue;
     Mat4 model = mr->Object().LocalToWorld();
     Vec3 s = mr->Object().LossyScale();
     Vec3 centre = model.TransformPoint(mr->mesh->boundsCenter);

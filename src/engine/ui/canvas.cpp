@@ -4,6 +4,12 @@
 
 namespace engine::ui {
 
+void Canvas::SetWindowSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  windowWidth_ = width;
+  windowHeight_ = height;
+}
+
 void Canvas::FitTo(int windowWidth, int windowHeight) {
   if (windowWidth <= 0 || windowHeight <= 0) return;
   // Halfway (in log space) between fitting the width and fitting the height.

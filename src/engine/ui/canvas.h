@@ -13,6 +13,11 @@ class Canvas : public Component {
   static constexpr float kReferenceHeight = 1080;
   int sortOrder = 0;  // higher canvases draw on top and take the pointer first
 
+  // A new canvas is fitted to the window the interface last saw.
+  Canvas() { FitTo(windowWidth_, windowHeight_); }
+  // The window every canvas is fitted to (set by fitting them).
+  static void SetWindowSize(int width, int height);
+
   // The canvas in reference pixels once fitted to a window: 1920x1080 for a
   // 16:9 window, wider or taller for other shapes so that anchored widgets
   // stay on the window's edges.
@@ -28,6 +33,7 @@ class Canvas : public Component {
  private:
   Vec2 size_{kReferenceWidth, kReferenceHeight};
   float scale_ = 1;
+  static inline int windowWidth_ = int(kReferenceWidth), windowHeight_ = int(kReferenceHeight);
 };
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer_target.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 
@@ -38,13 +39,27 @@ void EventSystem::UpdateHover(Vec2 point) {
   if (button) button->SetHovered(true);
 }
 
-bool EventSystem::PointerMoved(Vec2 point) {
-  UpdateHover(point);
-  if (Slider* s = Live(dragged_)) {
-    DragSlider(*s, point);
-    return true;
+PointerTarget* EventSystem::LiveTarget(Component* target) {
+  Component* c = Live(target);
+  return c ? dynamic_cast<PointerTarget*>(c) : nullptr;
+}
+
+bool EventSystem::PointerMoved(Vec2 point, long long pointer) {
+  if (pointer == kMouse) UpdateHover(point);
+  auto it = held_.find(pointer);
+  if (it != held_.end()) {
+    if (Slider* s = Live(it->second.slider)) {
+      DragSlider(*s, point);
+      return true;
+    }
+    if (PointerTarget* t = LiveTarget(it->second.target)) {
+      Canvas* canvas = FindCanvas(it->second.target->Object());
+      t->PointerDrag(pointer, canvas ? canvas->WindowToCanvas(point) : point);
+      return true;
+    }
+    it->second.slider = nullptr;
+    it->second.target = nullptr;
   }
-  dragged_ = nullptr;
   return HitTest(engine_, point, width_, height_).target != nullptr;
 }
 
@@ -57,34 +72,45 @@ void EventSystem::DragSlider(Slider& slider, Vec2 point) {
   if (r.width > 0) slider.SlideToFraction((p.x - r.x) / r.width);
 }
 
-bool EventSystem::PointerPressed(Vec2 point) {
-  UpdateHover(point);
+bool EventSystem::PointerPressed(Vec2 point, long long pointer) {
+  if (pointer == kMouse) UpdateHover(point);
   Hit hit = HitTest(engine_, point, width_, height_);
   auto* field = dynamic_cast<InputField*>(hit.interactable);
   if (InputField* f = Live(focused_); f && f != field) f->Unfocus();
   focused_ = nullptr;
+  Held& held = held_[pointer];
+  LetGo(pointer, held);  // a press with no release before it (a lost event)
+  held = {};
+  auto* target = dynamic_cast<PointerTarget*>(hit.interactable);
   if (auto* button = dynamic_cast<Button*>(hit.interactable); button && button->Pressable()) {
-    held_ = button;
+    held.button = button;
     button->SetHeld(true);
   } else if (auto* slider = dynamic_cast<Slider*>(hit.interactable); slider && slider->Interactable()) {
-    dragged_ = slider;
+    held.slider = slider;
     DragSlider(*slider, point);
+  } else if (target && target->TakesPointer()) {
+    held.target = hit.interactable;
+    target->PointerDown(pointer, hit.canvasPoint);
   } else if (field && field->Focus()) {
     focused_ = field;
   }
   return hit.target != nullptr;
 }
 
-bool EventSystem::PointerReleased(Vec2 point, bool touch) {
+bool EventSystem::PointerReleased(Vec2 point, bool touch, long long pointer) {
   Hit hit = HitTest(engine_, point, width_, height_);
-  bool took = hit.target != nullptr || dragged_ || held_;
-  dragged_ = nullptr;
-  if (Button* held = Live(held_)) {
-    held->SetHeld(false);
-    // A click is a press and a release on the same button.
-    if (hit.interactable == held) held->Press();
+  Held held;
+  if (auto it = held_.find(pointer); it != held_.end()) {
+    held = it->second;
+    held_.erase(it);
   }
-  held_ = nullptr;
+  bool took = hit.target != nullptr || held.slider || held.button || held.target;
+  if (Button* button = Live(held.button)) {
+    button->SetHeld(false);
+    // A click is a press and a release on the same button.
+    if (hit.interactable == button) button->Press();
+  }
+  if (PointerTarget* t = LiveTarget(held.target)) t->PointerUp(pointer);
   if (!touch) {
     UpdateHover(point);
   } else if (Button* h = Live(hovered_)) {
@@ -92,6 +118,16 @@ bool EventSystem::PointerReleased(Vec2 point, bool touch) {
     hovered_ = nullptr;
   }
   return took;
+}
+
+void EventSystem::LetGo(long long pointer, const Held& held) {
+  if (Button* button = Live(held.button)) button->SetHeld(false);
+  if (PointerTarget* t = LiveTarget(held.target)) t->PointerUp(pointer);
+}
+
+void EventSystem::ReleaseAll() {
+  for (auto& [pointer, held] : held_) LetGo(pointer, held);
+  held_.clear();
 }
 
 InputField* EventSystem::Focused() {

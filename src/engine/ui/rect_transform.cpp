@@ -1,5 +1,9 @@
 #include "engine/ui/rect_transform.h"
 
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -66,6 +70,20 @@ float RectTransform::CombinedAlpha() const {
   for (const GameObject* o = &Object(); o; o = o->Parent())
     if (auto* rt = o->GetComponent<RectTransform>()) a *= rt->alpha;
   return a;
+}
+
+Rect RectTransform::WindowRect() const {
+  Rect r = CanvasRect();
+  const Canvas* canvas = FindCanvas(Object());
+  float s = canvas ? canvas->Scale() : 1.0f;
+  return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+void RectTransform::Describe(nlohmann::json& out) const {
+  if (!Object().ActiveInHierarchy()) return;
+  Rect r = WindowRect();
+  auto tenth = [](float v) { return std::round(double(v) * 10) / 10; };
+  out["rect"] = {{"x", tenth(r.x)}, {"y", tenth(r.y)}, {"width", tenth(r.width)}, {"height", tenth(r.height)}};
 }
 
 }  // namespace engine::ui

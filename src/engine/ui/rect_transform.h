@@ -43,6 +43,11 @@ class RectTransform : public Component {
   float CombinedScale() const;
   // The product of the opacities from the canvas down to this widget.
   float CombinedAlpha() const;
+  // The rectangle in window pixels, as fitted to the window last seen.
+  Rect WindowRect() const;
+
+  // `rect` in window pixels while shown.
+  void Describe(nlohmann::json& out) const override;
 };
 
 // The canvas an object is drawn on, or nullptr.
