@@ -77,6 +77,9 @@ void TripAutopilot::DriveFuelled(TripLeg leg, Stage next) {
       // As far as the tank reaches at the same rate, reserve kept.
       float reach = leg.metres * std::max(0.0f, truck->FuelLevel() - reserve) / std::max(need - reserve, 1e-3f);
       FuelStopLegs via = ViaFuelStop(*world_, leg, reach);
+      // A tank already down to its reserve (the last trip's leftovers) spends
+      // it on the way to the first station it reaches.
+      if (!via.found) via = ViaFuelStop(*world_, leg, leg.metres * truck->FuelLevel() / std::max(need - reserve, 1e-3f));
       if (via.found) {
         onward_ = std::move(via.onward);
         afterFuel_ = next;

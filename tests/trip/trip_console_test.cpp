@@ -8,6 +8,7 @@
 #include "data/data_pool.h"
 #include "data/profil.h"
 #include "data/save_data.h"
+#include "data/truck_data.h"
 
 namespace trip::test {
 namespace {
@@ -82,12 +83,17 @@ INSTANTIATE_TEST_SUITE_P(Deliveries, TripConsole,
 // before the next, as a player plays them: nothing of one trip may hold up
 // the next.
 TEST_P(TripConsole, TripsInARowAllArrive) {
+  Run("ads close");  // the player closes the ads shown between trips at once
   auto& save = data::DataPool::Instance().SaveData();
   save.SetLearingStart(true);
   save.SetLearingMid(true);
   save.SetLearingFinish(true);
   for (int job : {8, 10, 16, 24, 3, 8}) {
     SCOPED_TRACE(job);
+    // The tank carries over from trip to trip; a player fills it up between
+    // them (some routes pass no fuel station).
+    data::TruckData& trucks = data::DataPool::Instance().TruckData();
+    trucks.SetFuelShare(trucks.SelectTrukId(), 1.0f);
     nlohmann::json trip = DriveTrip(job, GetParam());
     EXPECT_EQ(trip["state"], "completed") << trip.dump();
     EXPECT_EQ(trip["payouts"], 1);
