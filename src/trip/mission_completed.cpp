@@ -5,6 +5,10 @@
 #include "data/data_pool.h"
 #include "trip/default_trailers.h"
 #include "trip/game_manager.h"
+#include "trip/mission_control.h"
+#include "trip/site_builder.h"
+#include "trip/site_layout.h"
+#include "vehicle/trailer_controller.h"
 
 namespace trip {
 
@@ -39,6 +43,13 @@ void MissionCompleted::OnStarted() {
 }
 
 void MissionCompleted::SetPark(data::MyEnums::Delivery delivery) {
+  // The bay's corners are laid out for the longest trailer; a shorter one
+  // could never cover them all.
+  float trailerLength = kBayTrailerLength;
+  if (MissionControl* pickup = MissionControl::Instance(); pickup && pickup->PlacedTrailer())
+    if (auto* t = pickup->PlacedTrailer()->GetComponent<vehicle::TrailerController>())
+      trailerLength = 2 * t->Spec().halfLength;
+  for (engine::GameObject* bay : Parks) FitBayToTrailer(*bay, trailerLength);
   if (delivery == data::MyEnums::Delivery::Forward) Parks.at(0)->SetActive(true);
   if (delivery == data::MyEnums::Delivery::Backward) Parks.at(1)->SetActive(true);
   if (engine::GameObject* arrival = Object().Find(kArrivalChildName)) arrival->SetActive(false);

@@ -1,5 +1,6 @@
 #include "trip/site_builder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/trigger_volume.h"
@@ -11,6 +12,7 @@
 #include "trip/park_child.h"
 #include "trip/park_control.h"
 #include "trip/park_direction.h"
+#include "trip/site_layout.h"
 #include "trip/zone_sprite.h"
 
 namespace trip {
@@ -62,6 +64,19 @@ engine::GameObject& BuildPickupSite(engine::GameObject& parent, const PickupSite
     control.DefaultTrailers.push_back(root.Find(slot.name));
   }
   return root;
+}
+
+void FitBayToTrailer(engine::GameObject& bay, float trailerLength) {
+  const float length = std::clamp(trailerLength, 2 * kBayCornerInset + 0.5f, kBayTrailerLength);
+  // In the bay's own frame +Z points to the truck's place; the corners
+  // stand at +-(kBayTrailerLength / 2 - inset) until fitted.
+  const float front = kBayTrailerLength / 2 - kBayCornerInset;
+  const float rear = kBayTrailerLength / 2 - length + kBayCornerInset;
+  for (const auto& child : bay.Children()) {
+    if (!child->GetComponent<ParkChild>()) continue;
+    engine::Vec3 p = child->LocalPosition();
+    if (p.z < front - 0.01f) child->SetLocalPosition({p.x, p.y, rear});
+  }
 }
 
 engine::GameObject& BuildDropoffSite(engine::GameObject& parent, const DropoffSite& site) {

@@ -17,5 +17,10 @@ engine::GameObject& BuildPickupSite(engine::GameObject& parent, const PickupSite
 // with ParkControl, ParkChild corners and ParkDirection, and the
 // "DefaultTrailer" slots.
 engine::GameObject& BuildDropoffSite(engine::GameObject& parent, const DropoffSite& site);
+// Moves the rear corner triggers of a bay built by BuildDropoffSite so that
+// a trailer of `trailerLength` metres, parked with its front where the
+// longest trailer's would be, covers all four; the front corners and the
+// direction trigger stay. A trailer as long as the markings changes nothing.
+void FitBayToTrailer(engine::GameObject& bay, float trailerLength);
 
 }  // namespace trip

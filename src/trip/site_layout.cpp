@@ -10,7 +10,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kTrailerLength = 13.6f;
+constexpr float kTrailerLength = kBayTrailerLength;
 constexpr float kTrailerWidth = 2.55f;
 
 void CommonYard(SiteCommon& site) {
@@ -35,7 +35,7 @@ ParkBay Bay(const std::string& name, Pose trailer) {
   bay.sprite = {c + Vec3{0, 0.02f, 0}, Vec3{4.5f, 0, kTrailerLength + 2}, trailer.yawDeg};
   // Corner triggers sit just inside the trailer's outline, so a trailer that
   // covers all four stands wholly within the bay's markings.
-  float hx = kTrailerWidth / 2 - 0.45f, hz = kTrailerLength / 2 - 0.6f;
+  float hx = kTrailerWidth / 2 - 0.45f, hz = kTrailerLength / 2 - kBayCornerInset;
   for (Vec3 k : {Vec3{-hx, 0, hz}, Vec3{hx, 0, hz}, Vec3{-hx, 0, -hz}, Vec3{hx, 0, -hz}})
     bay.corners.push_back({c + Vec3{k.x, 1.0f, k.z}, Vec3{0.6f, 1.2f, 0.6f}, trailer.yawDeg});
   // The tractor's cab is ahead of the kingpin, about 5 m beyond the trailer's front.

@@ -8,15 +8,16 @@
 
 #include "data/data_pool.h"
 #include "data/mission.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "trip/fuel_stop_route.h"
 #include "trip/game_manager.h"
-#include "trip/mission_control.h"
+#include "trip/mission_completed.h"
+#include "trip/park_control.h"
 #include "vehicle/autopilot.h"
 #include "vehicle/fuel_tank.h"
-#include "vehicle/trailer_controller.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace trip {
@@ -55,8 +56,6 @@ void TripAutopilot::Begin(const WorldModel& world) {
   route_ = job->RoadsAndCars;
   pickup_ = int(manager_->PickupSite()->SiblingIndex());
   dropoff_ = int(manager_->DropoffSite()->SiblingIndex());
-  if (MissionControl* site = MissionControl::Instance(); site && site->PlacedTrailer())
-    if (auto* t = site->PlacedTrailer()->GetComponent<vehicle::TrailerController>()) trailerLength_ = 2 * t->Spec().halfLength;
   JobKind kind = job->MissionType == data::MyEnums::MissionType::Vehicle ? JobKind::Vehicle : JobKind::Till;
   if (manager_->Coupled())
     DriveFuelled(LegToDropoff(world, startCity_, pickup_, finishCity_, dropoff_, route_), Stage::ToDropoff);
@@ -78,6 +77,9 @@ void TripAutopilot::DriveFuelled(TripLeg leg, Stage next) {
       // As far as the tank reaches at the same rate, reserve kept.
       float reach = leg.metres * std::max(0.0f, truck->FuelLevel() - reserve) / std::max(need - reserve, 1e-3f);
       FuelStopLegs via = ViaFuelStop(*world_, leg, reach);
+      // A tank already down to its reserve (the last trip's leftovers) spends
+      // it on the way to the first station it reaches.
+      if (!via.found) via = ViaFuelStop(*world_, leg, leg.metres * truck->FuelLevel() / std::max(need - reserve, 1e-3f));
       if (via.found) {
         onward_ = std::move(via.onward);
         afterFuel_ = next;
@@ -179,13 +181,44 @@ void TripAutopilot::OnUpdate() {
       break;
     case Stage::AwaitingDelivery:
       if (manager_->State() == TripState::Parking && manager_->Delivery() == data::MyEnums::Delivery::Forward)
-        Drive(LegIntoForwardBay(*world_, finishCity_, dropoff_, trailerLength_), Stage::IntoBay);
+        Drive(LegIntoForwardBay(*world_, finishCity_, dropoff_), Stage::IntoBay);
       break;
     case Stage::IntoBay:
-      if (pilot->Arrived()) stage_ = Stage::Parked;
+      if (pilot->Arrived()) {
+        stage_ = Stage::Parked;
+        parkedSeconds_ = 0;
+      }
+      break;
+    case Stage::Parked:
+      // The bay counts down only when its last corner is covered with the
+      // truck already in the direction trigger. Pulled in the other way
+      // round, nothing counts down: a driver backs up a little and pulls in
+      // again.
+      parkedSeconds_ += float(engine::time::DeltaTime());
+      if (parkedSeconds_ > kSettleSeconds && !BayCountingDown() && pullIns_ < kMaxPullIns) PullInAgain(*pilot);
       break;
     default: break;
   }
+}
+
+bool TripAutopilot::BayCountingDown() const {
+  MissionCompleted* site = MissionCompleted::Instance();
+  if (!site || site->Parks.empty() || !site->Parks[0]) return false;
+  const ParkControl* bay = site->Parks[0]->GetComponent<ParkControl>();
+  return bay && bay->parkCompleted;
+}
+
+void TripAutopilot::PullInAgain(vehicle::Autopilot& pilot) {
+  engine::GameObject* truck = manager_->TruckObject();
+  const std::vector<vehicle::Waypoint>& before = pilot.Waypoints();
+  if (!truck || before.empty()) return;
+  ++pullIns_;
+  engine::Vec3 forward = truck->Forward();
+  engine::Vec3 back = truck->Position() - forward * kPullBackMetres;
+  pilot.SetWaypoints({{back, true}, {before.back().position, false}});
+  pilot.SetTargetSpeedKmh(4);
+  pilot.SetEngaged(true);
+  stage_ = Stage::IntoBay;
 }
 
 void TripAutopilot::Describe(nlohmann::json& out) const {

@@ -2,10 +2,11 @@
 // trailer, presses the attach button once the truck stands in the attach
 // zone, follows the route to the drop-off site and stops in its arrival zone
 // for the delivery choice. When the choice is Forward it drives into the
-// forward bay. Steering and pedals are the truck's own autopilot; this
-// component gives it the waypoints and the speed for each stretch. When the
-// tank would not last a stretch, it turns into the first fuel station the way
-// passes, waits there until the tank is full and drives on.
+// forward bay, and pulls in again when the bay did not start counting down.
+// Steering and pedals are the truck's own autopilot; this component gives it
+// the waypoints and the speed for each stretch. When the tank would not last
+// a stretch, it turns into the first fuel station the way passes, waits there
+// until the tank is full and drives on.
 #pragma once
 
 #include <string_view>
@@ -48,6 +49,14 @@ class TripAutopilot : public engine::Component {
   void DriveFuelled(TripLeg leg, Stage next);
   void Refuelling();
   vehicle::Autopilot* Pilot() const;
+  // Whether the forward bay counts down (a valid judgement stands).
+  bool BayCountingDown() const;
+  // Backs a few metres straight out of the bay and pulls in to the same stop.
+  void PullInAgain(vehicle::Autopilot& pilot);
+
+  static constexpr float kSettleSeconds = 1.0f;
+  static constexpr float kPullBackMetres = 3.0f;
+  static constexpr int kMaxPullIns = 3;
 
   const WorldModel* world_ = nullptr;
   GameManager* manager_ = nullptr;
@@ -57,7 +66,8 @@ class TripAutopilot : public engine::Component {
   Stage afterFuel_ = Stage::Idle;
   float lastKmh_ = 0;
   int startCity_ = -1, finishCity_ = -1, pickup_ = -1, dropoff_ = -1, route_ = -1;
-  float trailerLength_ = 13.6f;
+  float parkedSeconds_ = 0;  // standing in the bay without a countdown
+  int pullIns_ = 0;
 };
 
 std::string_view StageName(TripAutopilot::Stage stage);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "trip/geometry_2d.h"
+#include "trip/site_layout.h"
 #include "trip/world_queries.h"
 
 namespace trip {
@@ -148,14 +149,15 @@ TripLeg LegToDropoff(const WorldModel& world, int startCity, int pickup, int fin
   return Finish(world, raw);
 }
 
-TripLeg LegIntoForwardBay(const WorldModel& world, int city, int dropoff, float trailerLength) {
+TripLeg LegIntoForwardBay(const WorldModel& world, int city, int dropoff) {
   const DropoffSite& site = world.cities.at(size_t(city)).dropoffs.at(size_t(dropoff));
   const ParkBay& bay = site.Parks[0];
   Vec3 c = bay.trailer.position;
   Vec3 f = HeadingVector(bay.trailer.yawDeg);
-  // The tractor's driven axles stand just behind the fifth wheel, which is
-  // over the kingpin 1.2 m behind the trailer's front.
-  Vec3 stop = c + f * (trailerLength / 2 - 1.2f + 0.8f);
+  // Every trailer parks with its front where the longest one's would be; the
+  // tractor's driven axles stand just behind the fifth wheel, which is over
+  // the kingpin 1.2 m behind the trailer's front.
+  Vec3 stop = c + f * (kBayTrailerLength / 2 - 1.2f + 0.8f);
   Vec3 start{0, 0, site.arrivalZone.centre.z - 2};
   float z0 = start.z, r = 7;
   std::vector<Raw> raw;

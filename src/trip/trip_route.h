@@ -32,8 +32,8 @@ TripLeg LegToTrailer(const WorldModel& world, int city, JobKind kind, int pickup
 // arrival zone.
 TripLeg LegToDropoff(const WorldModel& world, int startCity, int pickup, int finishCity, int dropoff, int route);
 // From the arrival zone nose first into the forward bay (Parks[0]), trailer
-// last, for a trailer of `trailerLength` metres.
-TripLeg LegIntoForwardBay(const WorldModel& world, int city, int dropoff, float trailerLength);
+// last, to where the truck stands with any trailer.
+TripLeg LegIntoForwardBay(const WorldModel& world, int city, int dropoff);
 
 std::vector<vehicle::Waypoint> Waypoints(const TripLeg& leg);
 

@@ -74,10 +74,12 @@ TEST(ConsoleScript, AWholeRoundTripAndAFailedCommandGiveStatusOne) {
   EXPECT_EQ(r.status, 1);
 }
 
-TEST(ConsoleScript, AMissingScriptFileEndsWithStatusTwo) {
-  RunResult r = RunLonghaul("--exec /nonexistent/script.txt", "");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_TRUE(r.answers.empty());
+TEST(ConsoleScript, AScriptThatCannotBeReadEndsWithStatusTwo) {
+  for (std::string script : {std::string("/nonexistent/script.txt"), std::filesystem::temp_directory_path().string()}) {
+    RunResult r = RunLonghaul("--exec " + script, "");
+    EXPECT_EQ(r.status, 2) << script;
+    EXPECT_TRUE(r.answers.empty()) << script;
+  }
 }
 
 }  // namespace

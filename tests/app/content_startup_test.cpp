@@ -65,4 +65,18 @@ TEST(ContentStartup, ABadTruckIdStopsStartUpWithOneMessageNamingIt) {
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
+// A copy of the game's assets elsewhere: its own world.json is the one read.
+TEST(ContentStartup, TheWorldIsReadFromTheSameAssetsFolderAsTheCatalogue) {
+  namespace fs = std::filesystem;
+  fs::path copy = fs::temp_directory_path() / ("longhaul-assets-" + std::to_string(::getpid()));
+  fs::create_directories(copy);
+  for (const char* file : {"catalogue.json", "tutorial.json"})
+    fs::create_symlink(fs::path(LONGHAUL_SOURCE_DIR) / "assets" / file, copy / file);
+  std::ofstream(copy / "world.json") << "{ not a world";
+  Outcome r = Longhaul("--assets " + copy.string(), "world\n");
+  fs::remove_all(copy);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find((copy / "world.json").string() + ": not valid JSON"), std::string::npos) << r.out;
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/data_pool.h"
 #include "data/profil.h"
 #include "data/save_data.h"
+#include "data/truck_data.h"
 
 namespace trip::test {
 namespace {
@@ -31,6 +32,22 @@ class TripConsole : public app::test::GameTest, public ::testing::WithParamInter
     }
     return trip;
   }
+  // One whole trip of catalogue job `job`, delivered with `choice`; the
+  // trip's answer once completed.
+  nlohmann::json DriveTrip(int job, const Choice& choice) {
+    Run("pick " + std::to_string(job));
+    EXPECT_EQ(Run("load 2")["scene"], 2);
+    Run("wait 0.5");  // the truck is placed in the scene's first frames
+    EXPECT_EQ(Run("autopilot trip")["stage"], "to trailer");
+    nlohmann::json trip = WaitFor([](const nlohmann::json& t) { return t["autopilot"]["stage"] == "awaiting delivery"; });
+    if (trip["autopilot"]["stage"] != "awaiting delivery") return trip;
+    EXPECT_TRUE(trip["coupled"].get<bool>());
+    EXPECT_EQ(trip["state"], "coupled");
+    Run("click TripCanvas/Hud/DeliveryButton");
+    EXPECT_EQ(Run("trip")["state"], "delivery choice");
+    Run(std::string("click TripCanvas/DeliveryPanel/Card/") + choice.button);
+    return WaitFor([](const nlohmann::json& t) { return t["state"] == "completed"; });
+  }
   static float StoredXp() {
     auto& profil = data::DataPool::Instance().Profil();
     return float(profil.Level()) * data::Profil::kXpPerLevel + profil.Xp();
@@ -47,20 +64,7 @@ TEST_P(TripConsole, TheAutopilotDeliversAndTheTripPaysItsAccount) {
   const float money0 = float(save.Money());
   const float xp0 = StoredXp();
 
-  Run("pick 0");
-  ASSERT_EQ(Run("load 2")["scene"], 2);
-  Run("wait 0.5");  // the truck is placed in the scene's first frames
-  EXPECT_EQ(Run("autopilot trip")["stage"], "to trailer");
-
-  nlohmann::json trip = WaitFor([](const nlohmann::json& t) { return t["autopilot"]["stage"] == "awaiting delivery"; });
-  ASSERT_EQ(trip["autopilot"]["stage"], "awaiting delivery") << trip.dump();
-  EXPECT_TRUE(trip["coupled"].get<bool>());
-  EXPECT_EQ(trip["state"], "coupled");
-
-  Run("click TripCanvas/Hud/DeliveryButton");
-  EXPECT_EQ(Run("trip")["state"], "delivery choice");
-  Run(std::string("click TripCanvas/DeliveryPanel/Card/") + choice.button);
-  trip = WaitFor([](const nlohmann::json& t) { return t["state"] == "completed"; });
+  nlohmann::json trip = DriveTrip(0, choice);
   ASSERT_EQ(trip["state"], "completed") << trip.dump();
 
   const nlohmann::json& account = trip["account"];
@@ -74,6 +78,31 @@ TEST_P(TripConsole, TheAutopilotDeliversAndTheTripPaysItsAccount) {
 INSTANTIATE_TEST_SUITE_P(Deliveries, TripConsole,
                          ::testing::Values(Choice{"Put2", "Skip", 0}, Choice{"Put1", "Forward", 250}),
                          [](const ::testing::TestParamInfo<Choice>& p) { return std::string(p.param.delivery); });
+
+// Trips one after another in one run of the game, each back to the menu
+// before the next, as a player plays them: nothing of one trip may hold up
+// the next.
+TEST_P(TripConsole, TripsInARowAllArrive) {
+  Run("ads close");  // the player closes the ads shown between trips at once
+  auto& save = data::DataPool::Instance().SaveData();
+  save.SetLearingStart(true);
+  save.SetLearingMid(true);
+  save.SetLearingFinish(true);
+  for (int job : {8, 10, 16, 24, 3, 8}) {
+    SCOPED_TRACE(job);
+    // The tank carries over from trip to trip; a player fills it up between
+    // them (some routes pass no fuel station).
+    data::TruckData& trucks = data::DataPool::Instance().TruckData();
+    trucks.SetFuelShare(trucks.SelectTrukId(), 1.0f);
+    nlohmann::json trip = DriveTrip(job, GetParam());
+    EXPECT_EQ(trip["state"], "completed") << trip.dump();
+    EXPECT_EQ(trip["payouts"], 1);
+    // The finished trip stopped the time; the menu runs it again.
+    ASSERT_EQ(Run("load 1")["scene"], 1);
+    double at = Run("wait 0.5")["gameTime"].get<double>();
+    EXPECT_NEAR(Run("wait 1")["gameTime"].get<double>() - at, 1.0, 0.02);
+  }
+}
 
 }  // namespace
 }  // namespace trip::test

@@ -85,6 +85,7 @@ TEST_P(DamagedStore, IsMovedAsideWithItsCompanionsAndTheStoreStartsEmpty) {
     ASSERT_EQ(lines.size(), 1u) << "one clear line";
     EXPECT_NE(lines[0].find("damaged"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(aside), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos) << "not broken in two: " << lines[0];
 
     EXPECT_TRUE(store.IsOpen());
     EXPECT_FALSE(store.HasKey("Money"));
