@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/data_pool_launch.h"
+#include "app/graphics_settings.h"
 #include "ads/ads_services.h"
 #include "app/scene_index.h"
 #include "data/shared_content.h"
@@ -27,6 +28,7 @@ Game::Game(Options options) : options_(std::move(options)) {
     engine::Random::SeedRandomly();
   engine::Clock& clock = options_.headless ? static_cast<engine::Clock&>(virtualClock_) : steadyClock_;
   engine_ = std::make_unique<engine::Engine>(clock);
+  ApplyGraphicsSettings(dataDir_);
   PrepareDataPool(dataDir_);
   ads::InstallAdsServices(adsHost_, adNetwork_);
   RegisterGameScenes(engine_->Scenes());

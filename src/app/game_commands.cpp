@@ -2,6 +2,7 @@
 
 #include "ads/ads_commands.h"
 #include "app/game.h"
+#include "app/graphics_settings.h"
 #include "app/scene_switch.h"
 #include "daily/world_time_commands.h"
 #include "data/catalogue_command.h"
@@ -46,6 +47,7 @@ void RegisterGameCommands(Game& game) {
   trip::RegisterTripCommands(console);
   engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
   vehicle::RegisterVehicleCommands(console);
+  RegisterGraphicsCommand(console);
 
   console.Register("track", "track", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(0, "track");

@@ -3,7 +3,8 @@
 //
 //   { "worldTimeEndpoint": "https://time.example.org" }
 //
-// The file is optional and only read, never written. A file that cannot be
+// The file is optional; this part of it is only read (the graphics level
+// is kept in the same file by app/graphics_settings). A file that cannot be
 // read or is not a JSON object, or an endpoint that is not an http(s) URL, is
 // reported in the log and ignored.
 #pragma once

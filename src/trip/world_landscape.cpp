@@ -36,7 +36,8 @@ void BuildGround(engine::Scene& scene, const WorldModel& world) {
       idx.insert(idx.end(), {a, c, b, a, d, c});
     }
   ground.AddComponent<phys::RigidBody>(phys::BodyKind::Static, phys::Shape::TriangleMesh(v, idx)).SetGround(true);
-  auto& land = Drawn(scene, &ground, "Land", GridPlane(g.size.x, g.size.z, 100), world.groundColor);
+  auto& land = Surfaced(Drawn(scene, &ground, "Land", GridPlane(g.size.x, g.size.z, 100), world.groundColor),
+                        gfx::Surface::Grass, false);
   land.SetPosition({g.centre.x, 0, g.centre.z});
 }
 
@@ -46,7 +47,11 @@ void BuildAreas(engine::Scene& scene, const WorldModel& world) {
   for (const GroundArea& a : world.groundAreas) {
     if (a.kind == GroundKind::Land) continue;  // the ground itself
     float lift = a.kind == GroundKind::Yard ? kYardLift : kAreaLift;
-    auto& o = Drawn(scene, &areas, a.name, unitPlane, a.color);
+    auto& o = Surfaced(Drawn(scene, &areas, a.name, unitPlane, a.color),
+                       a.kind == GroundKind::Park   ? gfx::Surface::Grass
+                       : a.kind == GroundKind::Yard ? gfx::Surface::Concrete
+                                                    : gfx::Surface::Pavement,
+                       false);
     o.SetPositionAndRotation({a.area.centre.x, lift, a.area.centre.z}, Quat::AngleAxis(a.area.yawDeg, Vec3::Up()));
     o.SetLocalScale({a.area.size.x, 1, a.area.size.z});
   }
@@ -60,7 +65,9 @@ void BuildBuildings(engine::Scene& scene, const WorldModel& world) {
   std::vector<phys::Shape> walls(world.cities.size(), phys::Shape::Compound());
   for (const Building& b : world.buildings) {
     bool inTown = b.city >= 0 && size_t(b.city) < walls.size();
-    BoxObject(scene, &group, b.name, b.box, b.color, !inTown);
+    // Brick and concrete fronts by turns.
+    Surfaced(BoxObject(scene, &group, b.name, b.box, b.color, !inTown),
+             (&b - world.buildings.data()) % 3 == 1 ? gfx::Surface::ConcreteWall : gfx::Surface::BrickWall);
     if (inTown)
       walls[size_t(b.city)].Add(phys::Shape::Box(b.box.size * 0.5f), b.box.centre,
                                 Quat::AngleAxis(b.box.yawDeg, Vec3::Up()));
@@ -68,7 +75,7 @@ void BuildBuildings(engine::Scene& scene, const WorldModel& world) {
     Box roof{b.box.centre + Vec3{0, b.box.size.y / 2 + 0.15f, 0}, b.box.size + Vec3{0.6f, 0.3f - b.box.size.y, 0.6f},
              b.box.yawDeg};
     Color c{b.color.r * 0.55f, b.color.g * 0.5f, b.color.b * 0.5f, 1};
-    auto& r = Drawn(scene, &group, b.name + " roof", m.box, c);
+    auto& r = Surfaced(Drawn(scene, &group, b.name + " roof", m.box, c), gfx::Surface::Roof);
     r.SetPositionAndRotation(roof.centre, Quat::AngleAxis(roof.yawDeg, Vec3::Up()));
     r.SetLocalScale(roof.size);
   }
