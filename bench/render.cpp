@@ -1,20 +1,28 @@
 // Frame times of the renderer offscreen at 1280x720: a canvas of 200
-// widgets, and a 3D scene of 2,000 boxes. 60 fps leaves 16.7 ms a frame.
-// Each iteration draws a whole frame and waits for the GPU to finish it.
+// widgets, a 3D scene of 2,000 boxes, and the trip's driving scene from the
+// chase camera with traffic at each graphics level (also at 2340x1080).
+// 60 fps leaves 16.7 ms a frame. Each iteration draws a whole frame and
+// waits for the GPU to finish it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "data/data_pool.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_quality.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/render/renderer.h"
+#include "engine/store/memory_pref_store.h"
 #include "engine/ui/builders.h"
+#include "trip/driving_scene.h"
+#include "trip/driving_world.h"
 
 namespace {
 
@@ -112,9 +120,59 @@ void BM_UnchangedMenuFrame(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(world.display->Draw(*world.engine));
 }
 
+// The trip at the pick-up city with the route's traffic, the truck driven a
+// little way; args: graphics level (0 low, 1 high), width, height.
+void BM_DrivingFrame(benchmark::State& state) {
+  Log::SetEcho(false);
+  graphics::SetGraphicsQuality(state.range(0) == 0 ? graphics::GraphicsQuality::Low : graphics::GraphicsQuality::High,
+                               false);
+  Random::Seed(7);  // the same traffic every run
+  data::DataPool::Reset();
+  data::DataPool::UseStore(std::make_shared<store::MemoryPrefStore>());
+  auto& save = data::DataPool::Instance().SaveData();
+  save.SetLearingStart(true);
+  save.SetLearingMid(true);
+  save.SetLearingFinish(true);
+  VirtualClock clock;
+  Engine engine(clock);
+  engine.Scenes().Register(2, "Driving", [](Scene& s) { trip::BuildDrivingScene(s); });
+  engine.Scenes().LoadNow(2);
+  std::unique_ptr<platform::OffscreenDisplay> display;
+  try {
+    display = std::make_unique<platform::OffscreenDisplay>(int(state.range(1)), int(state.range(2)));
+  } catch (const std::exception& e) {
+    state.SkipWithError(("no offscreen OpenGL: " + std::string(e.what())).c_str());
+    return;
+  }
+  for (int i = 0; i < 30; ++i) {
+    clock.Advance(1.0 / 60);
+    engine.Frame();
+  }
+  for (auto _ : state) {
+    clock.Advance(1.0 / 60);
+    engine.Frame();
+    display->Draw(engine, true);
+    display->Finish();
+  }
+  const auto& s = display->Renderer().Stats();
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["meshes"] = s.meshInstances;
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  display.reset();
+  graphics::ResetGraphicsQuality();
+}
+
 BENCHMARK(BM_Canvas200Widgets)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene2000Boxes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnchangedMenuFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DrivingFrame)
+    ->ArgNames({"high", "width", "height"})
+    ->Args({0, 1280, 720})
+    ->Args({1, 1280, 720})
+    ->Args({0, 2340, 1080})
+    ->Args({1, 2340, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // scene.Service<engine::graphics::RenderSettings>().
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 
@@ -9,9 +11,10 @@ namespace engine::graphics {
 
 struct RenderSettings : SceneService {
   // The ambient is hemispheric: faces turned up take `ambient`, faces turned
-  // down `groundAmbient` (light bounced off the ground), and those between a mix.
+  // down `groundAmbient` (light bounced off the ground; without one, the
+  // same as `ambient`), and those between a mix.
   Color ambient = Color::Rgb(90, 95, 110);
-  Color groundAmbient = Color::Rgb(70, 66, 60);
+  std::optional<Color> groundAmbient;
   bool fog = false;
   Color fogColor = Color::Rgb(180, 195, 215);
   float fogStart = 150;  // metres from the camera where fog begins

@@ -97,22 +97,40 @@ SceneRenderer::Group& SceneRenderer::Groups::For(const GroupKey& key, const grap
 }
 
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
-  for (int s = 0; s < 2; ++s) {
-    programs_[s] = GlProgram(shaders::MeshVertex(s == 1).c_str(), shaders::MeshFragment(s == 1).c_str(),
-                             s == 1 ? "scene (shadowed)" : "scene");
-    const GlProgram& p = programs_[s];
-    uniforms_[s] = {p.Uniform("uViewProj"),      p.Uniform("uView"),          p.Uniform("uTiling"),
+  for (int i = 0; i < 4; ++i) {
+    bool shadows = (i & 1) != 0, spots = (i & 2) != 0;
+    programs_[i] = GlProgram(shaders::MeshVertex(shadows).c_str(), shaders::MeshFragment(shadows, spots).c_str(),
+                             std::string("scene") + (shadows ? ", shadowed" : "") + (spots ? ", spot lights" : ""));
+    const GlProgram& p = programs_[i];
+    uniforms_[i] = {p.Uniform("uViewProj"),      p.Uniform("uView"),          p.Uniform("uTiling"),
                     p.Uniform("uShadowMatrix"),  p.Uniform("uLightDir"),      p.Uniform("uLightColor"),
                     p.Uniform("uAmbient"),       p.Uniform("uGroundAmbient"), p.Uniform("uUnlit"),
-                    p.Uniform("uBlob"),          p.Uniform("uFog"),           p.Uniform("uFogColor"),
-                    p.Uniform("uFogRange"),      p.Uniform("uPicture"),       p.Uniform("uShadowMap"),
+                    p.Uniform("uFog"),           p.Uniform("uFogColor"),      p.Uniform("uFogRange"),
+                    p.Uniform("uPicture"),       p.Uniform("uTextured"),      p.Uniform("uShadowMap"),
                     p.Uniform("uShadowTexel"),   p.Uniform("uSpotCount"),     p.Uniform("uSpotPosition"),
                     p.Uniform("uSpotDirection"), p.Uniform("uSpotColor"),     p.Uniform("uSpotShape")};
   }
+  blobProgram_ = GlProgram(shaders::MeshVertex(false).c_str(), shaders::kBlobFragment, "blob shadow");
+  // Only its own uniforms: the others are -1, which OpenGL ignores.
+  blobUniforms_ = {};
+  std::fill_n(reinterpret_cast<int*>(&blobUniforms_), sizeof(MeshUniforms) / sizeof(int), -1);
+  blobUniforms_.viewProj = blobProgram_.Uniform("uViewProj");
+  blobUniforms_.view = blobProgram_.Uniform("uView");
+  blobUniforms_.tiling = blobProgram_.Uniform("uTiling");
   depthProgram_ = GlProgram(shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth");
   skyProgram_ = GlProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
   glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &skyVao_);
+  // Surfaces read one mipmap level (not a blend of two): bilinear on the
+  // high level, the nearest texel on the low one, where software
+  // rasterisers spend most of a frame fetching texels. Close up both blend.
+  glGenSamplers(2, samplers_);
+  for (int i = 0; i < 2; ++i) {
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, i == 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -123,6 +141,7 @@ SceneRenderer::~SceneRenderer() {
   }
   glDeleteBuffers(1, &instanceVbo_);
   glDeleteVertexArrays(1, &skyVao_);
+  glDeleteSamplers(2, samplers_);
 }
 
 SceneRenderer::GpuMesh& SceneRenderer::Upload(const graphics::MeshHandle& mesh) {
@@ -183,7 +202,7 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   shadows_ = high && camera;
   multisample_ = high;
   Store(ambient_, settings->ambient);
-  Store(groundAmbient_, settings->groundAmbient);
+  Store(groundAmbient_, settings->groundAmbient.value_or(settings->ambient));
   Store(skyTop_, settings->skyTop);
   Store(fogColor_, settings->fogColor);
   fogStart_ = settings->fogStart;
@@ -425,7 +444,9 @@ void SceneRenderer::DrawGroups(const Groups& groups, bool blobs, const MeshUnifo
   for (const Group& g : groups.list) {
     if (g.instances.empty() || ((g.key.flags & 2) != 0) != blobs) continue;
     GpuMesh& gpu = Upload(g.handle);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(g.key.picture));
+    unsigned texture = textures_.Get(g.key.picture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(u.textured, texture != textures_.White() ? 1 : 0);
     glUniform1i(u.unlit, (g.key.flags & 1) ? 1 : 0);
     glUniform1f(u.tiling, g.key.tiling);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -467,13 +488,15 @@ void SceneRenderer::DrawView(const View& v) {
   glClearColor(v.background[0], v.background[1], v.background[2], 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   bool shadowed = shadows_ && !v.inset;
-  const MeshUniforms& u = uniforms_[shadowed ? 1 : 0];
+  int spots = v.inset ? 0 : spotCount_;
+  int variant = (shadowed ? 1 : 0) + (spots > 0 ? 2 : 0);
+  const MeshUniforms& u = uniforms_[variant];
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
-  glUseProgram(programs_[shadowed ? 1 : 0].Id());
+  glUseProgram(programs_[variant].Id());
   glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, v.viewProj);
   glUniformMatrix4fv(u.view, 1, GL_FALSE, v.view);
   glUniform3fv(u.lightDir, 1, lightDir_);
@@ -484,8 +507,6 @@ void SceneRenderer::DrawView(const View& v) {
   glUniform3fv(u.fogColor, 1, fogColor_);
   glUniform2f(u.fogRange, fogStart_, fogEnd_);
   glUniform1i(u.picture, 0);
-  glUniform1i(u.blob, 0);
-  int spots = v.inset ? 0 : spotCount_;
   glUniform1i(u.spotCount, spots);
   for (int i = 0; i < spots; ++i) {
     glUniform3fv(u.spotPosition + i, 1, spots_[i].position);
@@ -501,26 +522,28 @@ void SceneRenderer::DrawView(const View& v) {
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
   }
   glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, samplers_[multisample_ ? 1 : 0]);
   DrawGroups(v.groups, false, u);
+  glBindSampler(0, 0);
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   if (v.sky) DrawSky(v);
   if (!shadowed && !v.inset) {
     // Soft discs under the vehicles, multiplied over the ground.
-    glUseProgram(programs_[0].Id());
-    glUniform1i(u.blob, 1);
+    glUseProgram(blobProgram_.Id());
+    glUniformMatrix4fv(blobUniforms_.viewProj, 1, GL_FALSE, v.viewProj);
+    glUniformMatrix4fv(blobUniforms_.view, 1, GL_FALSE, v.view);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2.0f, -4.0f);
-    DrawGroups(v.groups, true, u);
+    DrawGroups(v.groups, true, blobUniforms_);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
-    glUniform1i(u.blob, 0);
     glBindVertexArray(0);
   }
   if (v.inset) glDisable(GL_SCISSOR_TEST);

@@ -92,8 +92,8 @@ class SceneRenderer {
     Groups groups;
   };
   struct MeshUniforms {
-    int viewProj, view, tiling, shadowMatrix, lightDir, lightColor, ambient, groundAmbient, unlit, blob, fog, fogColor,
-        fogRange, picture, shadowMap, shadowTexel, spotCount, spotPosition, spotDirection, spotColor, spotShape;
+    int viewProj, view, tiling, shadowMatrix, lightDir, lightColor, ambient, groundAmbient, unlit, fog, fogColor,
+        fogRange, picture, textured, shadowMap, shadowTexel, spotCount, spotPosition, spotDirection, spotColor, spotShape;
   };
   struct Spot {
     float position[3], direction[3], color[3], shape[3];
@@ -108,10 +108,11 @@ class SceneRenderer {
   void DrawSky(const View& view);
 
   TextureCache& textures_;
-  GlProgram programs_[2];  // without and with the shadow map
-  MeshUniforms uniforms_[2] = {};
-  GlProgram depthProgram_, skyProgram_;
-  unsigned instanceVbo_ = 0, skyVao_ = 0;
+  // Index: 1 with the shadow map, + 2 with spot lights.
+  GlProgram programs_[4];
+  MeshUniforms uniforms_[4] = {}, blobUniforms_ = {};
+  GlProgram blobProgram_, depthProgram_, skyProgram_;
+  unsigned instanceVbo_ = 0, skyVao_ = 0, samplers_[2] = {};  // low, high
   std::unique_ptr<ShadowMap> shadowMap_;
   MsaaTarget msaa_;
   std::unordered_map<const graphics::Mesh*, GpuMesh> meshes_;

@@ -3,9 +3,9 @@
 namespace engine::render::shaders {
 namespace {
 
-std::string Header(bool shadows) {
+std::string Header(bool shadows, bool spots) {
   return std::string("#version 330 core\n#define MAX_SPOTS ") + std::to_string(kMaxSpots) + "\n" +
-         (shadows ? "#define SHADOWS 1\n" : "");
+         (shadows ? "#define SHADOWS 1\n" : "") + (spots ? "#define SPOTS 1\n" : "");
 }
 
 const char* kMeshVertexBody = R"(
@@ -30,12 +30,15 @@ void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   gl_Position = uViewProj * world;
   mat3 m = mat3(aModel);
-  vNormal = transpose(inverse(m)) * aNormal;
+  // The model matrices are translation, rotation and scale: dividing by the
+  // squared scale is the inverse transpose without inverting per vertex.
+  vec3 scale = vec3(length(m[0]), length(m[1]), length(m[2]));
+  vNormal = m * (aNormal / max(scale * scale, vec3(1e-8)));
   vUv = aUv;
   if (uTiling > 0.0) {
     // Metres along the object's own axes (its scale undone), projected along
     // the face's main axis; walls run upwards from their foot.
-    vec3 p = (aPosition + vec3(0.5, 0.5, 0.5)) * vec3(length(m[0]), length(m[1]), length(m[2])) ;
+    vec3 p = (aPosition + vec3(0.5, 0.5, 0.5)) * scale;
     vec3 a = abs(aNormal);
     if (a.y >= a.x && a.y >= a.z) vUv = p.xz;
     else if (a.x >= a.z) vUv = vec2(p.z * sign(aNormal.x), -p.y);
@@ -58,20 +61,22 @@ in vec4 vColor;
 in float vDistance;
 in vec3 vWorld;
 uniform sampler2D uPicture;
+uniform bool uTextured;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uGroundAmbient;
 uniform bool uUnlit;
-uniform bool uBlob;
 uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+#ifdef SPOTS
 uniform int uSpotCount;
 uniform vec3 uSpotPosition[MAX_SPOTS];
 uniform vec3 uSpotDirection[MAX_SPOTS];
 uniform vec3 uSpotColor[MAX_SPOTS];
 uniform vec3 uSpotShape[MAX_SPOTS];  // range, cosine of the cone's edge, cosine where it is full
+#endif
 #ifdef SHADOWS
 in vec4 vShadow;
 uniform sampler2DShadow uShadowMap;
@@ -90,13 +95,7 @@ float Sunlit() {
 #endif
 out vec4 fragColor;
 void main() {
-  if (uBlob) {
-    // A soft dark disc, multiplied over what is below.
-    float r = length(vUv * 2.0 - 1.0);
-    fragColor = vec4(vec3(1.0 - 0.6 * (1.0 - smoothstep(0.35, 1.0, r))), 1.0);
-    return;
-  }
-  vec4 c = vColor * texture(uPicture, vUv);
+  vec4 c = uTextured ? vColor * texture(uPicture, vUv) : vColor;
   if (!uUnlit) {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDir), 0.0);
@@ -104,6 +103,7 @@ void main() {
     if (diffuse > 0.0) diffuse *= Sunlit();
 #endif
     vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5) + uLightColor * diffuse;
+#ifdef SPOTS
     for (int i = 0; i < uSpotCount; ++i) {
       vec3 d = vWorld - uSpotPosition[i];
       float dist = length(d);
@@ -112,6 +112,7 @@ void main() {
       float fade = clamp(1.0 - dist / uSpotShape[i].x, 0.0, 1.0);
       light += uSpotColor[i] * (cone * fade * fade * max(dot(n, -d), 0.0));
     }
+#endif
     c.rgb *= light;
   }
   if (uFog) {
@@ -124,8 +125,18 @@ void main() {
 
 }  // namespace
 
-std::string MeshVertex(bool shadows) { return Header(shadows) + kMeshVertexBody; }
-std::string MeshFragment(bool shadows) { return Header(shadows) + kMeshFragmentBody; }
+std::string MeshVertex(bool shadows) { return Header(shadows, false) + kMeshVertexBody; }
+std::string MeshFragment(bool shadows, bool spots) { return Header(shadows, spots) + kMeshFragmentBody; }
+
+// A soft dark disc, multiplied over what is below.
+const char* const kBlobFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  float r = length(vUv * 2.0 - 1.0);
+  fragColor = vec4(vec3(1.0 - 0.6 * (1.0 - smoothstep(0.35, 1.0, r))), 1.0);
+}
+)";
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
