@@ -80,6 +80,7 @@ DrivingWorld BuildDrivingWorld(engine::Scene& scene, const WorldModel& world, co
   parts::BuildCities(scene, world, out);
   parts::BuildRoutes(scene, world, options, out);
   parts::BuildRoadsideScenery(scene, world, out);
+  parts::BuildStreetProps(scene, world);
   parts::BuildMapViews(scene, world, out);
   return out;
 }

@@ -34,5 +34,6 @@ void BuildTunnels(engine::Scene& scene, const WorldModel& world, DrivingWorld& o
 void BuildRoutes(engine::Scene& scene, const WorldModel& world, const DrivingWorldOptions& options, DrivingWorld& out);
 void BuildRoadsideScenery(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
 void BuildMapViews(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
+void BuildStreetProps(engine::Scene& scene, const WorldModel& world);
 
 }  // namespace trip::parts
