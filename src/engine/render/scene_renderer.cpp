@@ -427,13 +427,7 @@ void SceneRenderer::DrawShadowMap() {
   glUniformMatrix4fv(depthProgram_.Uniform("uViewProj"), 1, GL_FALSE, viewProj);
   for (const Group& g : shadowCasters_.list) {
     if (g.instances.empty()) continue;
-    GpuMesh& gpu = Upload(g.handle);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.instances.size() * sizeof(Instance)), g.instances.data(),
-                 GL_STREAM_DRAW);
-    glBindVertexArray(gpu.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(g.instances.size()));
-    ++drawCalls_;
+    DrawInstances(g);
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -443,19 +437,22 @@ void SceneRenderer::DrawShadowMap() {
 void SceneRenderer::DrawGroups(const Groups& groups, bool blobs, const MeshUniforms& u) {
   for (const Group& g : groups.list) {
     if (g.instances.empty() || ((g.key.flags & 2) != 0) != blobs) continue;
-    GpuMesh& gpu = Upload(g.handle);
     unsigned texture = textures_.Get(g.key.picture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(u.textured, texture != textures_.White() ? 1 : 0);
     glUniform1i(u.unlit, (g.key.flags & 1) ? 1 : 0);
     glUniform1f(u.tiling, g.key.tiling);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.instances.size() * sizeof(Instance)), g.instances.data(),
-                 GL_STREAM_DRAW);
-    glBindVertexArray(gpu.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(g.instances.size()));
-    ++drawCalls_;
+    DrawInstances(g);
   }
+}
+
+void SceneRenderer::DrawInstances(const Group& g) {
+  GpuMesh& gpu = Upload(g.handle);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.instances.size() * sizeof(Instance)), g.instances.data(), GL_STREAM_DRAW);
+  glBindVertexArray(gpu.vao);
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(g.instances.size()));
+  ++drawCalls_;
 }
 
 void SceneRenderer::DrawSky(const View& v) {

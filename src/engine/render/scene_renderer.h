@@ -105,6 +105,8 @@ class SceneRenderer {
   void DrawShadowMap();
   void DrawView(const View& view);
   void DrawGroups(const Groups& groups, bool blobs, const MeshUniforms& u);
+  // One group's instances in one call, with the program already set up.
+  void DrawInstances(const Group& group);
   void DrawSky(const View& view);
 
   TextureCache& textures_;
