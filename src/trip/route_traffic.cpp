@@ -110,7 +110,7 @@ engine::GameObject& BuildTrafficCarModel(engine::GameObject& parent, const std::
       rim.AddComponent<gfx::MeshRenderer>(m.cylinder, gfx::Material{Color::Rgb(190, 192, 196)});
     }
   AddTrafficLamps(car, size, kind);
-  gfx::AddBlobShadow(car, {0, 0, 0}, size.x + 0.5f, size.z + 0.5f);
+  gfx::AddBlobShadow(car, {0, 0, 0}, size.x + 1.2f, size.z + 1.2f);
   car.AddComponent<phys::RigidBody>(phys::BodyKind::Kinematic,
                                     phys::Shape::Compound().Add(phys::Shape::Box(size * 0.5f), {0, size.y / 2, 0}));
   return car;

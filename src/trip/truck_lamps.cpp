@@ -53,7 +53,7 @@ vehicle::VehicleLamps& AddTruckLamps(vehicle::VehicleController& truck, engine::
     return vehicle::LampsFromDashboard(controller->GetDashboard(), controller->BrakeInput() > 0.05f, engine::time::RealTime());
   };
   truck.Object().AddComponent<gfx::ShadowFocus>();
-  gfx::AddBlobShadow(model, {0, 0, (lay.frontZ + lay.rearZ) * 0.5f}, lay.cabWidth + 0.6f, lay.frontZ - lay.rearZ + 0.6f);
+  gfx::AddBlobShadow(model, {0, 0, (lay.frontZ + lay.rearZ) * 0.5f}, lay.cabWidth + 1.4f, lay.frontZ - lay.rearZ + 1.4f);
   return lamps;
 }
 

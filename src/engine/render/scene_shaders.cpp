@@ -133,8 +133,11 @@ const char* const kBlobFragment = R"(#version 330 core
 in vec2 vUv;
 out vec4 fragColor;
 void main() {
-  float r = length(vUv * 2.0 - 1.0);
-  fragColor = vec4(vec3(1.0 - 0.6 * (1.0 - smoothstep(0.35, 1.0, r))), 1.0);
+  // A rounded rectangle: dark under the body, fading out towards its edge.
+  vec2 p = abs(vUv * 2.0 - 1.0);
+  p *= p;
+  float r = sqrt(sqrt(dot(p, p)));
+  fragColor = vec4(vec3(1.0 - 0.55 * (1.0 - smoothstep(0.6, 1.0, r))), 1.0);
 }
 )";
 
