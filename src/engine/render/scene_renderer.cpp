@@ -404,9 +404,12 @@ void SceneRenderer::BuildShadowCasters(const graphics::Camera& camera) {
     Vec3 s = mr->Object().LossyScale();
     Vec3 c = model.TransformPoint(mr->mesh->boundsCenter);
     float r = mr->mesh->boundsRadius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    // Inside the sun's box: beside the square, and not further along the
+    // sun's rays than the map's depth.
     Vec3 d = c - centre;
-    Vec3 across = d - dir * Dot(d, dir);
-    if (across.Length() - r > reach) continue;
+    float along = Dot(d, dir);
+    Vec3 across = d - dir * along;
+    if (across.Length() - r > reach || std::abs(along) - r > radius * 4) continue;
     Instance inst;
     std::memcpy(inst.model, model.m.data(), sizeof inst.model);
     inst.color[0] = inst.color[1] = inst.color[2] = inst.color[3] = 1;
