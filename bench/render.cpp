@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "allocation_counter.h"
 #include "data/data_pool.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
@@ -148,15 +149,20 @@ void BM_DrivingFrame(benchmark::State& state) {
     clock.Advance(1.0 / 60);
     engine.Frame();
   }
+  long long drawAllocations = 0;
   for (auto _ : state) {
     clock.Advance(1.0 / 60);
     engine.Frame();
+    long long before = bench::AllocationCount();
     display->Draw(engine, true);
+    drawAllocations += bench::AllocationCount() - before;
     display->Finish();
   }
   const auto& s = display->Renderer().Stats();
   state.counters["drawCalls"] = s.drawCalls;
   state.counters["meshes"] = s.meshInstances;
+  // Heap allocations of the renderer (and the driver) in a drawn frame.
+  state.counters["allocations_per_draw"] = double(drawAllocations) / double(std::max<int64_t>(state.iterations(), 1));
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   display.reset();
   graphics::ResetGraphicsQuality();

@@ -19,12 +19,18 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
   return Mat4::Perspective(fieldOfViewDeg, aspect > 0 ? aspect : 1, nearClip, farClip);
 }
 
+namespace {
+// Kept between calls (the main thread's): looking for cameras every frame
+// allocates nothing once they have grown.
+std::vector<GameObject*> roots;
+std::vector<Camera*> found;
+}  // namespace
+
 Camera* FindMainCamera() {
   if (!Engine::Exists()) return nullptr;
-  std::vector<GameObject*> roots;
+  roots.clear();
   Engine::Current().Scenes().Roots(roots);
   Camera* best = nullptr;
-  std::vector<Camera*> found;
   for (GameObject* r : roots) {
     found.clear();
     r->GetComponentsInChildren(found);
@@ -37,9 +43,8 @@ Camera* FindMainCamera() {
 void FindInsetCameras(std::vector<Camera*>& out) {
   out.clear();
   if (!Engine::Exists()) return;
-  std::vector<GameObject*> roots;
+  roots.clear();
   Engine::Current().Scenes().Roots(roots);
-  std::vector<Camera*> found;
   for (GameObject* r : roots) {
     found.clear();
     r->GetComponentsInChildren(found);

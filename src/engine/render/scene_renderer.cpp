@@ -89,8 +89,12 @@ void SceneRenderer::Groups::BeginFrame() {
 }
 
 SceneRenderer::Group& SceneRenderer::Groups::For(const GroupKey& key, const graphics::MeshHandle& mesh) {
-  auto [it, inserted] = index.emplace(key, list.size());
-  if (inserted) list.push_back({key, {}, nullptr});
+  // Looked up before inserting: emplace would make a node every call.
+  auto it = index.find(key);
+  if (it == index.end()) {
+    it = index.emplace(key, list.size()).first;
+    list.push_back({key, {}, nullptr});
+  }
   Group& g = list[it->second];
   if (!g.handle) g.handle = mesh;
   return g;
