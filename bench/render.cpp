@@ -96,11 +96,15 @@ void Run(benchmark::State& state, void (*build)(Scene&)) {
     state.SkipWithError(("no offscreen OpenGL: " + world.error).c_str());
     return;
   }
+  long long allocations = 0;
   for (auto _ : state) {
+    long long before = bench::AllocationCount();
     world.display->Draw(*world.engine, true);
+    allocations += bench::AllocationCount() - before;
     world.display->Finish();
   }
   const auto& s = world.display->Renderer().Stats();
+  state.counters["allocations_per_draw"] = double(allocations) / double(std::max<int64_t>(state.iterations(), 1));
   state.counters["drawCalls"] = s.drawCalls;
   state.counters["widgets"] = s.widgets;
   state.counters["boxes"] = s.meshInstances + s.culled;
