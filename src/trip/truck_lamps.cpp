@@ -40,12 +40,12 @@ vehicle::VehicleLamps& AddTruckLamps(vehicle::VehicleController& truck, engine::
   for (float side : {-1.0f, 1.0f}) {
     auto& beam = model.CreateChild(side < 0 ? "Beam Left" : "Beam Right");
     beam.SetLocalPosition({side * (lay.cabWidth * 0.5f - 0.3f), 1.22f, lay.frontZ + 0.1f});
-    beam.SetLocalRotation(engine::Quat::Euler(7, side * 4, 0));
+    beam.SetLocalRotation(engine::Quat::Euler(5, side * 4, 0));
     auto& spot = beam.AddComponent<gfx::SpotLight>();
-    spot.range = 45;
+    spot.range = 55;
     spot.coneDeg = 26;
     spot.softDeg = 12;
-    spot.intensity = 1.4f;
+    spot.intensity = 2.2f;
     lamps.AddBeam(spot);
   }
   vehicle::VehicleController* controller = &truck;
