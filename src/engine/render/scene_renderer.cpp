@@ -111,7 +111,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
                     p.Uniform("uAmbient"),       p.Uniform("uGroundAmbient"), p.Uniform("uUnlit"),
                     p.Uniform("uFog"),           p.Uniform("uFogColor"),      p.Uniform("uFogRange"),
                     p.Uniform("uPicture"),       p.Uniform("uTextured"),      p.Uniform("uShadowMap"),
-                    p.Uniform("uShadowTexel"),   p.Uniform("uSpotCount"),     p.Uniform("uSpotPosition"),
+                    p.Uniform("uShadowTexel"),   p.Uniform("uShadowOffset"),  p.Uniform("uSpotCount"),     p.Uniform("uSpotPosition"),
                     p.Uniform("uSpotDirection"), p.Uniform("uSpotColor"),     p.Uniform("uSpotShape")};
   }
   blobProgram_ = GlProgram(shaders::MeshVertex(false).c_str(), shaders::kBlobFragment, "blob shadow");
@@ -522,6 +522,7 @@ void SceneRenderer::DrawView(const View& v) {
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadowMatrix_);
     glUniform1i(u.shadowMap, 1);
     glUniform1f(u.shadowTexel, 1.0f / float(shadowMap_->Size()));
+    glUniform1f(u.shadowOffset, 2.0f * 2 * shadowMap_->Radius() / float(shadowMap_->Size()));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
   }

@@ -93,7 +93,8 @@ class SceneRenderer {
   };
   struct MeshUniforms {
     int viewProj, view, tiling, shadowMatrix, lightDir, lightColor, ambient, groundAmbient, unlit, fog, fogColor,
-        fogRange, picture, textured, shadowMap, shadowTexel, spotCount, spotPosition, spotDirection, spotColor, spotShape;
+        fogRange, picture, textured, shadowMap, shadowTexel, shadowOffset, spotCount, spotPosition, spotDirection,
+        spotColor, spotShape;
   };
   struct Spot {
     float position[3], direction[3], color[3], shape[3];

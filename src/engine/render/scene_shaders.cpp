@@ -19,6 +19,7 @@ uniform mat4 uView;
 uniform float uTiling;
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;
+uniform float uShadowOffset;  // metres
 out vec4 vShadow;
 #endif
 out vec3 vNormal;
@@ -49,7 +50,9 @@ void main() {
   vDistance = length((uView * world).xyz);
   vWorld = world.xyz;
 #ifdef SHADOWS
-  vShadow = uShadowMatrix * world;
+  // Looked up a little off the surface along its normal, so a face does not
+  // shadow itself in speckles.
+  vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowOffset, 1.0);
 #endif
 }
 )";
