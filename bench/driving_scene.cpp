@@ -9,6 +9,7 @@
 #include "engine/store/memory_pref_store.h"
 #include "trip/driving_scene.h"
 #include "trip/driving_world.h"
+#include "trip/guide_route.h"
 
 namespace {
 
@@ -80,6 +81,21 @@ void BM_DrawDrivingScene(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawDrivingScene)->Unit(benchmark::kMillisecond);
+
+// Planning the guide's route again when the truck has left it, across the
+// whole world (start point of the first city to a drop-off of the last, every
+// motorway open): the worst case of what one frame may have to do besides
+// BM_FrameWithTraffic.
+void BM_PlanGuideRouteAcrossTheWorld(benchmark::State& state) {
+  const trip::WorldModel& world = trip::SharedWorld();
+  const trip::City& from = world.cities.front();
+  trip::GuideGoal goal = trip::DropoffGoal(world, world.cities.back().index, 0);
+  for (auto _ : state) {
+    trip::GuideRoute r = trip::PlanGuideRoute(world.graph, from.TillSpam.position, {0, 0, 1}, goal);
+    benchmark::DoNotOptimize(r.metres);
+  }
+}
+BENCHMARK(BM_PlanGuideRouteAcrossTheWorld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 // chase camera with traffic at each graphics level (also at 2340x1080).
 // 60 fps leaves 16.7 ms a frame. Each iteration draws a whole frame and
 // waits for the GPU to finish it.
+// Then what an idle menu costs: finding out that a frame of 2,000 widgets is
+// unchanged, and a frame where one small widget over a 3D scene changed,
+// mended in place against the same frame drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,6 +25,7 @@
 #include "engine/render/renderer.h"
 #include "engine/store/memory_pref_store.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/image.h"
 #include "trip/driving_scene.h"
 #include "trip/driving_world.h"
 
@@ -70,6 +74,42 @@ void BuildCanvas(Scene& scene) {
     ui::CreateText(card, "Pay", "<color=#FFD040>12,500</color> in 42 min", 18, {0.5f, 0.62f}, {0, 0}, {200, 26});
     ui::CreateButton(card, "Go", "TAKE", {0.5f, 0.85f}, {0, 0}, {150, 40});
   }
+}
+
+// 2,000 widgets: 400 small cards of five.
+void BuildManyWidgets(Scene& scene) {
+  GameObject& canvas = ui::CreateCanvas(scene, "Canvas");
+  GameObject& panel = ui::CreatePanel(canvas, "Panel", Color::Rgb(30, 40, 56));
+  for (int i = 0; i < 400; ++i) {
+    float x = float(i % 25) * 76 + 8, y = float(i / 25) * 67 + 8;
+    GameObject& card = ui::CreateBox(panel, "Card", Color::Rgb(50, 60, 80), {0, 0}, {x, y}, {72, 62});
+    card.GetComponent<ui::RectTransform>()->pivot = {0, 0};
+    ui::CreateBox(card, "Icon", Color::Rgb(200, 120, 40), {0.5f, 0.2f}, {0, 0}, {20, 10});
+    ui::CreateText(card, "Title", "Job " + std::to_string(i), 12, {0.5f, 0.5f}, {0, 0}, {70, 16});
+    ui::CreateButton(card, "Go", "GO", {0.5f, 0.8f}, {0, 0}, {50, 14});
+  }
+}
+
+// The hub's shape: a 3D stand behind a row of buttons, one of which carries
+// a small marker that blinks.
+void BuildHub(Scene& scene) {
+  GameObject& cam = scene.CreateObject("Camera");
+  cam.AddComponent<graphics::Camera>();
+  cam.SetPosition({0, 6, -14});
+  cam.SetRotation(Quat::Euler(20, 0, 0));
+  GameObject& sun = scene.CreateObject("Sun");
+  sun.AddComponent<graphics::DirectionalLight>();
+  sun.SetRotation(Quat::Euler(50, 30, 0));
+  auto box = graphics::meshes::Box({2, 2, 2});
+  for (int i = 0; i < 40; ++i) {
+    GameObject& o = scene.CreateObject("Box");
+    o.AddComponent<graphics::MeshRenderer>(box, graphics::Material{Color::Rgb(200, 200, 210)});
+    o.SetPosition({float(i % 8) * 2.5f - 9, float(i / 8) * 1.5f, 0});
+  }
+  GameObject& canvas = ui::CreateCanvas(scene, "Canvas");
+  for (int i = 0; i < 6; ++i)
+    ui::CreateButton(canvas, "Button", "BUTTON", {0, 1}, {float(i) * 310 + 170, -80}, {280, 100});
+  ui::CreateBox(canvas, "Marker", Color::Rgb(255, 200, 40), {0, 1}, {1090, -135}, {28, 28});
 }
 
 void BuildBoxes(Scene& scene) {
@@ -125,6 +165,46 @@ void BM_UnchangedMenuFrame(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(world.display->Draw(*world.engine));
 }
 
+void BM_UnchangedFrame2000Widgets(benchmark::State& state) {
+  World world(BuildManyWidgets);
+  if (!world.ok) {
+    state.SkipWithError(("no offscreen OpenGL: " + world.error).c_str());
+    return;
+  }
+  world.display->Draw(*world.engine, true);
+  for (auto _ : state) benchmark::DoNotOptimize(world.display->Draw(*world.engine));
+  state.counters["widgets"] = world.display->Renderer().Stats().widgets;
+}
+
+// The marker toggles every iteration; `whole` draws every frame in full.
+void MarkerFrames(benchmark::State& state, bool whole) {
+  World world(BuildHub);
+  if (!world.ok) {
+    state.SkipWithError(("no offscreen OpenGL: " + world.error).c_str());
+    return;
+  }
+  GameObject* marker = world.engine->Scenes().Find("Canvas/Marker");
+  if (!marker) {
+    state.SkipWithError("the bench scene has no marker");
+    return;
+  }
+  world.display->Draw(*world.engine, true);
+  world.display->Draw(*world.engine);
+  uint64_t repairedBefore = world.display->Renderer().FramesRepaired();
+  bool shown = true;
+  for (auto _ : state) {
+    shown = !shown;
+    marker->GetComponent<ui::Image>()->SetEnabled(shown);
+    world.display->Draw(*world.engine, whole);
+    world.display->Finish();
+  }
+  state.counters["repaired"] =
+      double(world.display->Renderer().FramesRepaired() - repairedBefore) / double(state.iterations());
+}
+
+void BM_MarkerBlinkMended(benchmark::State& state) { MarkerFrames(state, false); }
+void BM_MarkerBlinkWholeFrame(benchmark::State& state) { MarkerFrames(state, true); }
+
 // The trip at the pick-up city with the route's traffic, the truck driven a
 // little way; args: graphics level (0 low, 1 high), width, height.
 void BM_DrivingFrame(benchmark::State& state) {
@@ -175,6 +255,9 @@ void BM_DrivingFrame(benchmark::State& state) {
 BENCHMARK(BM_Canvas200Widgets)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene2000Boxes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnchangedMenuFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_UnchangedFrame2000Widgets)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_MarkerBlinkWholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MarkerBlinkMended)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrivingFrame)
     ->ArgNames({"high", "width", "height"})
     ->Args({0, 1280, 720})

@@ -92,11 +92,11 @@ void AdsControler::ShowTransition() {
     ++shownCount_;
     interstitial->Show();
   }
-  engine::Log::Info("Ge?i? reklam? g?sterildi.");
+  engine::Log::Info("Geçiş reklamı gösterildi.");
 }
 
 void AdsControler::ShowReward(RewardState state) {
-  engine::Log::Info("?d?l reklam? g?sterildi.");
+  engine::Log::Info("Ödül reklamı gösterildi.");
   state_ = state;
   if (ReadyReward()) {
     ++shownCount_;
@@ -118,7 +118,7 @@ void AdsControler::RewardComplated() {
         engine::Log::Warning("Ads: a Restart reward was earned but no Restart callback is set");
       break;
     case RewardState::X2:
-      engine::Log::Info("Para 2X yap?ld?");
+      engine::Log::Info("Para 2X yapıldı");
       break;
     case RewardState::None:
       break;

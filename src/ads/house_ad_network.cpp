@@ -76,6 +76,7 @@ void HouseAdNetwork::DetachPanel(const HouseAdPanel* panel) {
   panel_ = nullptr;
   // Without its panel nothing is on screen any more, and nothing is pumped.
   shown_.reset();
+  engine::time::SetHeld(engine::TimeHold::AdOnScreen, false);
   loads_.clear();
   events_.clear();
 }
@@ -133,6 +134,9 @@ void HouseAdNetwork::ShowAd(const std::shared_ptr<AdObject>& ad, AdState& state)
   ++adsShown_;
   auto promotions = HousePromotions();
   panel_->Open(promotions[nextPromotion_++ % promotions.size()]);
+  // The ad covers the game: game time and physics stand still until it
+  // closes; the reward counts real time.
+  engine::time::SetHeld(engine::TimeHold::AdOnScreen, true);
   UpdateCountdown();
   Post([ad] { ad->OnAdOpening.Invoke(nullptr, *ad, AdEventArgs{}); });
 }
@@ -149,6 +153,7 @@ void HouseAdNetwork::CloseShown() {
   std::shared_ptr<AdObject> ad = std::move(shown_);
   shown_.reset();
   if (panel_) panel_->Hide();
+  engine::time::SetHeld(engine::TimeHold::AdOnScreen, false);
   if (earned) {
     auto rewarded = std::static_pointer_cast<RewardedAd>(ad);
     Post([rewarded] { rewarded->OnUserEarnedReward.Invoke(nullptr, *rewarded, Reward{"house", 1}); });

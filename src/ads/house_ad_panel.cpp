@@ -2,6 +2,7 @@
 
 #include "ads/house_ad_network.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 
 namespace ads {
 
@@ -48,6 +49,7 @@ HouseAdPanel& BuildHouseAdPanel(engine::Scene& scene, HouseAdNetwork& network) {
   ui::Text& countdown = ui::CreateText(card, "Countdown", "", 40, {0.5f, 0.82f}, {0, 0}, {1200, 80});
   ui::Button& close = ui::CreateButton(ad, "Close", "CLOSE", {0.92f, 0.08f}, {0, 0}, {220, 90},
                                        [&panel] { panel.PressClose(); }, Color::Rgb(70, 70, 70));
+  ui::KeysOf(ad).back = &close;
 
   panel.ad = &ad;
   panel.card = card.GetComponent<ui::Image>();

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 
 namespace engine::platform {
+class HeadlessEvents;
 class OffscreenDisplay;
 }
 
@@ -38,6 +39,9 @@ class Game {
   void RunFrame(double realSeconds);
   // The offscreen display of a headless run with --render, else nullptr.
   engine::platform::OffscreenDisplay* Display() { return display_.get(); }
+  // Headless: starts SDL's event queue on first use (false when SDL cannot
+  // start). In a window the queue runs already.
+  bool StartEventQueue();
 
  private:
   int RunHeadless();
@@ -53,6 +57,8 @@ class Game {
   std::unique_ptr<engine::Engine> engine_;
   engine::Console console_;
   std::unique_ptr<engine::platform::OffscreenDisplay> display_;
+  std::unique_ptr<engine::platform::HeadlessEvents> events_;
+  bool eventsFailed_ = false;
 };
 
 // Registers the builders of scenes 0, 1 and 2.

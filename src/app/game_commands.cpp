@@ -9,7 +9,9 @@
 #include "data/data_commands.h"
 #include "engine/core/core_commands.h"
 #include "engine/core/log.h"
+#include "engine/platform/input_commands.h"
 #include "engine/platform/screenshot_command.h"
+#include "engine/platform/window_events.h"
 #include "engine/ui/ui_commands.h"
 #include "trip/trip_commands.h"
 #include "trip/world_commands.h"
@@ -46,8 +48,10 @@ void RegisterGameCommands(Game& game) {
   trip::RegisterWorldCommands(console);
   trip::RegisterTripCommands(console);
   engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
+  engine::platform::RegisterWindowCommand(console);
   vehicle::RegisterVehicleCommands(console);
   RegisterGraphicsCommand(console);
+  engine::platform::RegisterInputCommands(console, [&game] { return game.StartEventQueue(); });
 
   console.Register("track", "track", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(0, "track");

@@ -4,15 +4,20 @@
 
 #include <algorithm>
 
+#include "daily/parse_date_time.h"
+#include "daily/trusted_reply_date.h"
 #include "daily/world_time_endpoint.h"
 #include "daily/world_time_request.h"
 #include "data/catalogue_check.h"
 #include "data/daily_pref_key.h"
 #include "data/data_pool.h"
 #include "data/my_enums.h"
+#include "data/stored_amount.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/store/pref_store.h"
+#include "engine/store/store_transaction.h"
 
 namespace daily {
 namespace {
@@ -22,6 +27,13 @@ constexpr float kBonusMoney = 50000;
 constexpr float kDay6Money = 10000;
 constexpr float kDay3Xp = 200;
 constexpr int32_t kTiles = 8;
+
+// A text from the reply, fit for one log line.
+std::string Quoted(const std::string& text) {
+  constexpr size_t kShown = 64;
+  std::string shown = text.size() > kShown ? text.substr(0, kShown) + "..." : text;
+  return nlohmann::json(shown).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -52,24 +64,63 @@ void DailyReward::DailyRewardStart() {
   if (dataPool->SaveData().LearingMain()) StartRoutine(GetRealDateTimeFromApi());
 }
 
+void DailyReward::RetryTime() {
+  if (asking_ || isTimeLoadded || !dataPool) return;
+  ShowNoTime(false);
+  StartRoutine(GetRealDateTimeFromApi());
+}
+
+void DailyReward::TilePressed() {
+  if (!isTimeLoadded && timeFailed_) {
+    ShowNoTime(true);
+    return;
+  }
+  if (dailyRewardPanel.panel) dailyRewardPanel.panel->SetActive(false);
+  if (homePanel) homePanel->SetActive(true);
+}
+
+void DailyReward::ShowNoTime(bool shown) {
+  timeFailed_ = shown;
+  if (dailyRewardPanel.noTimeNotice) dailyRewardPanel.noTimeNotice->SetActive(shown);
+}
+
 engine::Routine DailyReward::GetRealDateTimeFromApi() {
   engine::Scene* scene = GetScene();
   if (!scene) co_return;
+  asking_ = true;
   WorldTimeRequest request(*scene);
   engine::WaitUntil replied{[&request] { return request.Done(); }};
   co_await replied;
+  asking_ = false;
   WorldTimeReply reply = request.Reply();
   if (!reply.requestError.empty()) {
     engine::Log::Error("Eror: {}", reply.requestError);
     SetIsTimeLoadded(false);
+    ShowNoTime(true);
     co_return;
   }
   if (!reply.timeData) {
     engine::Log::Error("Daily reward: {}; no day counts in this visit", reply.replyError);
     SetIsTimeLoadded(false);
+    ShowNoTime(true);
+    co_return;
+  }
+  std::optional<DateTime> replyTime = ParseDateTime(reply.timeData->datetime);
+  if (!replyTime) {
+    engine::Log::Error("Daily reward: the reply's datetime {} is not a date and time; no day counts in this visit",
+                       Quoted(reply.timeData->datetime));
+    SetIsTimeLoadded(false);
+    co_return;
+  }
+  const double realTime = engine::Engine::Exists() ? engine::time::RealTime() : 0;
+  if (std::optional<std::string> why = BelieveReplyDate(*replyTime, realTime)) {
+    engine::Log::Error("Daily reward: the reply's datetime {} is ignored: {}; no day counts in this visit",
+                       Quoted(reply.timeData->datetime), *why);
+    SetIsTimeLoadded(false);
     co_return;
   }
   timeData = *reply.timeData;
+  ShowNoTime(false);
   SetIsTimeLoadded(true);
 }
 
@@ -83,11 +134,18 @@ void DailyReward::DailyRewardControl() {
   // counts for nothing.
   std::optional<int> today = ParseDayOfYear(timeData.day_of_year);
   if (!today) {
-    engine::Log::Error("Daily reward: the reply's day_of_year \"{}\" is not a day number; no day counts in this visit",
-                       timeData.day_of_year);
+    engine::Log::Error("Daily reward: the reply's day_of_year {} is not a day number; no day counts in this visit",
+                       Quoted(timeData.day_of_year));
     return;
   }
-  const int32_t T = *today;
+  // A visit's prize and the calendar's new state are stored together.
+  engine::store::StoreTransaction visit(dataPool->Store());
+  CountVisit(*today);
+  visit.Commit();
+}
+
+void DailyReward::CountVisit(int32_t today) {
+  const int32_t T = today;
   const int32_t S = SaveDay();
   engine::store::PrefStore& store = dataPool->Store();
 
@@ -159,7 +217,7 @@ void DailyReward::GrantPrize(int32_t counter) {
 
 void DailyReward::AddMoney(float amount) {
   data::SaveData& save = dataPool->SaveData();
-  save.SetMoney(save.Money() + amount);
+  save.SetMoney(data::ClampedAmount(double(save.Money()) + double(amount)));
 }
 
 void DailyReward::SaveDailyRewardValue() {

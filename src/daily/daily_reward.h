@@ -62,8 +62,17 @@ class DailyReward : public engine::Component {
   void SetDailyStateValue(const std::string& value);
 
   void DailyRewardStart();
+  // Asks the service again, unless a request is on its way already.
+  void RetryTime();
+  // A tile was pressed: when the service did not answer the calendar says
+  // so on its panel; otherwise it closes.
+  void TilePressed();
+  // Closes the calendar back to the home hub.
+  engine::GameObject* homePanel = nullptr;
   engine::Routine GetRealDateTimeFromApi();
   void DailyRewardControl();
+  // The calendar's rules for a visit on day of the year `today`.
+  void CountVisit(int32_t today);
   // Marks the current tile granted and the next one to claim.
   void SaveDailyRewardValue();
   // Gives the player truck `truckId` fitted with the given parts (-1 for no
@@ -81,7 +90,10 @@ class DailyReward : public engine::Component {
   void GrantPrize(int32_t counter);
   void AddMoney(float amount);
 
+  void ShowNoTime(bool shown);
   bool isTimeLoadded = false;
+  bool asking_ = false;
+  bool timeFailed_ = false;  // the last request had no usable reply
   std::vector<DailyState> dailyStates;
 };
 

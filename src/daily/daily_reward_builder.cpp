@@ -1,5 +1,6 @@
 #include "daily/daily_reward_builder.h"
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "data/picture_library.h"
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 
 namespace daily {
 namespace {
@@ -24,21 +26,28 @@ constexpr Color kGold = Color::Rgb(250, 200, 40);
 constexpr Color kMuted = Color::Rgb(190, 200, 215);
 
 // The prize of each day, by the calendar counter that grants it; the ninth
-// is the bonus day.
+// is the bonus day. A truck prize names what it gives: parts fitted to a
+// truck the player owns by then (the starting truck, or one an earlier day
+// gave), or a new truck.
 std::vector<DayInfo> AuthoredDays(const data::GameResource& resource) {
-  auto truck = [&resource](int day) {
+  std::set<int> owned{0};
+  auto truck = [&resource, &owned](int day) {
     for (const data::CalendarPrize& p : data::CalendarPrizes())
       if (p.day == day) {
         const data::Truck& t = resource.trucks.at(size_t(p.truckId));
-        return DayInfo{t.truckSprite, t.truckName, ""};
+        bool parts = !owned.insert(p.truckId).second;
+        return DayInfo{t.truckSprite, (parts ? "PARTS FOR\n" : "NEW TRUCK\n") + t.truckName, ""};
       }
     throw std::logic_error("no truck prize on day " + std::to_string(day));
   };
-  DayInfo money1000{data::Icon("money"), "1000", ""};
+  DayInfo money1000{data::Icon("money"), "1000 MONEY", ""};
+  DayInfo day2 = truck(2);
   DayInfo xp200{data::Icon("xp"), "200 XP", ""};
-  DayInfo money10000{data::Icon("money"), "10000", ""};
-  DayInfo bonus{data::Icon("money"), "50000", ""};
-  return {money1000, truck(2), xp200, truck(4), truck(5), money10000, truck(7), truck(8), bonus};
+  DayInfo day4 = truck(4), day5 = truck(5);
+  DayInfo money10000{data::Icon("money"), "10000 MONEY", ""};
+  DayInfo day7 = truck(7), day8 = truck(8);
+  DayInfo bonus{data::Icon("money"), "50000 MONEY", ""};
+  return {money1000, day2, xp200, day4, day5, money10000, day7, day8, bonus};
 }
 
 // Every fixed-size box is laid out by its centre.
@@ -62,10 +71,10 @@ DayPanel BuildTile(GameObject& panel, int index) {
   day.bg = tile.Object().GetComponent<ui::Image>();
   day.dayText = &ui::CreateText(tile.Object(), "DayText", "", 40, {0.5f, 0}, {0, 42}, {360, 56});
   day.dayText->bold = true;
-  day.rewardImage = ui::CreateBox(tile.Object(), "RewardImage", Color::White(), {0.5f, 0.5f}, {0, 5}, {230, 150})
+  day.rewardImage = ui::CreateBox(tile.Object(), "RewardImage", Color::White(), {0.5f, 0.5f}, {0, 5}, DayPanel::kPictureBox)
                         .GetComponent<ui::Image>();
   day.rewardImage->raycastTarget = false;
-  day.rewardText = &ui::CreateText(tile.Object(), "RewardText", "", 36, {0.5f, 1}, {0, -42}, {360, 56}, kGold);
+  day.rewardText = &ui::CreateText(tile.Object(), "RewardText", "", 30, {0.5f, 1}, {0, -44}, {360, 84}, kGold);
   day.rewardText->bold = true;
   return day;
 }
@@ -92,23 +101,30 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, GameObject& homePanel) {
   for (int i = 0; i < 8; ++i) {
     view.dayPanels.push_back(BuildTile(panel, i));
     // A tile is only a picture of the prize, which is granted on arrival;
-    // pressing one closes the calendar.
-    view.dayPanels.back().button->onClick.AddListener([&panel, &homePanel] {
-      panel.SetActive(false);
-      homePanel.SetActive(true);
-    });
+    // pressing one closes the calendar, or says why nothing can be granted.
+    view.dayPanels.back().button->onClick.AddListener([&reward] { reward.TilePressed(); });
   }
   // Until the service has answered, the tiles show the days ahead.
   for (size_t i = 0; i < view.dayPanels.size(); ++i)
     view.dayPanels[i].SetInfo(view.dayInfos[i], DailyState::Take, view.greenBg, view.blueBg);
 
-  ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
-                   [&panel, &homePanel] {
-                     panel.SetActive(false);
-                     homePanel.SetActive(true);
-                   },
+  ui::KeysOf(panel).back = &ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
+                                             [&panel, &homePanel] {
+                                               panel.SetActive(false);
+                                               homePanel.SetActive(true);
+                                             },
+                                             kBack);
+  // Without a reply from the world-time service no day can count.
+  GameObject& notice = ui::CreateBox(panel, "NoTime", Color::Rgb(120, 30, 30), {0.5f, 1}, {0, -90}, {1100, 110});
+  notice.GetComponent<ui::Image>()->cornerRadius = 16;
+  ui::CreateText(notice, "Text", "No connection to the time service", 36, {0, 0.5f}, {330, 0}, {620, 80});
+  ui::CreateButton(notice, "Retry", "RETRY", {1, 0.5f}, {-130, 0}, {220, 80}, [&reward] { reward.RetryTime(); },
                    kBack);
+  view.noTimeNotice = &notice;
+  reward.homePanel = &homePanel;
+
   CentrePivots(panel);
+  notice.SetActive(false);
   panel.SetActive(false);
   return panel;
 }

@@ -22,6 +22,9 @@ class DailyRewardPanel {
   std::vector<DayInfo> dayInfos;    // one per tile, then the bonus day
   data::Sprite blueBg;
   data::Sprite greenBg;
+  // "No connection to the time service" and its retry button, shown while
+  // the calendar has no reply to count days by.
+  engine::GameObject* noTimeNotice = nullptr;
 
   const std::vector<DailyState>& DailyStates() const { return dailyStates; }
 

@@ -4,6 +4,7 @@
 #include "daily/daily_state.h"
 #include "daily/day_info.h"
 #include "data/sprite.h"
+#include "engine/core/math.h"
 
 namespace engine::ui {
 class Button;
@@ -14,6 +15,9 @@ class Text;
 namespace daily {
 
 struct DayPanel {
+  // The largest the prize picture is drawn, reference pixels.
+  static constexpr engine::Vec2 kPictureBox{230, 150};
+
   engine::ui::Image* bg = nullptr;
   engine::ui::Image* rewardImage = nullptr;
   engine::ui::Text* rewardText = nullptr;

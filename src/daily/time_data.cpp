@@ -4,18 +4,25 @@
 
 #include <charconv>
 
+#include "engine/net/http_client.h"
+
 namespace daily {
 namespace {
 
 void Read(const nlohmann::json& reply, const char* name, std::string& field) {
   auto it = reply.find(name);
   if (it == reply.end() || it->is_null()) return;
-  field = it->is_string() ? it->get<std::string>() : it->dump();
+  field = it->is_string() ? it->get<std::string>()
+                          : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
 
 std::optional<TimeData> DecodeTimeData(std::string_view body, std::string& error) {
+  if (body.size() > engine::net::kMaxReplyBytes) {
+    error = "the reply is larger than " + std::to_string(engine::net::kMaxReplyBytes / 1024) + " KiB";
+    return std::nullopt;
+  }
   nlohmann::json reply = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
   if (reply.is_discarded()) {
     error = "the reply is not JSON";

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "daily/parse_date_time.h"
+#include "daily/trusted_reply_date.h"
 #include "daily/world_time_endpoint.h"
 #include "daily/world_time_request.h"
 #include "engine/core/engine.h"
@@ -70,14 +71,17 @@ engine::Routine WorldTime::GetRealDateTimeFromApi() {
   WorldTimeReply reply = request.Reply();
   if (!reply.requestError.empty()) {
     engine::Log::Error("Eror: {}", reply.requestError);
+    NoTime = true;
     co_return;
   }
   if (!reply.timeData) {
     engine::Log::Error("World time: {}; the clock stays on device time", reply.replyError);
+    NoTime = true;
     co_return;
   }
   if (reply.timeData->datetime.empty()) {
     engine::Log::Error("World time: the reply has no datetime; the clock stays on device time");
+    NoTime = true;
     co_return;
   }
   std::optional<DateTime> serviceTime = ParseDateTime(reply.timeData->datetime);
@@ -85,6 +89,16 @@ engine::Routine WorldTime::GetRealDateTimeFromApi() {
     engine::Log::Error("World time: the reply's datetime {} holds no readable date and time; the clock stays on "
                        "device time",
                        Quoted(reply.timeData->datetime));
+    NoTime = true;
+    co_return;
+  }
+  if (std::optional<std::string> why = BelieveReplyDate(*serviceTime, RealTimeNow())) {
+    engine::Log::Error("World time: the reply's datetime {} is ignored: {}; the clock keeps its last trusted time",
+                       Quoted(reply.timeData->datetime), *why);
+    if (std::optional<DateTime> trusted = BelievedTimeAt(RealTimeNow())) {
+      SetCurrentDateTime(*trusted);
+      IstimeLoaded = true;
+    }
     co_return;
   }
   SetCurrentDateTime(*serviceTime);

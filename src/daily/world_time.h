@@ -32,6 +32,9 @@ class WorldTime : public engine::Component {
   const std::string ApiUrl;
   // True once a reply has been read.
   bool IstimeLoaded = false;
+  // True once the request ended without a usable reply: the clock runs on
+  // the device's time for this visit.
+  bool NoTime = false;
 
   // The time the clock was last set to, advanced by the engine's real time
   // (which runs on while the game is paused) elapsed since then.

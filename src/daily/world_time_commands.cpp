@@ -1,6 +1,7 @@
 #include "daily/world_time_commands.h"
 
 #include "daily/daily_reward_commands.h"
+#include "daily/trusted_reply_date.h"
 #include "daily/world_time.h"
 #include "daily/world_time_settings.h"
 #include "engine/net/net_commands.h"
@@ -17,6 +18,8 @@ void RegisterWorldTimeCommands(engine::Console& console) {
 }
 
 void SetUpWorldTime(engine::Console& console, const std::filesystem::path& dataDir) {
+  // A new run believes any reply in range again.
+  ForgetBelievedReplies();
   ApplyWorldTimeSettings(dataDir);
   RegisterWorldTimeCommands(console);
   RegisterDailyRewardCommands(console);

@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "data/catalogue_check.h"
+#include "engine/core/file_read.h"
 #include "data/pictures.h"
+#include "engine/core/printable_text.h"
 
 namespace data {
 namespace {
@@ -250,20 +250,14 @@ json ParseJson(std::string_view text) {
     // Turn the byte offset into a line number a writer can find.
     size_t line = 1;
     for (size_t i = 0; i < std::min(e.byte, text.size()); ++i) line += text[i] == '\n';
-    throw ContentError("not valid JSON near line " + std::to_string(line) + " (" + e.what() + ")");
+    throw ContentError("not valid JSON near line " + std::to_string(line) + " (" + engine::PrintableText(e.what()) + ")");
   }
 }
 
 bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
-    return false;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
+  if (engine::ReadWholeFile(file, text)) return true;
+  error = file.string() + ": cannot be read";
+  return false;
 }
 
 const char* const kRootFields[] = {

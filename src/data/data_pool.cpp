@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "data/shared_content.h"
+#include "data/stored_value_check.h"
 #include "engine/core/log.h"
 #include "engine/store/memory_pref_store.h"
 
@@ -49,8 +51,25 @@ DataPool::DataPool(std::shared_ptr<engine::store::PrefStore> store)
       saveData_(std::make_unique<data::SaveData>(*store_)),
       profil_(std::make_unique<data::Profil>(*store_)),
       truckData_(std::make_unique<data::TruckData>(*store_)),
-      drivers_(std::make_unique<data::Drivers>(*store_)) {}
+      drivers_(std::make_unique<data::Drivers>(*store_)) {
+  const GameResource* content = nullptr;
+  try {
+    content = &SharedGameResource();
+  } catch (const std::exception& e) {
+    engine::Log::Error("The stored indices are not checked: the catalogue cannot be read ({})", e.what());
+  }
+  if (content) CheckStoredIndices(*this, *content);
+  store_->SetRollbackListener([this] { ReloadRecords(); });
+}
 
-DataPool::~DataPool() = default;
+DataPool::~DataPool() { store_->SetRollbackListener(nullptr); }
+
+void DataPool::ReloadRecords() {
+  // In place: screens hold references to the records and to their parts.
+  *saveData_ = data::SaveData(*store_);
+  *profil_ = data::Profil(*store_);
+  truckData_->ReadAgain(data::TruckData(*store_));
+  *drivers_ = data::Drivers(*store_);
+}
 
 }  // namespace data

@@ -62,6 +62,8 @@ class DataPool {
 
  private:
   explicit DataPool(std::shared_ptr<engine::store::PrefStore> store);
+  // Reads every record from the store again (after a rolled-back purchase).
+  void ReloadRecords();
 
   static std::unique_ptr<DataPool> _Instance;
 

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace data {
 
 std::string FormatDateTime(DateTime time) {
   using namespace std::chrono;
+  time = std::clamp(time, kZeroDateTime, kLastDateTime);
   local_days day = floor<days>(time);
   year_month_day ymd{day};
   hh_mm_ss<seconds> tod{floor<seconds>(time - day)};

@@ -19,6 +19,11 @@ Drivers::DriverMission::DriverMission(engine::store::PrefStore& store) : store_(
   }
   workDriverId = store_->GetInt(key.WorkDriver);
   missionMoney = store_->GetInt(key.MissionMoney);
+  if (missionMoney < 0) {
+    engine::Log::Warning("Stored '{}' holds {}, a negative pay; it reads as 0", key.MissionMoney, missionMoney);
+    missionMoney = 0;
+    store_->SetInt(key.MissionMoney, missionMoney);
+  }
   std::string start = store_->GetText(key.StartTime);
   if (!start.empty()) {
     std::optional<DateTime> parsed = ParseDateTime(start);
@@ -28,6 +33,11 @@ Drivers::DriverMission::DriverMission(engine::store::PrefStore& store) : store_(
     startTime = parsed.value_or(kZeroDateTime);
   }
   jobTime = store_->GetInt(key.JobTime);
+  if (jobTime < 0) {
+    engine::Log::Warning("Stored '{}' holds {}, a negative time; it reads as 0", key.JobTime, jobTime);
+    jobTime = 0;
+    store_->SetInt(key.JobTime, jobTime);
+  }
 }
 
 void Drivers::DriverMission::SetJob(bool value) {
@@ -86,6 +96,17 @@ void Drivers::SetValues(std::string_view value) {
                                 std::string(value) + "'");
   values = value;
   DriverIndexs.push_back(value.back() - '0');
+  store_->SetText(prefKey.Drivers, values);
+}
+
+void Drivers::ReplaceValues(std::string_view value) {
+  DriverIndexs.clear();
+  values.clear();
+  for (char c : value)
+    if (c >= '0' && c <= '9') {
+      DriverIndexs.push_back(c - '0');
+      values += c;
+    }
   store_->SetText(prefKey.Drivers, values);
 }
 

@@ -54,6 +54,8 @@ class Drivers {
   // Hires: `value` is the old text with the new driver's digit appended.
   // std::invalid_argument (nothing changed) unless it is all digits.
   void SetValues(std::string_view value);
+  // Replaces the whole list (digits only; others are dropped) and stores it.
+  void ReplaceValues(std::string_view value);
   // Dismisses the first hired driver `Id` and stores the remaining digits.
   void DeleteDrive(int32_t Id);
 

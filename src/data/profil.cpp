@@ -1,5 +1,10 @@
 #include "data/profil.h"
 
+#include <limits>
+
+#include "data/stored_amount.h"
+#include "engine/core/log.h"
+
 namespace data {
 
 Profil::Profil(engine::store::PrefStore& store) : store_(&store) {
@@ -9,8 +14,14 @@ Profil::Profil(engine::store::PrefStore& store) : store_(&store) {
   companySpriteIndex = store_->GetInt(prefKey.CompanySpriteIndex);
   companyName = store_->GetText(prefKey.CompanyName);
   level = store_->GetInt(prefKey.Level);
-  if (level == 0) level = 1;  // not written back
-  xp = store_->GetFloat(prefKey.Xp);
+  if (level < 0) {
+    engine::Log::Warning("Stored '{}' holds {}, below level 1; it reads as 1", prefKey.Level, level);
+    store_->SetInt(prefKey.Level, 1);
+  }
+  if (level <= 0) level = 1;  // a missing level is not written back
+  float storedXp = store_->GetFloat(prefKey.Xp);
+  xp = CheckedAmount(prefKey.Xp, storedXp);
+  if (xp != storedXp) store_->SetFloat(prefKey.Xp, xp);
   driver = store_->GetInt(prefKey.Driver);
   truckNumber = store_->GetInt(prefKey.TruckNumber);
   if (truckNumber == 0) truckNumber = 1;  // not written back
@@ -47,7 +58,8 @@ void Profil::SetLevel(int32_t value) {
 }
 
 void Profil::SetXp(float value) {
-  if (value >= kXpPerLevel) {
+  value = ClampedAmount(value);
+  if (value >= kXpPerLevel && level < std::numeric_limits<int32_t>::max()) {
     SetLevel(level + 1);
     value -= kXpPerLevel;
   }

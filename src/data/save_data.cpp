@@ -1,6 +1,9 @@
 #include "data/save_data.h"
 
+#include <cmath>
+
 #include "data/bool_text.h"
+#include "data/stored_amount.h"
 #include "engine/core/log.h"
 
 namespace data {
@@ -22,8 +25,14 @@ void ApplyControl(int32_t control) {
 }  // namespace
 
 SaveData::SaveData(engine::store::PrefStore& store) : store_(&store) {
-  money = store_->GetFloat(prefKey.Money);
+  float storedMoney = store_->GetFloat(prefKey.Money);
+  money = CheckedAmount(prefKey.Money, storedMoney);
+  if (money != storedMoney) store_->SetFloat(prefKey.Money, money);
   float storedSound = store_->GetFloat(prefKey.Sound);
+  if (!std::isfinite(storedSound) || storedSound < 0.0f || storedSound > 1.0f) {
+    engine::Log::Warning("Stored '{}' holds {}, outside 0 to 1; it reads as 1", prefKey.Sound, storedSound);
+    storedSound = 0.0f;
+  }
   if (storedSound == 0.0f)
     SetSound(1.0f);  // never set: full volume, written so the next launch reads it
   else if (storedSound == kSilentSound)
@@ -31,6 +40,12 @@ SaveData::SaveData(engine::store::PrefStore& store) : store_(&store) {
   else
     sound = storedSound;
   control = store_->GetInt(prefKey.Control);
+  if (control < 0 || control > kMaxControl) {
+    engine::Log::Warning("Stored '{}' holds {}, outside 0 to {}; it reads as 0", prefKey.Control, control,
+                         kMaxControl);
+    control = 0;
+    store_->SetInt(prefKey.Control, control);
+  }
   ApplyControl(control);
   learingMain = ReadFlag(prefKey.LearingMain);
   learingStart = ReadFlag(prefKey.LearingStart);
@@ -52,7 +67,8 @@ void SaveData::WriteFlag(bool& field, const std::string& key, bool value) {
 }
 
 void SaveData::SetMoney(float value) {
-  money = value;
+  money = ClampedAmount(value);
+  value = money;
   store_->SetFloat(prefKey.Money, value);
 }
 

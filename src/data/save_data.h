@@ -21,10 +21,13 @@ class SaveData {
  public:
   // A chosen volume of 0 is stored as this, since a stored 0 means "never set".
   static constexpr float kSilentSound = 0.0001f;
+  // Stored control modes run from 0 to this.
+  static constexpr int32_t kMaxControl = 3;
 
   explicit SaveData(engine::store::PrefStore& store);
 
   float Money() const { return money; }
+  // Kept finite and within the range of a 32-bit integer.
   void SetMoney(float value);
   float Sound() const { return sound; }
   void SetSound(float value);

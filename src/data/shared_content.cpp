@@ -16,6 +16,7 @@ namespace data {
 namespace {
 
 struct Content {
+  std::filesystem::path dir;  // where it was read from
   std::unique_ptr<GameResource> game;
   std::unique_ptr<LearingResource> learing;
   // Content replaced by a later load stays alive: screens may still hold
@@ -40,11 +41,19 @@ std::filesystem::path DefaultAssetsDir() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    std::filesystem::path beside = exe.parent_path() / "assets";
-    if (std::filesystem::exists(beside / "catalogue.json", ec)) return beside;
+    // Beside the executable, then where `cmake --install` puts them
+    // (PREFIX/bin/longhaul reads PREFIX/share/longhaul/assets).
+    for (std::filesystem::path dir : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "share" / "longhaul" / "assets"})
+      if (std::filesystem::exists(dir / "catalogue.json", ec)) return dir;
   }
+#ifdef LONGHAUL_INSTALLED_ASSETS_DIR
+  if (std::filesystem::exists(std::filesystem::path(LONGHAUL_INSTALLED_ASSETS_DIR) / "catalogue.json", ec))
+    return LONGHAUL_INSTALLED_ASSETS_DIR;
+#endif
   return LONGHAUL_ASSETS_DIR;
 }
+
+std::filesystem::path SharedAssetsDir() { return Shared().game ? Shared().dir : DefaultAssetsDir(); }
 
 bool LoadSharedContent(const std::filesystem::path& assetsDir, std::string& error) {
   auto game = LoadGameResource(assetsDir / "catalogue.json", PictureLibrary::Shared(), error);
@@ -52,7 +61,8 @@ bool LoadSharedContent(const std::filesystem::path& assetsDir, std::string& erro
   auto learing = LoadLearingResource(assetsDir / "tutorial.json", error);
   if (!learing) return false;
   Content& c = Shared();
-  if (c.game) c.retired.push_back(Content{std::move(c.game), std::move(c.learing), {}});
+  if (c.game) c.retired.push_back(Content{c.dir, std::move(c.game), std::move(c.learing), {}});
+  Shared().dir = assetsDir;
   Shared().game = std::move(game);
   Shared().learing = std::move(learing);
   return true;

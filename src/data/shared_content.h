@@ -11,8 +11,14 @@
 namespace data {
 
 // Where the content files are: an `assets` folder beside the executable if
-// it holds catalogue.json, else the source tree's assets folder.
+// it holds catalogue.json, else the installed data folder if it does, else
+// the source tree's assets folder.
 std::filesystem::path DefaultAssetsDir();
+
+// The folder the shared content was read from (DefaultAssetsDir() until
+// something was loaded); the other asset files (world.json) are read from
+// there too.
+std::filesystem::path SharedAssetsDir();
 
 // Reads catalogue.json and tutorial.json from `assetsDir` and makes them the
 // shared content. On failure keeps what was there, returns false and sets

@@ -1,6 +1,7 @@
 #include "data/truck_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "data/dash_list.h"
@@ -143,6 +144,25 @@ void TruckData::SaveChoice(MyEnums::ModifiedState part, int32_t truckId, int32_t
     default: record.SetPicture(value); break;
   }
   SetPart(p, FormatDashList(*p.list));
+}
+
+float TruckData::FuelShare(int32_t truckId) const {
+  std::string key = "TruckFuel" + std::to_string(truckId);
+  if (!store_->HasKey(key)) return 1;
+  float share = store_->GetFloat(key);
+  return std::isfinite(share) ? std::clamp(share, 0.0f, 1.0f) : 1.0f;
+}
+
+void TruckData::SetFuelShare(int32_t truckId, float share) {
+  if (!std::isfinite(share)) return;
+  store_->SetFloat("TruckFuel" + std::to_string(truckId), std::clamp(share, 0.0f, 1.0f));
+}
+
+void TruckData::ReadAgain(const TruckData& fresh) {
+  std::vector<SelectModified> records = std::move(selectModifieds);
+  *this = fresh;
+  std::copy(fresh.selectModifieds.begin(), fresh.selectModifieds.end(), records.begin());
+  selectModifieds = std::move(records);
 }
 
 bool TruckData::OwnsTruck(int32_t truckId) const {

@@ -51,6 +51,15 @@ class TruckData {
   // rebuilt list. std::out_of_range for a truck id outside the list.
   void SaveChoice(MyEnums::ModifiedState part, int32_t truckId, int32_t value);
   bool OwnsTruck(int32_t truckId) const;
+  // Takes the values of `fresh` (the store read again), keeping the
+  // addresses of selectModifieds' records, which screens hold.
+  void ReadAgain(const TruckData& fresh);
+
+  // The share of its tank a truck ends its last completed trip with, stored
+  // as "TruckFuel<id>": 1 (full) for a truck that never drove one, or when
+  // the stored value is not a share.
+  float FuelShare(int32_t truckId) const;
+  void SetFuelShare(int32_t truckId, float share);
 
   // Read directly by the garage, the daily reward and the appearance.
   std::vector<int32_t> buyTruckIds;

@@ -7,6 +7,8 @@
 #include "drivers/agency_marks.h"
 #include "drivers/driver_manager.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/notice_dialog.h"
+#include "engine/ui/panel_keys.h"
 #include "home/home_builder.h"
 #include "home/menu_style.h"
 
@@ -94,21 +96,15 @@ void BuildDetails(GameObject& panel, DriverManager& manager) {
   s.buttonHire = hire.Object().GetComponent<ui::Image>();
   s.hire = HireMark();
   s.dismiss = DismissMark();
-  ui::CreateButton(card, "Close", "X", {1, 0}, {-55, 55}, {90, 90}, [&shade] { shade.SetActive(false); },
-                   style::kBack);
+  ui::KeysOf(shade).back = &ui::CreateButton(card, "Close", "X", {1, 0}, {-55, 55}, {90, 90},
+                                             [&shade] { shade.SetActive(false); }, style::kBack);
   s.gameResource = manager.gameResource;
   shade.SetActive(false);
 }
 
 void BuildInsufficientMoney(GameObject& panel, DriverManager& manager) {
-  GameObject& shade = ui::CreatePanel(panel, "InsufficientMoney", style::kPopupShade);
-  GameObject& box = ui::CreateBox(shade, "Box", style::kWarning, {0.5f, 0.5f}, {0, 0}, {900, 340});
-  box.GetComponent<ui::Image>()->cornerRadius = 20;
-  Label(box, "Title", "NOT ENOUGH MONEY", 52, {0.5f, 0}, {0, 70}, {860, 70}).bold = true;
-  Label(box, "Text", "Finish a job or watch an ad to afford this driver.", 34, {0.5f, 0}, {0, 150}, {840, 80});
-  ui::CreateButton(box, "Ok", "OK", {0.5f, 1}, {0, -75}, {260, 110}, [&shade] { shade.SetActive(false); },
-                   style::kBack);
-  shade.SetActive(false);
+  GameObject& shade = ui::CreateNoticeDialog(panel, "InsufficientMoney", "NOT ENOUGH MONEY",
+                                             "Finish a job or watch an ad to afford this driver.");
   manager.insufficientMoneyPanel = &shade;
 }
 

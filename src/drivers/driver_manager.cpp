@@ -6,8 +6,10 @@
 #include "ads/ads_controler.h"
 #include "data/data_pool.h"
 #include "data/game_resource.h"
+#include "data/stored_amount.h"
 #include "drivers/money_text.h"
 #include "engine/core/game_object.h"
+#include "engine/store/store_transaction.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -154,8 +156,12 @@ void DriverManager::BuySellDriver() {
     insufficientMoneyPanel->SetActive(true);
     return;
   }
-  save.SetMoney(save.Money() - float(d.Money));
-  hired.SetValues(hired.Values() + char('0' + id));
+  {
+    engine::store::StoreTransaction hiring(dataPool->Store());
+    save.SetMoney(data::AddAmount(save.Money(), -int64_t(d.Money)));
+    hired.SetValues(hired.Values() + char('0' + id));
+    hiring.Commit();
+  }
   // The price reads "0" from the next page fill on.
   card.Select->sprite = card.dismiss.get();
   selectDrive.Panel->SetActive(false);

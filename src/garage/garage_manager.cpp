@@ -6,6 +6,9 @@
 
 #include "ads/ads_controler.h"
 #include "data/dash_list.h"
+#include "data/stored_amount.h"
+#include "engine/store/store_transaction.h"
+#include "garage/garage_pictures.h"
 
 namespace garage {
 
@@ -26,7 +29,7 @@ data::SaveData& Save() { return data::DataPool::Instance().SaveData(); }
 // ---- PropertyUI ----
 
 void GarageManager::PropertyUI::Property::SetInfo(float figure, float maxValue) {
-  value->SetValue(BalanceText(figure));
+  value->SetValue(BalanceText(figure) + " " + unit);
   progressBar->SetFillAmount(figure / maxValue);
 }
 
@@ -54,7 +57,7 @@ void GarageManager::PropertyUI::SetBuyTruckUI() {
   modifiedPanel->sprite = StoreBg;
   modifiedButtons->SetActive(false);
   selectButton->SetActive(false);
-  selButton->sprite = buySprite;
+  ShowFace(*selButton, buySprite);
   selButton->Object().SetActive(true);
   Money->SetActive(true);
   MoneyValue->SetValue(std::to_string(truck->Money));
@@ -73,7 +76,7 @@ void GarageManager::PropertyUI::SelectTruck() {
   modifiedButtons->SetActive(true);
   selectButton->SetActive(false);
   const bool sellable = truck->id != 0;
-  selButton->sprite = selSprite;
+  ShowFace(*selButton, selSprite);
   selButton->Object().SetActive(sellable);
   MoneyValue->SetValue(std::to_string(truck->Money / 2));
   Money->SetActive(sellable);
@@ -173,11 +176,14 @@ void GarageManager::BuySellButton() {
   data::SaveData& save = dataPool->SaveData();
   if (propertyUI.BuyState() == MyEnums::BuyState::Buy) {
     if (save.Money() >= float(truck.Money)) {
-      propertyUI.SelectTruck();
-      save.SetMoney(save.Money() - float(truck.Money));
-      orderUI.SetMoney();
+      // The price and the truck are stored together, or neither is.
+      engine::store::StoreTransaction purchase(dataPool->Store());
+      save.SetMoney(data::AddAmount(save.Money(), -int64_t(truck.Money)));
       trucks.SetBuyTruckValue(trucks.BuyTruckValue() + std::to_string(truck.id) + "-");
       trucks.SetSelectTrukId(truck.id);
+      purchase.Commit();
+      propertyUI.SelectTruck();
+      orderUI.SetMoney();
       propertyUI.SetBuyState(MyEnums::BuyState::Sell);
     } else {
       insufficientMoneyPanel->SetActive(true);
@@ -188,12 +194,14 @@ void GarageManager::BuySellButton() {
   // keep their order.
   std::vector<int32_t> owned = trucks.buyTruckIds;
   owned.erase(std::remove(owned.begin(), owned.end(), truck.id), owned.end());
+  engine::store::StoreTransaction sale(dataPool->Store());
   trucks.SetBuyTruckValue(data::FormatDashList(owned));
-  save.SetMoney(save.Money() + float(truck.Money / 2));
+  save.SetMoney(data::AddAmount(save.Money(), truck.Money / 2));
+  trucks.SetSelectTrukId(0);
+  sale.Commit();
   orderUI.SetMoney();
   propertyUI.trucks.at(size_t(truckId))->SetActive(false);
   truckId = 0;
-  trucks.SetSelectTrukId(0);
   propertyUI.SetTruck(gameResource->trucks.at(0));
   propertyUI.trucks.at(0)->SetActive(true);
   orderUI.SetLeft();

@@ -39,6 +39,7 @@ class GarageManager : public engine::Component {
     struct Property {
       engine::ui::Text* value = nullptr;
       engine::ui::Image* progressBar = nullptr;
+      std::string unit;  // written after the figure: "hp", "Nm", "L"
       void SetInfo(float figure, float maxValue);
     };
 

@@ -5,10 +5,13 @@
 #include "data/shared_content.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/notice_dialog.h"
+#include "engine/ui/panel_keys.h"
 #include "garage/garage_manager.h"
 #include "garage/garage_pictures.h"
 #include "garage/garage_room.h"
 #include "garage/panel_animator.h"
+#include "garage/plate_font.h"
 
 namespace garage {
 
@@ -34,12 +37,13 @@ GameObject& Holder(GameObject& parent, const std::string& name) {
 ui::Button& FaceButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
                        std::function<void()> onClick, const engine::Picture& face) {
   ui::Button& b = ui::CreateButton(parent, name, "", anchor, offset, size, std::move(onClick), Color::White());
-  b.Object().GetComponent<ui::Image>()->sprite = &face;
+  b.Object().GetComponent<ui::Image>()->cornerRadius = 12;
+  ShowFace(*b.Object().GetComponent<ui::Image>(), &face);
   return b;
 }
 
 GarageManager::PropertyUI::Property Bar(GameObject& info, const std::string& name, const std::string& label,
-                                        float y) {
+                                        const std::string& unit, float y) {
   GameObject& row = ui::CreateBox(info, name, Color::Clear(), {0.5f, 0}, {0, y}, {460, 70});
   ui::CreateText(row, "Label", label, 26, {0, 0.5f}, {70, -14}, {140, 34}, Color::Rgb(190, 200, 215)).align =
       ui::TextAlign::Left;
@@ -50,7 +54,7 @@ GarageManager::PropertyUI::Property Bar(GameObject& info, const std::string& nam
   ui::Text& value = ui::CreateText(row, "Value", "0", 28, {1, 0.5f}, {-80, -14}, {160, 34});
   value.align = ui::TextAlign::Right;
   value.bold = true;
-  return {&value, &image};
+  return {&value, &image, unit};
 }
 
 }  // namespace
@@ -67,12 +71,12 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   gm.cameraAnimator = room.camera;
 
   ui::CreateText(panel, "Title", "GARAGE", 56, {0.5f, 0}, {0, 70}, {600, 80}).bold = true;
-  ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
-                   [&panel, &homePanel] {
-                     panel.SetActive(false);
-                     homePanel.SetActive(true);
-                   },
-                   Color::Rgb(110, 110, 120));
+  ui::KeysOf(panel).back = &ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
+                                             [&panel, &homePanel] {
+                                               panel.SetActive(false);
+                                               homePanel.SetActive(true);
+                                             },
+                                             Color::Rgb(110, 110, 120));
 
   // Balance and money by advertisement.
   GameObject& balance = ui::CreateBox(panel, "Balance", kPanel, {1, 0}, {-220, 90}, {360, 90});
@@ -95,9 +99,9 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   pu.truckImage = picture.GetComponent<ui::Image>();
   pu.trukName = &ui::CreateText(info, "Name", "", 40, {0.5f, 0}, {0, 270}, {480, 60});
   pu.trukName->bold = true;
-  pu.power = Bar(info, "Power", "POWER", 360);
-  pu.torq = Bar(info, "Torque", "TORQUE", 450);
-  pu.fuelTank = Bar(info, "FuelTank", "FUEL TANK", 540);
+  pu.power = Bar(info, "Power", "POWER", "hp", 360);
+  pu.torq = Bar(info, "Torque", "TORQUE", "Nm", 450);
+  pu.fuelTank = Bar(info, "FuelTank", "FUEL TANK", "L", 540);
 
   // Browsing.
   gm.orderUI.Previous = &ui::CreateButton(panel, "Previous", "<", {0, 0.5f}, {620, 0}, {110, 140},
@@ -184,12 +188,13 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   ui::CreateText(platePanel, "Title", "NUMBER PLATE", 36, {0.5f, 0}, {0, 25}, {600, 50}).bold = true;
   ui::InputField& input =
       ui::CreateInputField(platePanel, "Input", "PLATE", {0.5f, 0}, {0, 95}, {520, 80}, 10);
+  input.accepts = PlateShows;
   input.onValueChanged.AddListener([&gm](const std::string&) { gm.ModifiedPlateText(); });
   shop.platePanel.inputField = &input;
-  ui::CreateButton(platePanel, "Ok", "OK", {0.5f, 1}, {130, -35}, {220, 80},
-                   [&gm] { gm.ModifiedPlateComplate(true); }, Color::Rgb(34, 150, 80));
-  ui::CreateButton(platePanel, "Cancel", "CANCEL", {0.5f, 1}, {-130, -35}, {220, 80},
-                   [&gm] { gm.ModifiedPlateComplate(false); }, Color::Rgb(110, 110, 120));
+  ui::KeysOf(platePanel).confirm = &ui::CreateButton(platePanel, "Ok", "OK", {0.5f, 1}, {130, -35}, {220, 80},
+                                                     [&gm] { gm.ModifiedPlateComplate(true); }, Color::Rgb(34, 150, 80));
+  ui::KeysOf(platePanel).back = &ui::CreateButton(platePanel, "Cancel", "CANCEL", {0.5f, 1}, {-130, -35}, {220, 80},
+                                                  [&gm] { gm.ModifiedPlateComplate(false); }, Color::Rgb(110, 110, 120));
   platePanel.SetActive(false);
   auto& plateAnim = plateHolder.AddComponent<PanelAnimator>();
   plateAnim.content = &platePanel;
@@ -200,13 +205,8 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   shop.truckModifieds = room.models;
 
   // The notice of insufficient money, closed by its own button.
-  GameObject& notice = ui::CreatePanel(panel, "InsufficientMoney", Color::Rgb(0, 0, 0, 150));
-  GameObject& box = ui::CreateBox(notice, "Box", kPanel, {0.5f, 0.5f}, {0, 0}, {700, 300});
-  box.GetComponent<ui::Image>()->cornerRadius = 16;
-  ui::CreateText(box, "Text", "INSUFFICIENT MONEY", 44, {0.5f, 0}, {0, 90}, {660, 70}).bold = true;
-  ui::CreateButton(box, "Close", "OK", {0.5f, 1}, {0, -70}, {220, 80}, [&notice] { notice.SetActive(false); },
-                   kAccent);
-  notice.SetActive(false);
+  GameObject& notice = ui::CreateNoticeDialog(panel, "InsufficientMoney", "NOT ENOUGH MONEY",
+                                              "Finish a job or watch an ad to afford this.");
   gm.insufficientMoneyPanel = &notice;
 
   panel.SetActive(false);

@@ -1,14 +1,18 @@
 #include "garage/garage_pictures.h"
 
-#include "garage/plate_font.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace garage {
 
 namespace {
 
-engine::Picture Face(const char* name, const char* label, engine::Color background) {
-  engine::Picture p(name, 150, 50);
-  DrawPlate(p, label, background, engine::Color::White());
+// A face is the button's colour; its word is the button's own label.
+engine::Picture Face(const char* name, engine::Color background) {
+  engine::Picture p(name, 8, 8);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) p.Set(x, y, background);
   return p;
 }
 
@@ -28,13 +32,21 @@ engine::Picture Solid(const char* name, engine::Color top, engine::Color bottom)
 const GaragePictures& SharedGaragePictures() {
   using engine::Color;
   static const GaragePictures pictures{
-      Face("garage/buy", "BUY", Color::Rgb(34, 150, 80)),
-      Face("garage/sell", "SELL", Color::Rgb(190, 60, 50)),
-      Face("garage/fit", "FIT", Color::Rgb(40, 110, 200)),
+      Face("garage/buy", Color::Rgb(34, 150, 80)),
+      Face("garage/sell", Color::Rgb(190, 60, 50)),
+      Face("garage/fit", Color::Rgb(40, 110, 200)),
       Solid("garage/storeBg", Color::Rgb(22, 30, 46, 225), Color::Rgb(30, 42, 64, 225)),
       Solid("garage/modifiedBg", Color::Rgb(20, 60, 48, 225), Color::Rgb(26, 84, 62, 225)),
   };
   return pictures;
+}
+
+void ShowFace(engine::ui::Image& image, const engine::Picture* face) {
+  image.sprite = face;
+  const GaragePictures& faces = SharedGaragePictures();
+  const char* word = face == &faces.buy ? "BUY" : face == &faces.sell ? "SELL" : face == &faces.fit ? "FIT" : "";
+  if (engine::GameObject* label = image.Object().Find("Text"))
+    if (auto* text = label->GetComponent<engine::ui::Text>()) text->SetValue(word);
 }
 
 }  // namespace garage

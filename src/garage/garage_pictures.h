@@ -3,6 +3,10 @@
 
 #include "engine/core/picture.h"
 
+namespace engine::ui {
+class Image;
+}
+
 namespace garage {
 
 struct GaragePictures {
@@ -14,5 +18,10 @@ struct GaragePictures {
 };
 
 const GaragePictures& SharedGaragePictures();
+
+// Shows one of the faces on a button made by the garage's builder: the
+// colour as its picture, the word in its "Text" label in the interface's
+// button font.
+void ShowFace(engine::ui::Image& image, const engine::Picture* face);
 
 }  // namespace garage

@@ -4,6 +4,11 @@
 #include <string>
 
 #include "garage/garage_manager.h"
+#include "garage/garage_pictures.h"
+
+#include "data/data_pool.h"
+#include "data/stored_amount.h"
+#include "engine/store/store_transaction.h"
 
 namespace garage {
 
@@ -234,13 +239,13 @@ void Modified::SetGroupShown(bool shown) {
 }
 
 void Modified::SelectButton() {
-  buttonImage->sprite = selectSprite;
+  ShowFace(*buttonImage, selectSprite);
   SetGroupShown(false);
   buyState = MyEnums::BuyState::Select;
 }
 
 void Modified::BuyButton() {
-  buttonImage->sprite = buySprite;
+  ShowFace(*buttonImage, buySprite);
   SetGroupShown(true);
   buyState = MyEnums::BuyState::Buy;
 }
@@ -297,10 +302,13 @@ void GarageManager::ModifiedBuy() {
   if (shop.BuyState() != MyEnums::BuyState::Buy) {
     SaveModifiedIndex();
   } else if (save.Money() >= float(shop.BuyMoney())) {
-    save.SetMoney(save.Money() - float(shop.BuyMoney()));
-    orderUI.SetMoney();
+    // The price and the fitted part are stored together, or neither is.
+    engine::store::StoreTransaction purchase(data::DataPool::Instance().Store());
+    save.SetMoney(data::AddAmount(save.Money(), -int64_t(shop.BuyMoney())));
     shop.SelectButton();
     SaveModifiedIndex();
+    purchase.Commit();
+    orderUI.SetMoney();
   } else {
     insufficientMoneyPanel->SetActive(true);
   }
@@ -336,3 +344,4 @@ void GarageManager::ModifiedPlateComplate(bool value) {
 }
 
 }  // namespace garage
+

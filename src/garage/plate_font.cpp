@@ -72,6 +72,10 @@ const Rows& Glyph(char c) {
   return kBlank;
 }
 
+bool PlateShows(char32_t c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ' ';
+}
+
 void DrawPlate(engine::Picture& picture, std::string_view text, engine::Color background, engine::Color ink) {
   const int w = picture.width, h = picture.height;
   for (int y = 0; y < h; ++y)

@@ -18,6 +18,10 @@ constexpr int kGlyphHeight = 7;
 // character the font does not have. Lower-case letters use the capitals.
 const std::array<uint8_t, kGlyphHeight>& Glyph(char c);
 
+// Whether a plate can show the character (letters are shown as capitals);
+// the plate fields take only these.
+bool PlateShows(char32_t c);
+
 // Fills the picture with `background`, draws a border and the text in
 // `ink`, centred and scaled to fit; text too long for the plate is cut at
 // the right.

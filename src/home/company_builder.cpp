@@ -1,6 +1,7 @@
 #include "home/company_builder.h"
 
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 #include "home/company_control.h"
 #include "home/menu_style.h"
 
@@ -49,8 +50,8 @@ CompanyControl& BuildCompanyPanel(GameObject& canvas, GameObject& selectInfoPane
   addMoney.Object().Find("Text")->GetComponent<ui::Text>()->fontSize = 40;
   c.addMoneyButton = &addMoney.Object();
   c.moneyButtons.push_back(&addMoney);
-  ui::CreateButton(card, "Close", "CLOSE", {1, 1}, {-220, -100}, {300, 120}, [&panel] { panel.SetActive(false); },
-                   style::kBack);
+  ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {1, 1}, {-220, -100}, {300, 120},
+                                             [&panel] { panel.SetActive(false); }, style::kBack);
 
   CentrePivots(panel);
   control.selectInfoPanel = &selectInfoPanel;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "ads/ads_controler.h"
@@ -28,8 +29,13 @@ void CompanyControl::CompanyUI::SetUI() {
   CompanySprite->sprite = gameResource->CompanySprites.at(size_t(profil->CompanySpriteIndex())).get();
   CompanyText->SetValue(profil->CompanyName());
   Level->SetValue(std::to_string(profil->Level()));
-  Driver->SetValue(std::to_string(profil->Driver()));
-  Truck->SetValue(std::to_string(profil->TruckNumber()));
+  // The figures count the company as it stands: the hired drivers and the
+  // owned trucks (the stored Driver and TruckNumber keys never follow them).
+  auto& pool = data::DataPool::Instance();
+  Driver->SetValue(std::to_string(pool.Drivers().DriverIndexs.size()));
+  const std::vector<int32_t>& owned = pool.TruckData().buyTruckIds;
+  std::set<int32_t> trucks(owned.begin(), owned.end());
+  Truck->SetValue(std::to_string(trucks.size()));
 }
 
 void CompanyControl::SetMoney() { companyUI.Money->SetValue(MoneyText(data::DataPool::Instance().SaveData().Money())); }

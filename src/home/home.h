@@ -75,6 +75,10 @@ class Home : public engine::Component {
     // Keeps the record, shows the working driver's portrait and "0:0".
     void SetDriver(data::Drivers* value);
     void SetTime(const std::string& minute, const std::string& second);
+    // The card's text while the world clock has no time yet.
+    void SetWaitingForTime();
+    static constexpr float kTimeFontSize = 44;
+    static constexpr float kWaitingFontSize = 26;
     void AnimJob();         // "DriverJob": the strip with its countdown
     void AnimMoney();       // "DriverMoney": the money panel at once
     void AnimMoneyClose();  // "Finish": the money panel closes
@@ -111,6 +115,8 @@ class Home : public engine::Component {
   // The driver job's status: waits for world time, then counts the job down
   // or pays it out at once.
   engine::Routine DriverJobCheck();
+  // A stored start the clock cannot count from becomes the clock's time now.
+  void CheckJobStart();
   engine::Routine CountDown();
   // The countdown turned into the money panel, closed after animWait.
   engine::Routine AnimJobToMoney();

@@ -3,12 +3,15 @@
 #include "data/game_resource.h"
 #include "engine/core/active_link.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/notice_dialog.h"
+#include "engine/ui/panel_keys.h"
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
 #include "home/home.h"
 #include "home/home_truck_room.h"
 #include "home/location_anim.h"
 #include "home/menu_style.h"
+#include "home/money_label.h"
 #include "tutorial/home_tutorial_builder.h"
 #include "tutorial/learnig.h"
 
@@ -37,6 +40,7 @@ void BuildProfileStrip(GameObject& hub, Home& home) {
   home.profilUI.Name = &name;
   home.profilUI.Level = &level;
   home.profilUI.ProgressBar = &fill;
+  AddMoneyLabel(strip);
 }
 
 // The selected truck's 3D model stands behind a see-through card; each
@@ -65,7 +69,7 @@ void BuildDriverStrip(GameObject& hub, Home& home, const data::GameResource& res
   home.driverUI.Animator->AddTrigger("Finish", {ui::Motion::SlideOutToLeft, 0.3f});
   home.driverUI.Image = ui::CreateBox(strip, "Image", engine::Color::White(), {0.5f, 0}, {0, 80}, {130, 130})
                             .GetComponent<ui::Image>();
-  home.driverUI.Time = &ui::CreateText(strip, "Time", "0:0", 44, {0.5f, 1}, {0, -40}, {320, 60});
+  home.driverUI.Time = &ui::CreateText(strip, "Time", "0:0", Home::DriverUI::kTimeFontSize, {0.5f, 1}, {0, -40}, {320, 60});
   strip.SetActive(false);
 
   GameObject& money = ui::CreateBox(hub, "DriverMoney", style::kCard, {0.5f, 0.5f}, {0, -20}, {900, 500});
@@ -80,8 +84,9 @@ void BuildDriverStrip(GameObject& hub, Home& home, const data::GameResource& res
                    style::kMuted);
     *values[i] = &ui::CreateText(money, labels[i], "0", 40, {0.5f, 0}, {150, y}, {300, 56});
   }
-  ui::CreateButton(money, "Close", "OK", {0.5f, 1}, {0, -55}, {240, 90}, [&home] { home.DriverMoneyClose(); },
-                   style::kGo);
+  ui::Button& moneyOk = ui::CreateButton(money, "Close", "OK", {0.5f, 1}, {0, -55}, {240, 90},
+                                         [&home] { home.DriverMoneyClose(); }, style::kGo);
+  ui::KeysOf(money).back = ui::KeysOf(money).confirm = &moneyOk;
   money.SetActive(false);
   home.driverUI.gameResource = &resource;
   home.driverUI.jobStrip = &strip;
@@ -89,15 +94,8 @@ void BuildDriverStrip(GameObject& hub, Home& home, const data::GameResource& res
 }
 
 void BuildNotInternet(GameObject& hub, Home& home) {
-  GameObject& notice = ui::CreatePanel(hub, "NotInternet", style::kPopupShade);
-  GameObject& box = ui::CreateBox(notice, "Box", style::kWarning, {0.5f, 0.5f}, {0, 0}, {900, 340});
-  box.GetComponent<ui::Image>()->cornerRadius = 20;
-  ui::CreateText(box, "Title", "NO INTERNET CONNECTION", 52, {0.5f, 0}, {0, 70}, {860, 70}).bold = true;
-  ui::CreateText(box, "Text", "Hired drivers and world time wait until you are back online.", 34, {0.5f, 0},
-                 {0, 150}, {840, 80});
-  ui::CreateButton(box, "Ok", "OK", {0.5f, 1}, {0, -75}, {260, 110}, [&notice] { notice.SetActive(false); },
-                   style::kBack);
-  notice.SetActive(false);
+  GameObject& notice = ui::CreateNoticeDialog(hub, "NotInternet", "NO INTERNET CONNECTION",
+                                              "Hired drivers and world time wait until you are back online.");
   home.notInternetPanel = &notice;
 }
 
@@ -186,12 +184,14 @@ void LinkHomeMenus(const HomeScreen& screen, const HomeMenus& menus) {
 }
 
 ui::Button& CreateBackButton(GameObject& panel, GameObject& home) {
-  return ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
-                          [&panel, &home] {
-                            panel.SetActive(false);
-                            home.SetActive(true);
-                          },
-                          style::kBack);
+  ui::Button& back = ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
+                                      [&panel, &home] {
+                                        panel.SetActive(false);
+                                        home.SetActive(true);
+                                      },
+                                      style::kBack);
+  ui::KeysOf(panel).back = &back;
+  return back;
 }
 
 }  // namespace home

@@ -1,6 +1,9 @@
 #include "home/select_panel_builder.h"
 
 #include "engine/ui/builders.h"
+#include "engine/ui/notice_dialog.h"
+#include "engine/ui/panel_keys.h"
+#include "garage/plate_font.h"
 #include "home/menu_style.h"
 #include "home/select_panel_manager.h"
 
@@ -64,22 +67,17 @@ SelectPanelManager& BuildSelectPanel(GameObject& canvas, GameObject& homePanel, 
   manager.fields.companyText = &BuildInput(panel, "CompanyName", "COMPANY NAME", "Type a company name", 330, kNameLimit);
   manager.fields.userText = &BuildInput(panel, "UserName", "YOUR NAME", "Type your name", 520, kNameLimit);
   manager.fields.plakaText = &BuildInput(panel, "Plate", "NUMBER PLATE", "Type a plate", 710, kPlateLimit);
+  manager.fields.plakaText->accepts = garage::PlateShows;
 
-  ui::CreateButton(panel, "Save", "SAVE", {0, 0}, {1320, 900}, {420, 130}, [&manager] { manager.SavaProfil(); },
-                   style::kGo);
+  ui::KeysOf(panel).confirm = &ui::CreateButton(panel, "Save", "SAVE", {0, 0}, {1320, 900}, {420, 130},
+                                                [&manager] { manager.SavaProfil(); }, style::kGo);
   ui::Button& close = ui::CreateButton(panel, "Close", "BACK", {0, 0}, {150, 90}, {240, 110},
                                        [&manager] { manager.Close(); }, style::kBack);
+  ui::KeysOf(panel).back = &close;
   manager.closeButton = &close.Object();
 
-  GameObject& error = ui::CreatePanel(panel, "Error", style::kPopupShade);
-  GameObject& box = ui::CreateBox(error, "Box", style::kWarning, {0.5f, 0.5f}, {0, 0}, {1000, 360});
-  box.GetComponent<ui::Image>()->cornerRadius = 20;
-  ui::CreateText(box, "Title", "PROFILE INCOMPLETE", 52, {0.5f, 0}, {0, 70}, {940, 70}).bold = true;
-  ui::CreateText(box, "Text", "Type all three names and choose both pictures.", 36, {0.5f, 0}, {0, 150},
-                 {940, 60});
-  ui::CreateButton(box, "Ok", "OK", {0.5f, 1}, {0, -80}, {260, 110}, [&error] { error.SetActive(false); },
-                   style::kBack);
-  error.SetActive(false);
+  GameObject& error = ui::CreateNoticeDialog(panel, "Error", "PROFILE INCOMPLETE",
+                                             "Type all three names and choose both pictures.");
 
   CentrePivots(panel);
   manager.panels.home = &homePanel;

@@ -64,6 +64,9 @@ void SelectPanelManager::SetCompanySpriteIndex(int32_t value) {
 }
 
 void SelectPanelManager::SelectSprite(bool value) {
+  // The chooser opens on the stored picture, or on the first one rather than an empty slot.
+  if (value && userSpriteIndex < 0) SetUserSpriteIndex(0);
+  if (!value && companySpriteIndex < 0) SetCompanySpriteIndex(0);
   (value ? userSprite : companySprite).ShowPanel();
   (value ? companySprite : userSprite).ClosePanel();
 }

@@ -2,8 +2,11 @@
 
 #include "engine/ui/animator.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
+#include "home/key_bindings_panel.h"
 #include "home/menu_style.h"
 #include "home/setting_manager.h"
+#include "home/tilt_sensor_note.h"
 
 namespace home {
 
@@ -27,20 +30,31 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
   const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
   const char* names[] = {"Button", "Wheel", "Gyro"};
   for (int i = 0; i < 3; ++i)
-    ui::CreateButton(selector, names[i], labels[i], {0.5f, 0.5f}, {-360.0f + 360.0f * float(i), 0}, {320, 130},
-                     [&manager, i] { manager.SetControl(i); });
+    manager.modeButtons[size_t(i)] =
+        ui::CreateButton(selector, names[i], labels[i], {0.5f, 0.5f}, {-360.0f + 360.0f * float(i), 0}, {320, 130},
+                         [&manager, i] { manager.SetControl(i); })
+            .Object()
+            .GetComponent<ui::Image>();
 
-  ui::CreateText(card, "GraphicsLabel", "GRAPHICS", 40, {0.5f, 0}, {0, 600}, {600, 56}, style::kMuted);
+  auto& tiltNote = card.AddComponent<TiltSensorNote>();
+  tiltNote.note = &ui::CreateText(card, "NoTiltSensor", "No tilt sensor found: TILT steers with the buttons", 30,
+                                  {0.5f, 0}, {0, 562}, {1100, 44}, style::kMuted).Object();
+
+  ui::CreateText(card, "GraphicsLabel", "GRAPHICS", 40, {0.5f, 0}, {0, 635}, {600, 56}, style::kMuted);
   GameObject& graphics = card.CreateChild("Graphics");
-  graphics.AddComponent<ui::RectTransform>().Place({0.5f, 0}, {0, 700}, {800, 120});
+  graphics.AddComponent<ui::RectTransform>().Place({0.5f, 0}, {0, 730}, {800, 120});
   const char* levels[] = {"LOW", "HIGH"};
   for (int i = 0; i < 2; ++i)
     manager.graphicsButtons[size_t(i)] =
         &ui::CreateButton(graphics, levels[i][0] == 'L' ? "Low" : "High", levels[i], {0.5f, 0.5f},
                           {-190.0f + 380.0f * float(i), 0}, {340, 110}, [&manager, i] { manager.SetGraphics(i); });
 
-  ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {0, -90}, {300, 120}, [&panel] { panel.SetActive(false); },
-                   style::kBack);
+  ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {170, -90}, {300, 120},
+                                             [&panel] { panel.SetActive(false); }, style::kBack);
+  // The driving keys open over the card.
+  KeyBindingsPanel& keys = BuildKeyBindingsPanel(canvas);
+  GameObject* keysPanel = &keys.Object();
+  ui::CreateButton(card, "Keys", "KEYS", {0.5f, 1}, {-170, -90}, {300, 120}, [keysPanel] { keysPanel->SetActive(true); });
   CentrePivots(panel);
   panel.SetActive(false);
   return manager;

@@ -3,7 +3,9 @@
 #include "data/data_pool.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "home/menu_style.h"
 #include "engine/core/master_volume.h"
 #include "engine/graphics/graphics_quality.h"
 #include "engine/ui/button.h"
@@ -27,6 +29,8 @@ void SettingManager::SetAnim() {
   int32_t control = dataPool->SaveData().Control();
   // Only the three steering modes have a selector state.
   if (control >= 0 && control < 3) animator->SetTrigger(animNames[size_t(control)]);
+  for (size_t i = 0; i < modeButtons.size(); ++i)
+    if (modeButtons[i]) modeButtons[i]->color = int32_t(i) == control ? style::kGo : style::kAction;
 }
 
 void SettingManager::SetSoundValue() {

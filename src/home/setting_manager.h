@@ -12,6 +12,7 @@
 namespace engine::ui {
 class Animator;
 class Button;
+class Image;
 class Slider;
 }  // namespace engine::ui
 namespace data {
@@ -26,13 +27,15 @@ class SettingManager : public engine::Component {
   engine::ui::Slider* soundSlider = nullptr;
   engine::ui::Animator* animator = nullptr;  // the control-mode selector
   std::array<engine::ui::Button*, 2> graphicsButtons{};  // low, high
+  // The selector's buttons by mode; the stored mode's is lit.
+  std::array<engine::ui::Image*, 3> modeButtons{};
   // Selector triggers by stored control mode; "Finish" closes the selector.
   const std::array<std::string, 4> animNames{"Button", "Wheel", "Gyro", "Finish"};
   bool restartData = false;
 
   // The slider shows the stored volume and reports every move.
   void SetSound();
-  // Shows the stored control mode on the selector.
+  // Shows the stored control mode on the selector (its button lit).
   void SetAnim();
   // Stores the slider's value and applies it as the master volume.
   void SetSoundValue();

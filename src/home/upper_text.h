@@ -1,5 +1,5 @@
-// Upper-casing of what the player types (names, company, plate): ASCII and
-// the accented Latin letters; everything else is kept as typed.
+// Upper-casing of what the player types (names, company, plate): every
+// letter Unicode has a capital for.
 #pragma once
 
 #include <string>

@@ -4,8 +4,10 @@
 
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 #include "home/home_builder.h"
 #include "home/menu_style.h"
+#include "home/money_label.h"
 #include "jobs/jobs_control.h"
 #include "tutorial/job_tutorial_builder.h"
 #include "tutorial/select_driver_tutorial_builder.h"
@@ -41,6 +43,7 @@ void BuildProfileStrip(GameObject& board, JobsControl::ProfilUI& strip) {
   strip.ProgressBar = ui::CreatePanel(barBack, "ProgressBar", style::kBarFill).GetComponent<ui::Image>();
   strip.ProgressBar->fillMethod = ui::FillMethod::Horizontal;
   strip.ProgressBar->raycastTarget = false;
+  home::AddMoneyLabel(box);
 }
 
 ui::Text& Labelled(GameObject& card, const std::string& name, const std::string& label, float x, float y) {
@@ -57,9 +60,11 @@ JobsControl::MissionUI BuildCard(GameObject& board, JobsControl& control, int po
   card.GetComponent<ui::Image>()->cornerRadius = 20;
   JobsControl::MissionUI ui;
   ui.Background = card.GetComponent<ui::Image>();
-  ui.Image = ui::CreateBox(card, "Image", Color::White(), {0.5f, 0}, {0, 130}, {340, 190}).GetComponent<ui::Image>();
-  ui.MissionName = &ui::CreateText(card, "MissionName", "", 34, {0.5f, 0}, {0, 280}, {380, 90});
+  ui.Image = ui::CreateBox(card, "Image", Color::White(), {0.5f, 0}, {0, 110}, {340, 160}).GetComponent<ui::Image>();
+  ui.MissionName = &ui::CreateText(card, "MissionName", "", 32, {0.5f, 0}, {0, 235}, {380, 80});
   ui.MissionName->bold = true;
+  ui.Route = &ui::CreateText(card, "Route", "", 26, {0.5f, 0}, {0, 300}, {390, 44}, style::kMuted);
+  ui.Route->wrap = false;
   ui.Time = &Labelled(card, "Time", "MINUTES", -95, 345);
   ui.Money = &Labelled(card, "Money", "PAY", 95, 345);
   ui.Level = &ui::CreateText(card, "Level", "", 36, {0.5f, 0}, {0, 445}, {380, 50});
@@ -101,8 +106,9 @@ void BuildSelectDrive(GameObject& board, GameObject& homePanel, JobsControl& con
   GameObject& card = ui::CreateBox(panel, "Card", style::kBackground, {0.5f, 0.5f}, {0, 0}, {1760, 960});
   card.GetComponent<ui::Image>()->cornerRadius = 28;
   ui::CreateText(card, "Title", "WHO DRIVES?", 56, {0.5f, 0}, {0, 70}, {900, 80}).bold = true;
-  ui::CreateButton(card, "Close", "CLOSE", {1, 0}, {-170, 70}, {260, 100}, [&control] { control.SelectDrivePanleClose(); },
-                   style::kBack);
+  control.selectDrive.JobName = &ui::CreateText(card, "JobName", "", 34, {0.5f, 0}, {0, 135}, {1100, 50}, style::kMuted);
+  ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {1, 0}, {-170, 70}, {260, 100},
+                                             [&control] { control.SelectDrivePanleClose(); }, style::kBack);
 
   JobsControl::SelectDrive& s = control.selectDrive;
   GameObject& mine = ui::CreateBox(card, "MyDriver", style::kCard, {0.5f, 0.5f}, {-560, 10}, {480, 600});

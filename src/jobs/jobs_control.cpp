@@ -14,10 +14,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/net/reachability.h"
+#include "engine/store/store_transaction.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+#include "jobs/job_route_text.h"
 namespace jobs {
 namespace {
 
@@ -58,6 +60,7 @@ void JobsControl::MissionUI::SetUIInfo() {
   Time->SetValue(std::to_string(mission.Time));
   Level->SetValue("Lv. " + std::to_string(mission.Level));
   Money->SetValue(std::to_string(mission.Money));
+  if (Route) Route->SetValue(JobRouteText(mission));
   if (profil && profil->Level() < mission.Level) {
     Select->SetActive(false);
     Lock->SetActive(false);
@@ -213,6 +216,8 @@ void JobsControl::SelectMission(int32_t value) {
   orderUI.CloseFromDrive();
   if (!dataPool->SaveData().LearingMain() && selectDriverLearing) selectDriverLearing->SetActive(true);
   selectDrive.SetInfo();
+  if (selectDrive.JobName)
+    selectDrive.JobName->SetValue(card.Mission().MissionName + "  \u00B7  " + JobRouteText(card.Mission()));
   if (card.showAds) {
     dataPool->rewardMission = true;
     if (auto* ads = Ads()) ads->ShowReward(ads::RewardState::None);
@@ -323,7 +328,11 @@ void JobsControl::SetJobDriver(int32_t panelIndex) {
   if (auto* ads = Ads()) ads->ShowReward(ads::RewardState::None);
   int32_t driver = slot.DriverIndex();
   int32_t fast = gameResource->Drivers.at(size_t(driver)).Fast;
-  dataPool->Drivers().driverMission.SetJob(driver, job->Money, WorldNow(), DriverJobTime(job->Time, fast));
+  {
+    engine::store::StoreTransaction handOver(dataPool->Store());
+    dataPool->Drivers().driverMission.SetJob(driver, job->Money, WorldNow(), DriverJobTime(job->Time, fast));
+    handOver.Commit();
+  }
   selectDrive.GoHome();
   orderUI.OpenFromJob();
 }

@@ -42,6 +42,7 @@ class JobsControl : public engine::Component {
     engine::ui::Text* Time = nullptr;
     engine::ui::Text* Level = nullptr;
     engine::ui::Text* Money = nullptr;
+    engine::ui::Text* Route = nullptr;  // start and finish city, road distance
     engine::ui::Image* Image = nullptr;
     engine::GameObject* Select = nullptr;  // take the job
     engine::GameObject* Lock = nullptr;    // watch an ad for the bonus job
@@ -111,6 +112,7 @@ class JobsControl : public engine::Component {
     engine::GameObject* selectDriverPanel = nullptr;
     engine::ui::Image* UserSprite = nullptr;
     engine::ui::Text* UserName = nullptr;
+    engine::ui::Text* JobName = nullptr;  // the job about to start, under the title
     std::vector<DriveInfo> driveInfos;
     engine::ui::Button* Next = nullptr;
     engine::ui::Button* Previous = nullptr;

@@ -20,12 +20,8 @@ struct TripCameraButton : engine::SceneService {
   void SetPressable(bool pressable);
 };
 
-// The view after `mode` when the camera button is pressed: chase, cab,
-// ceiling, high view, plate view, and back to the chase view.
-vehicle::CameraMode NextTripView(vehicle::CameraMode mode);
-
 // The camera button's action: steps the active player camera to the next
-// view unless a tunnel holds the button. Returns whether the view changed.
+// useful view (PlayerCamera::NextMode) unless a tunnel holds the button. Returns whether the view changed.
 bool PressCameraButton(engine::Scene& scene);
 
 }  // namespace scenery

@@ -16,21 +16,22 @@ namespace {
 
 class MapCanvas {
  public:
-  MapCanvas(const WorldModel& w, int size) : picture_(fmt::format("BigMap"), size, size) {
+  MapCanvas(const WorldModel& w, int size, engine::Picture* into = nullptr)
+      : picture_(into ? engine::Picture{} : engine::Picture("BigMap", size, size)), target_(into ? into : &picture_) {
     Vec3 c = w.ground.centre;
     span_ = std::max(w.ground.size.x, w.ground.size.z);
     origin_ = {c.x - span_ / 2, c.z + span_ / 2};
     scale_ = float(size) / span_;
   }
-  engine::Picture& Picture() { return picture_; }
+  engine::Picture& Picture() { return *target_; }
 
   Vec2 ToPixel(Vec3 p) const { return {(p.x - origin_.x) * scale_, (origin_.y - p.z) * scale_}; }
   Vec3 ToWorld(float px, float py) const { return {origin_.x + px / scale_, 0, origin_.y - py / scale_}; }
   float Pixels(float metres) const { return metres * scale_; }
 
   void Fill(Color c) {
-    for (int y = 0; y < picture_.height; ++y)
-      for (int x = 0; x < picture_.width; ++x) picture_.Set(x, y, c);
+    for (int y = 0; y < target_->height; ++y)
+      for (int x = 0; x < target_->width; ++x) target_->Set(x, y, c);
   }
   void FillBox(const Box& box, Color c) {
     auto f = Footprint(box);
@@ -40,21 +41,21 @@ class MapCanvas {
       lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
       hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
     }
-    for (int y = std::max(0, int(lo.y)); y <= std::min(picture_.height - 1, int(hi.y)); ++y)
-      for (int x = std::max(0, int(lo.x)); x <= std::min(picture_.width - 1, int(hi.x)); ++x)
-        if (ContainsOnGround(box, ToWorld(float(x) + 0.5f, float(y) + 0.5f))) picture_.Set(x, y, c);
+    for (int y = std::max(0, int(lo.y)); y <= std::min(target_->height - 1, int(hi.y)); ++y)
+      for (int x = std::max(0, int(lo.x)); x <= std::min(target_->width - 1, int(hi.x)); ++x)
+        if (ContainsOnGround(box, ToWorld(float(x) + 0.5f, float(y) + 0.5f))) target_->Set(x, y, c);
   }
   void Line(const Polyline& line, float radiusPx, Color c) {
     for (size_t i = 0; i + 1 < line.size(); ++i) {
       Vec2 a = ToPixel(line[i]), b = ToPixel(line[i + 1]);
       int x0 = std::max(0, int(std::floor(std::min(a.x, b.x) - radiusPx)));
-      int x1 = std::min(picture_.width - 1, int(std::ceil(std::max(a.x, b.x) + radiusPx)));
+      int x1 = std::min(target_->width - 1, int(std::ceil(std::max(a.x, b.x) + radiusPx)));
       int y0 = std::max(0, int(std::floor(std::min(a.y, b.y) - radiusPx)));
-      int y1 = std::min(picture_.height - 1, int(std::ceil(std::max(a.y, b.y) + radiusPx)));
+      int y1 = std::min(target_->height - 1, int(std::ceil(std::max(a.y, b.y) + radiusPx)));
       for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
           Vec2 p{float(x) + 0.5f, float(y) + 0.5f};
-          if (SegmentDistance(p, p, a, b) <= radiusPx) picture_.Set(x, y, c);
+          if (SegmentDistance(p, p, a, b) <= radiusPx) target_->Set(x, y, c);
         }
     }
   }
@@ -62,12 +63,26 @@ class MapCanvas {
 
  private:
   engine::Picture picture_;
+  engine::Picture* target_;
   Vec2 origin_;  // world x, z of the picture's top-left corner
   float span_ = 1;
   float scale_ = 1;
 };
 
 }  // namespace
+
+void DrawBigMapLine(const WorldModel& w, const std::vector<Vec3>& line, Color color, engine::Picture& out) {
+  std::fill(out.rgba.begin(), out.rgba.end(), uint8_t{0});
+  MapCanvas map(w, out.width, &out);
+  map.Line(line, std::max(2.0f, float(out.width) / 300), color);
+  out.version += 1;
+}
+
+Vec2 BigMapPlace(const WorldModel& w, Vec3 p) {
+  Vec3 c = w.ground.centre;
+  float span = std::max(w.ground.size.x, w.ground.size.z);
+  return {(p.x - (c.x - span / 2)) / span, ((c.z + span / 2) - p.z) / span};
+}
 
 engine::Picture DrawBigMap(const WorldModel& w, int routeIndex, int size) {
   MapCanvas map(w, size);

@@ -10,8 +10,14 @@
 #include "engine/graphics/camera.h"
 #include "scenery/camera_button.h"
 #include "engine/ui/image.h"
+#include "engine/graphics/map_layer.h"
+#include "trip/big_map_view.h"
 #include "trip/driving_world.h"
+#include "trip/guidance_hud.h"
+#include "trip/mini_map_heading.h"
+#include "trip/cab_view.h"
 #include "trip/mini_map_inset.h"
+#include "trip/trip_guide.h"
 #include "trip/trailer_models.h"
 #include "trip/trip_builder.h"
 #include "vehicle/player_camera.h"
@@ -23,7 +29,8 @@ using engine::Vec3;
 engine::GameObject& BuildPlayerCamera(engine::Scene& scene, Vec3 near) {
   auto& camera = scene.CreateObject(kPlayerCamera);
   camera.SetPosition(near + Vec3{0, 6, -16});
-  camera.AddComponent<vehicle::PlayerCamera>();
+  // The C key and a controller's camera button go through the CAM button's lock.
+  camera.AddComponent<vehicle::PlayerCamera>().onButton = [&scene] { scenery::PressCameraButton(scene); };
   auto& view = camera.AddComponent<engine::graphics::Camera>();
   view.nearClip = 0.5f;
   view.farClip = 2400;
@@ -53,7 +60,19 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
   engine::GameObject& camera = BuildPlayerCamera(scene, (vehicleJob ? start.VehicleSpam : start.TillSpam)->Position());
   manager.mainCamera = &camera;
 
-  // The minimap camera draws into the HUD's minimap box.
+  // The way to the trailer and then to the drop-off, on the maps and the road.
+  auto& guide = scene.CreateObject("Guide").AddComponent<TripGuide>();
+  guide.world = &SharedWorld();
+  if (job.RoadsAndCars >= 0 && size_t(job.RoadsAndCars) < built.roadAndCars.size())
+    guide.roadLineParent = built.roadAndCars[size_t(job.RoadsAndCars)].navigation;
+
+  // The big map: the cached picture with its overlays and legend.
+  if (engine::GameObject* panel = manager.panelManager.bigMapPanel; panel && panel->Find("Map")) {
+    engine::GameObject& view = BuildBigMapView(*panel, *panel->Find("Map"), SharedWorld(), &guide);
+    manager.panelManager.bigMapCamera = &view;
+  }
+
+  // The minimap camera draws into the HUD's minimap box, heading up.
   if (built.miniMapCamera) {
     auto* miniCamera = built.miniMapCamera->GetComponent<engine::graphics::Camera>();
     engine::GameObject* box = scene.Find("TripCanvas/Hud/MiniMap");
@@ -65,8 +84,14 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
       inset.camera = miniCamera;
       inset.box = box->GetComponent<engine::ui::RectTransform>();
       box->GetComponent<engine::ui::Image>()->color = engine::Color::Clear();
+      built.miniMapCamera->AddComponent<engine::graphics::MapView>();
+      auto& heading = built.miniMapCamera->AddComponent<MiniMapHeading>();
+      BuildGuidanceHud(*box, guide, heading);
     }
   }
+
+  // The cab view's dashboard and the mirrors.
+  if (engine::GameObject* hud = scene.Find("TripCanvas/Hud")) BuildCabView(scene, *hud);
 
   // The camera button steps the views unless a tunnel holds it.
   auto& cameraButton = scene.Service<scenery::TripCameraButton>();

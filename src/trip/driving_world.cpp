@@ -82,6 +82,7 @@ DrivingWorld BuildDrivingWorld(engine::Scene& scene, const WorldModel& world, co
   parts::BuildRoadsideScenery(scene, world, out);
   parts::BuildStreetProps(scene, world);
   parts::BuildMapViews(scene, world, out);
+  parts::BuildWorldEdges(scene, world);
   return out;
 }
 

@@ -1,6 +1,6 @@
 // Builds the driving world into a scene: the land, towns, streets, sites,
 // mountains and tunnels, fuel stations, the roadside scenery, the route
-// variants with their roads, traffic and navigation lines, the map views and
+// variants with their roads, traffic and navigation nodes, the map view and
 // the guidance by job kind. Returns the nodes the trip controller works with.
 #pragma once
 
@@ -43,7 +43,6 @@ struct DrivingWorld {
   std::vector<RoadAndCar> roadAndCars;
   engine::GameObject* miniMapIcon = nullptr;    // carries FollowTruckIcon and the minimap camera
   engine::GameObject* miniMapCamera = nullptr;
-  engine::GameObject* bigMapCamera = nullptr;   // hidden; shown with the big map
   engine::GameObject* sun = nullptr;
   std::vector<scenery::TunnelCamera*> tunnelVolumes;
   std::vector<engine::GameObject*> fuelTriggers;
@@ -55,7 +54,7 @@ struct DrivingWorldOptions {
   // The route variant whose big-map picture is drawn while building; the
   // others are drawn when first asked for (BigMapPictures). -1: none.
   int bigMapRoute = -1;
-  int bigMapSize = 768;
+  int bigMapSize = 1024;
 };
 
 // The world must outlive the scene (the shared world does).
@@ -65,7 +64,7 @@ DrivingWorld BuildDrivingWorld(engine::Scene& scene, const WorldModel& world, co
 // picture has a fixed address from the start and is drawn on first Draw().
 struct BigMapPictures : engine::SceneService {
   const WorldModel* world = nullptr;
-  int size = 768;
+  int size = 1024;
   std::vector<std::unique_ptr<engine::Picture>> pictures;
   std::vector<bool> drawn;
   const engine::Picture& Draw(int route);

@@ -6,10 +6,13 @@
 
 #include "ads/ads_controler.h"
 #include "data/mission.h"
+#include "data/stored_amount.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/master_volume.h"
 #include "engine/core/random.h"
+#include "engine/core/window_presence.h"
+#include "engine/store/store_transaction.h"
 #include "trip/mission_completed.h"
 #include "trip/mission_control.h"
 #include "trip/truck_refuel.h"
@@ -79,8 +82,37 @@ void GameManager::OnCreated() {
 
 void GameManager::OnStarted() { MissionStart(); }
 
+void GameManager::OnEnabled() {
+  // A trip whose window loses the focus stops on its pause panel.
+  if (!focusListener_)
+    focusListener_ = engine::WindowPresence::AddFocusLostListener([this] {
+      if (gameOver_ && !completed_ && state_ != TripState::Paused) Pause();
+    });
+}
+
+void GameManager::OnDisabled() {
+  if (focusListener_) engine::WindowPresence::RemoveFocusLostListener(focusListener_);
+  focusListener_ = 0;
+}
+
 void GameManager::OnDestroyed() {
   if (instance == this) instance = nullptr;
+  // A trip left while paused or finished (time stopped) must not stop the
+  // next scene's clock.
+  if (engine::Engine::Exists()) engine::time::SetTimeScale(1);
+}
+
+bool GameManager::TutorialWaits() const {
+  for (engine::GameObject* root : {learings.Start, learings.Mid, learings.Finmish}) {
+    if (!root || !root->ActiveInHierarchy()) continue;
+    engine::GameObject* next = root->Find("Box/Next");
+    if (next && next->ActiveInHierarchy()) return true;
+  }
+  return false;
+}
+
+void GameManager::CloseTutorials() {
+  for (engine::GameObject* root : {learings.Start, learings.Mid, learings.Finmish}) Show(root, false);
 }
 
 void GameManager::MissionStart() {
@@ -121,6 +153,8 @@ void GameManager::TruckSpam() {
   const data::Truck& truck = gameResource->trucks.at(size_t(dataPool->TruckData().SelectTrukId()));
   truckObject_ = &truckSpawn(truck, start->Position(), start->Rotation());
   if (!truckObject_->GetComponent<TruckRefuel>()) truckObject_->AddComponent<TruckRefuel>();
+  // The tank holds what the last completed trip left in it.
+  if (TruckPort* driven = ActiveTruck()) driven->SetFuelLevel(driven->FuelCapacity() * dataPool->TruckData().FuelShare(truck.id));
 }
 
 TrailerPort* GameManager::TruckTrailer() {
@@ -133,6 +167,7 @@ void GameManager::TrailerAttach() {
   TrailerPort* trailer = TruckTrailer();
   if (!trailer) throw std::logic_error("no trailer waits at the pick-up site");
   trailer->Couple();
+  if (MissionControl* site = MissionControl::Instance()) site->HideArrow();
   coupled_ = true;
   if (state_ == TripState::Running) state_ = TripState::Coupled;
   traffic.SetMiniMapIndex(mission->RoadsAndCars);
@@ -192,20 +227,30 @@ void GameManager::MissionComplete() {
   if (completed_) return;
   completed_ = true;
   ++payouts_;
+  if (TruckPort* truck = ActiveTruck(); truck && truck->FuelCapacity() > 0)
+    dataPool->TruckData().SetFuelShare(dataPool->TruckData().SelectTrukId(), truck->FuelLevel() / truck->FuelCapacity());
   state_ = TripState::Completed;
   panelManager.missionCompleted.ShowPanel(missionMoneyXp);
   data::SaveData& save = dataPool->SaveData();
-  save.SetMoney(save.Money() + missionMoneyXp.TotalMoney());
   data::Profil& profil = dataPool->Profil();
-  profil.SetXp(profil.Xp() + missionMoneyXp.TotalXp());
+  {
+    engine::store::StoreTransaction payout(dataPool->Store());
+    save.SetMoney(data::ClampedAmount(double(save.Money()) + double(missionMoneyXp.TotalMoney())));
+    profil.SetXp(data::ClampedAmount(double(profil.Xp()) + double(missionMoneyXp.TotalXp())));
+    payout.Commit();
+  }
   engine::time::SetTimeScale(0);
   engine::SetMasterVolume(0);
 }
 
-void GameManager::GameOver() {
+void GameManager::GameOver(FailReason reason) {
   if (completed_) return;
   gameOver_ = false;
   state_ = TripState::Failed;
+  failure_ = reason;
+  // The failure panel is the one thing on screen: no tutorial box over it.
+  CloseTutorials();
+  if (panelManager.failedReason) panelManager.failedReason->SetValue(std::string(FailReasonText(reason)));
   auto* ads = Ads();
   Show(orderUI.RewardRestart, ads && ads->ReadyReward());
   Show(panelManager.failedPanel, true);
@@ -234,6 +279,7 @@ void GameManager::ComplateRewardRestart() {
   if (auto* image = panelManager.healtPanel.trailerHealtPanel.image) image->SetFillAmount(1);
   if (TruckPort* truck = ActiveTruck()) truck->SetFuelLevel(truck->FuelCapacity());
   gameOver_ = true;
+  failure_ = FailReason::None;
   state_ = coupled_ ? TripState::Coupled : TripState::Running;
   engine::time::SetTimeScale(1);
   engine::SetMasterVolume(StoredSound());
@@ -282,7 +328,7 @@ void GameManager::Home() {
 
 void GameManager::TruckHealtControl() {
   if (damage_.TruckHealt() <= 0) {
-    if (gameOver_) GameOver();
+    if (gameOver_) GameOver(FailReason::TruckWrecked);
   } else if (gameOver_) {
     StartRoutine(panelManager.healtPanel.TruckHealtPanel.Show(damage_.TruckHealtProgress()));
   }
@@ -290,7 +336,7 @@ void GameManager::TruckHealtControl() {
 
 void GameManager::TrailerHealtControl() {
   if (damage_.TrailerHealt() <= 0) {
-    GameOver();
+    GameOver(FailReason::TrailerWrecked);
   } else if (gameOver_) {
     missionMoneyXp.SetPenaltyMoney((100 - damage_.TrailerHealt()) * 5);
     missionMoneyXp.SetPenaltyXp(100 - damage_.TrailerHealt());
@@ -313,6 +359,7 @@ void GameManager::StartBurnHazardLight() { StartRoutine(indicator.BurnHazardLigh
 void GameManager::Describe(nlohmann::json& out) const {
   out["state"] = std::string(TripStateName(state_));
   out["gameOver"] = gameOver_;
+  if (failure_ != FailReason::None) out["failure"] = std::string(FailReasonName(failure_));
 }
 
 }  // namespace trip

@@ -50,6 +50,7 @@ class GameManager : public engine::Component {
     MissionCompleted missionCompleted;
     HealtPanel healtPanel;
     engine::GameObject* failedPanel = nullptr;
+    engine::ui::Text* failedReason = nullptr;  // which rule ended the trip
   };
 
   struct OrderUI {
@@ -142,7 +143,8 @@ class GameManager : public engine::Component {
   void DeliverySkip();
   // Result panel and payout; a second request pays nothing.
   void MissionComplete();
-  void GameOver();
+  // Ends the trip for `reason`: the failure panel names it.
+  void GameOver(FailReason reason);
   void ShowBigMap();
   void CloseBigMap();
   void Pause();
@@ -163,8 +165,14 @@ class GameManager : public engine::Component {
   void StartBurnLeftLight();
   void StartBurnHazardLight();
 
+  // A trip tutorial box that waits for NEXT is on screen: the trip timer holds.
+  bool TutorialWaits() const;
+  // Hides every trip tutorial box.
+  void CloseTutorials();
+
   // For the console and the tests.
   TripState State() const { return state_; }
+  FailReason Failure() const { return failure_; }
   bool Coupled() const { return coupled_; }
   bool Completed() const { return completed_; }
   int Payouts() const { return payouts_; }
@@ -174,6 +182,8 @@ class GameManager : public engine::Component {
 
   void OnCreated() override;
   void OnStarted() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnDestroyed() override;
   void Describe(nlohmann::json& out) const override;
 
@@ -191,6 +201,8 @@ class GameManager : public engine::Component {
   bool gameOver_ = false;
   TripState state_ = TripState::Created;
   TripState beforePause_ = TripState::Created;
+  FailReason failure_ = FailReason::None;
+  int focusListener_ = 0;
   bool coupled_ = false;
   bool completed_ = false;
   int payouts_ = 0;

@@ -11,14 +11,12 @@ engine::Routine HealtPanel::Panel::Show(float progressValue) {
   setDamage = false;
   co_await before;
   while (image && image->FillAmount() > progressValue) {
-    if (panel) panel->SetActive(true);
     image->SetFillAmount(image->FillAmount() - 0.01f);
     GameManager* manager = GameManager::Instance();
     if (image->FillAmount() <= 0 && manager && manager->gameOver()) break;
     co_await step;
   }
   co_await after;
-  if (panel) panel->SetActive(false);
   setDamage = true;
 }
 

@@ -1,4 +1,4 @@
-// The truck's and the trailer's health bars. While a bar runs down after a
+// The truck's and the trailer's health bars, shown all through the trip. While a bar runs down after a
 // hit its damage gate is closed, so collisions in that time cost nothing.
 #pragma once
 

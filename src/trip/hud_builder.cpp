@@ -1,8 +1,11 @@
 #include "trip/hud_builder.h"
 
 #include "engine/ui/animator.h"
+#include "data/picture_library.h"
+#include "engine/ui/panel_keys.h"
 #include "engine/ui/builders.h"
 #include "trip/gear_control.h"
+#include "trip/hud_controls.h"
 #include "trip/hud_gauges.h"
 #include "trip/trip_pictures.h"
 #include "vehicle/active_vehicle.h"
@@ -29,29 +32,49 @@ void PressOnTruck(vehicle::DriveButton button) {
 const Color kDark = Color::Rgb(20, 24, 30, 200);
 const Color kAction = Color::Rgb(40, 110, 200);
 
-// A round dial with its needle's sweep as a radial fill and a label under it.
-ui::Image& Dial(engine::GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
+// A round dial: scale marks round the rim, a needle of dots from the hub and
+// a label under it.
+DialNeedle Dial(engine::GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
                 Vec2 offset, float size) {
   engine::GameObject& face = ui::CreateBox(parent, name, kDark, anchor, offset, {size, size});
   face.GetComponent<ui::Image>()->cornerRadius = size / 2;
-  engine::GameObject& needle = ui::CreateBox(face, "Needle", Color::Rgb(255, 120, 30), {0.5f, 0.5f}, {0, 0},
-                                             {size * 0.9f, size * 0.9f});
-  auto& image = *needle.GetComponent<ui::Image>();
-  image.fillMethod = ui::FillMethod::Radial;
-  image.cornerRadius = size * 0.45f;
-  image.SetFillAmount(0);
-  image.raycastTarget = false;
-  ui::CreateText(face, "Label", label, size * 0.14f, {0.5f, 1.0f}, {0, 18}, {size, 36});
-  return image;
+  engine::GameObject& marks = ui::CreateBox(face, "Marks", Color::Clear(), {0.5f, 0.5f}, {0, 0}, {size, size});
+  marks.GetComponent<ui::Image>()->raycastTarget = false;
+  for (int i = 0; i <= 10; ++i) {
+    float mark = i % 5 == 0 ? size * 0.07f : size * 0.04f;
+    auto& tick = ui::CreateBox(marks, "Mark" + std::to_string(i), Color::Rgb(220, 225, 235), {0.5f, 0.5f},
+                               DialNeedle::At(float(i) / 10, size * 0.42f), {mark, mark});
+    tick.GetComponent<ui::Image>()->cornerRadius = mark / 2;
+    tick.GetComponent<ui::Image>()->raycastTarget = false;
+  }
+  DialNeedle needle;
+  needle.length = size * 0.36f;
+  engine::GameObject& hand = ui::CreateBox(face, "Needle", Color::Clear(), {0.5f, 0.5f}, {0, 0}, {size, size});
+  hand.GetComponent<ui::Image>()->raycastTarget = false;
+  for (int i = 0; i < DialNeedle::kDots; ++i) {
+    float dot = size * (0.075f - 0.005f * float(i));
+    auto& part = ui::CreateBox(hand, "Dot" + std::to_string(i), Color::Rgb(255, 120, 30), {0.5f, 0.5f}, {0, 0},
+                               {dot, dot});
+    part.GetComponent<ui::Image>()->cornerRadius = dot / 2;
+    part.GetComponent<ui::Image>()->raycastTarget = false;
+    needle.dots[size_t(i)] = part.GetComponent<ui::RectTransform>();
+  }
+  needle.Point(0);
+  ui::CreateText(face, "Label", label, 28, {0.5f, 1.0f}, {0, 38}, {size, 36});
+  return needle;
 }
 
-HealtPanel::Panel HealthBar(engine::GameObject& parent, const std::string& name, const std::string& label, float y) {
-  engine::GameObject& panel = ui::CreateBox(parent, name, kDark, {0.0f, 0.0f}, {250, y}, {420, 56});
-  ui::CreateText(panel, "Label", label, 26, {0.0f, 0.5f}, {60, 0}, {110, 50});
-  engine::GameObject& bar = ui::CreateBox(panel, "Bar", Color::Rgb(60, 200, 80), {0.0f, 0.5f}, {265, 0}, {280, 30});
+// A health bar with its label and figure, shown all the time.
+HealtPanel::Panel HealthBar(engine::GameObject& parent, const std::string& name, const std::string& label, float y,
+                            ui::Text*& value) {
+  engine::GameObject& panel = ui::CreateBox(parent, name, kDark, {0.0f, 0.0f}, {250, y}, {440, 58});
+  ui::CreateText(panel, "Label", label, 28, {0.0f, 0.5f}, {16, 0}, {140, 50}).bold = true;
+  engine::GameObject& track = ui::CreateBox(panel, "Track", Color::Rgb(70, 30, 30), {0.0f, 0.5f}, {166, 0}, {170, 28});
+  track.GetComponent<ui::Image>()->raycastTarget = false;
+  engine::GameObject& bar = ui::CreateBox(panel, "Bar", Color::Rgb(60, 200, 80), {0.0f, 0.5f}, {166, 0}, {170, 28});
   auto& image = *bar.GetComponent<ui::Image>();
   image.fillMethod = ui::FillMethod::Horizontal;
-  panel.SetActive(false);
+  value = &ui::CreateText(panel, "Value", "100 %", 28, {1.0f, 0.5f}, {-10, 0}, {92, 50});
   return {&panel, &image, true};
 }
 
@@ -63,26 +86,48 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   hud.GetComponent<ui::Image>()->raycastTarget = false;
 
   // Timer and health bars.
-  manager.indicator.countDown = &ui::CreateText(hud, "CountDown", "0:0", 56, {0.5f, 0.0f}, {0, 50}, {260, 80});
+  manager.indicator.countDown = &ui::CreateText(hud, "CountDown", "0:00", 56, {0.5f, 0.0f}, {0, 50}, {260, 80});
   manager.indicator.countDown->bold = true;
   auto& health = manager.panelManager.healtPanel;
-  health.TruckHealtPanel = HealthBar(hud, "TruckHealt", "Truck", 50);
-  health.trailerHealtPanel = HealthBar(hud, "TrailerHealt", "Trailer", 115);
-
-  // Gauges.
   auto& gauges = hud.AddComponent<HudGauges>();
-  gauges.speedNeedle = &Dial(hud, "Speedometer", "km/h", {0.5f, 1.0f}, {-220, -150}, 200);
-  gauges.speedText = &ui::CreateText(*hud.Find("Speedometer"), "Speed", "0", 48, {0.5f, 0.5f}, {0, 0}, {160, 60});
-  gauges.rpmNeedle = &Dial(hud, "Tachometer", "rpm", {0.5f, 1.0f}, {20, -150}, 200);
-  gauges.fuelNeedle = &Dial(hud, "FuelGauge", "fuel", {0.5f, 1.0f}, {-400, -110}, 120);
-  gauges.heatNeedle = &Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
+  health.TruckHealtPanel = HealthBar(hud, "TruckHealt", "TRUCK", 50, gauges.truckHealth);
+  health.trailerHealtPanel = HealthBar(hud, "TrailerHealt", "TRAILER", 116, gauges.trailerHealth);
+
+  // Gauges; the speed's figure and the gear sit under the hubs.
+  gauges.speedNeedle = Dial(hud, "Speedometer", "km/h", {0.5f, 1.0f}, {-220, -150}, 200);
+  gauges.speedText = &ui::CreateText(*hud.Find("Speedometer"), "Speed", "0", 44, {0.5f, 0.5f}, {0, 48}, {160, 50});
+  gauges.rpmNeedle = Dial(hud, "Tachometer", "rpm", {0.5f, 1.0f}, {20, -150}, 200);
+  gauges.gearText = &ui::CreateText(*hud.Find("Tachometer"), "Gear", "N", 44, {0.5f, 0.5f}, {0, 48}, {160, 50});
+  gauges.gearText->bold = true;
+  gauges.fuelNeedle = Dial(hud, "FuelGauge", "fuel", {0.5f, 1.0f}, {-400, -110}, 120);
+  gauges.heatNeedle = Dial(hud, "HeatGauge", "heat", {0.5f, 1.0f}, {200, -110}, 120);
+  gauges.fuelLamp = ui::CreateBox(hud, "FuelLamp", HudGauges::kLampOff, {0.5f, 0.0f}, {-175, 50}, {60, 60})
+                        .GetComponent<ui::Image>();
+  gauges.fuelLamp->sprite = data::Icon("fuel").get();
+  gauges.fuelLamp->raycastTarget = false;
+
+  // The parking countdown, shown while a bay counts.
+  gauges.parkRing = &ui::CreateBox(hud, "ParkCountdown", kDark, {0.0f, 0.5f}, {120, -140}, {180, 180});
+  gauges.parkRing->GetComponent<ui::Image>()->cornerRadius = 90;
+  gauges.parkRing->GetComponent<ui::Image>()->raycastTarget = false;
+  auto& ring = *ui::CreateBox(*gauges.parkRing, "Fill", Color::Rgb(40, 200, 70), {0.5f, 0.5f}, {0, 0}, {160, 160})
+                    .GetComponent<ui::Image>();
+  ring.fillMethod = ui::FillMethod::Radial;
+  ring.cornerRadius = 80;
+  ring.raycastTarget = false;
+  gauges.parkFill = &ring;
+  ui::CreateBox(*gauges.parkRing, "Hole", kDark, {0.5f, 0.5f}, {0, 0}, {120, 120}).GetComponent<ui::Image>()->cornerRadius = 60;
+  gauges.parkText = &ui::CreateText(*gauges.parkRing, "Seconds", "3.6", 40, {0.5f, 0.5f}, {0, -8}, {120, 50});
+  gauges.parkText->bold = true;
+  ui::CreateText(*gauges.parkRing, "Label", "PARKING", 28, {0.5f, 1.0f}, {0, 40}, {220, 36});
+  gauges.parkRing->SetActive(false);
 
   // Minimap slot (the world builder puts the map and the truck icon in it).
-  ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-190, 190}, {340, 340});
+  ui::CreateBox(hud, "MiniMap", kDark, {1.0f, 0.0f}, {-24, 24}, {340, 340});
 
   // Lamps.
-  auto& left = *ui::CreateBox(hud, "LeftLamp", Color::White(), {0.5f, 1.0f}, {-400, -230}, {56, 56}).GetComponent<ui::Image>();
-  auto& right = *ui::CreateBox(hud, "RightLamp", Color::White(), {0.5f, 1.0f}, {200, -230}, {56, 56}).GetComponent<ui::Image>();
+  auto& left = *ui::CreateBox(hud, "LeftLamp", Color::White(), {0.5f, 1.0f}, {-400, -250}, {56, 56}).GetComponent<ui::Image>();
+  auto& right = *ui::CreateBox(hud, "RightLamp", Color::White(), {0.5f, 1.0f}, {200, -250}, {56, 56}).GetComponent<ui::Image>();
   auto& indicator = manager.indicator;
   indicator.left = &left;
   indicator.right = &right;
@@ -92,11 +137,11 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   indicator.rightBlue = &pictures.rightBlue;
   left.sprite = indicator.leftBlue;
   right.sprite = indicator.rightBlue;
-  ui::CreateButton(hud, "LeftIndicatorButton", "<", {0.5f, 1.0f}, {-400, -310}, {80, 70},
+  ui::CreateButton(hud, "LeftIndicatorButton", "<", {0.5f, 1.0f}, {-400, -350}, {80, 70},
                    [] { PressOnTruck(vehicle::DriveButton::LeftIndicator); });
-  ui::CreateButton(hud, "HazardButton", "!", {0.5f, 1.0f}, {-100, -310}, {80, 70},
+  ui::CreateButton(hud, "HazardButton", "!", {0.5f, 1.0f}, {-100, -350}, {80, 70},
                    [] { PressOnTruck(vehicle::DriveButton::Hazard); });
-  ui::CreateButton(hud, "RightIndicatorButton", ">", {0.5f, 1.0f}, {200, -310}, {80, 70},
+  ui::CreateButton(hud, "RightIndicatorButton", ">", {0.5f, 1.0f}, {200, -350}, {80, 70},
                    [] { PressOnTruck(vehicle::DriveButton::RightIndicator); });
 
   // Engine button and gear lever.
@@ -113,43 +158,34 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   gear.animator = &leverAnimation;
   lever.onClick.AddListener([&gear] { gear.ChangeGear(); });
 
-  // Touch pedals and steering: a press holds the pedal until the other one is pressed.
-  ui::CreateButton(hud, "GasPedal", "GAS", {1.0f, 1.0f}, {-130, -140}, {150, 220}, [] {
-    if (auto* c = Controls()) { c->Touch().gas = c->Touch().gas > 0 ? 0.0f : 1.0f; c->Touch().brake = 0; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-300, -120}, {150, 180}, [] {
-    if (auto* c = Controls()) { c->Touch().brake = c->Touch().brake > 0 ? 0.0f : 1.0f; c->Touch().gas = 0; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "SteerLeft", "<<", {0.0f, 1.0f}, {120, -130}, {170, 170}, [] {
-    if (auto* c = Controls()) { c->Touch().left = !c->Touch().left; c->Touch().right = false; }
-  }, Color::Rgb(60, 60, 60));
-  ui::CreateButton(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170}, [] {
-    if (auto* c = Controls()) { c->Touch().right = !c->Touch().right; c->Touch().left = false; }
-  }, Color::Rgb(60, 60, 60));
+  // On-screen driving controls that act while held (hud_controls.cpp).
+  BuildHeldControls(hud);
 
   // Trip actions.
   auto& order = manager.orderUI;
-  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {0.5f, 0.5f}, {0, 120}, {300, 100},
+  order.attachButton = &ui::CreateButton(hud, "AttachButton", "ATTACH", {1.0f, 0.5f}, {-290, 55}, {300, 100},
                                          [&manager] { manager.TrailerAttach(); }, kAction).Object();
   order.attachButton->SetActive(false);
   manager.panelManager.deliveryButton =
-      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {0.5f, 0.5f}, {0, 120}, {300, 100},
+      &ui::CreateButton(hud, "DeliveryButton", "DELIVER", {1.0f, 0.5f}, {-290, 55}, {300, 100},
                         [&manager] { manager.ShowDeliveryPanel(); }, kAction).Object();
   manager.panelManager.deliveryButton->SetActive(false);
-  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.5f}, {-150, 0}, {220, 90},
+  order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.5f}, {-290, 55}, {300, 100},
                                        [&manager] { manager.DeliverySkip(); }, kAction).Object();
   order.skipButton->SetActive(false);
-  order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-430, 60}, {110, 80},
+  order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-390, 24}, {110, 80},
                                                [] { PressOnTruck(vehicle::DriveButton::Camera); });
-  ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
-  ui::CreateButton(hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-560, 60}, {110, 80},
+  // Escape pauses the trip; the pause panel above takes the next Escape.
+  ui::KeysOf(hud).back =
+      &ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
+  ui::CreateButton(hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-520, 24}, {110, 80},
                    [&manager] { manager.ShowBigMap(); });
 
   // Refuel display.
-  order.fuelLoading = &ui::CreateBox(hud, "FuelLoading", kDark, {0.5f, 0.5f}, {0, -200}, {420, 70});
-  ui::CreateText(*order.fuelLoading, "Label", "Refuelling", 26, {0.0f, 0.5f}, {80, 0}, {150, 50});
+  order.fuelLoading = &ui::CreateBox(hud, "FuelLoading", kDark, {0.5f, 0.0f}, {0, 142}, {460, 64});
+  ui::CreateText(*order.fuelLoading, "Label", "REFUELLING", 28, {0.0f, 0.5f}, {100, 0}, {190, 50});
   engine::GameObject& fuelBar = ui::CreateBox(*order.fuelLoading, "Fill", Color::Rgb(250, 190, 40), {0.0f, 0.5f},
-                                              {290, 0}, {230, 30});
+                                              {320, 0}, {230, 30});
   order.fuelImage = fuelBar.GetComponent<ui::Image>();
   order.fuelImage->fillMethod = ui::FillMethod::Horizontal;
   order.fuelLoading->SetActive(false);

@@ -68,7 +68,7 @@ engine::Routine Indicator::CountDown(GameManager& manager) {
   int minutes = manager.mission ? manager.mission->Time : 0;
   int seconds = 0;
   if (minutes < 0) {
-    manager.GameOver();
+    manager.GameOver(FailReason::TimeUp);
     co_return;
   }
   // The text's buffer is reserved once; each tick rewrites it in place.
@@ -78,16 +78,19 @@ engine::Routine Indicator::CountDown(GameManager& manager) {
     shown.clear();
     shown += std::to_string(minutes);
     shown += ':';
+    if (seconds < 10) shown += '0';
     shown += std::to_string(seconds);
     if (countDown) countDown->SetValue(shown);
+    co_await waitCount;
+    // While a tutorial box waits for the player, the clock holds.
+    if (manager.TutorialWaits()) continue;
     if (seconds == 0) {
       minutes -= 1;
       seconds = 60;
     }
     seconds -= 1;
-    co_await waitCount;
     if (minutes < 0) {
-      manager.GameOver();
+      manager.GameOver(FailReason::TimeUp);
       co_return;
     }
   }

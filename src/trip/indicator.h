@@ -33,7 +33,7 @@ struct Indicator {
   // Stops every blinking; both lamps unlit.
   void CloseLight();
   // The trip timer: counts the job's minutes down once a second of game time
-  // and ends the trip one second after showing 0:0.
+  // and ends the trip one second after showing 0:00.
   engine::Routine CountDown(GameManager& manager);
 
   // Whether a lamp shows its lit picture.

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "trip/default_trailers.h"
 #include "trip/game_manager.h"
+#include "trip/trailer_arrow.h"
 #include "trip/trailer_mat_control.h"
 #include "trip/truck_port.h"
 
@@ -38,11 +39,16 @@ void MissionControl::SetTrailer(const data::GameResource& resource) {
   engine::GameObject& copy = engine::Engine::Current().GetTemplates().Instantiate(model.name, nullptr, at,
                                                                                   Object().Rotation());
   placed_ = &copy;
+  arrow_ = &BuildTrailerArrow(Object(), copy);
   if (GameManager* manager = GameManager::Instance()) manager->SetTruckTrailer(copy.GetComponent<TrailerPort>());
   if (job->TrailerType != data::MyEnums::TrailerType::Till &&
       job->TrailerType != data::MyEnums::TrailerType::HeavyVehicle) {
     if (auto* paint = copy.GetComponentInChildren<TrailerMatControl>(true)) paint->SelectTexture();
   }
+}
+
+void MissionControl::HideArrow() {
+  if (arrow_) arrow_->SetActive(false);
 }
 
 void MissionControl::OnStarted() {

@@ -36,6 +36,9 @@ class MissionControl : public engine::Component {
 
   // The trailer SetTrailer placed.
   engine::GameObject* PlacedTrailer() const { return placed_; }
+  // The marker arrow over it, until coupling takes it away.
+  engine::GameObject* Arrow() const { return arrow_; }
+  void HideArrow();
 
   void OnCreated() override;
   void OnStarted() override;
@@ -44,6 +47,7 @@ class MissionControl : public engine::Component {
  private:
   engine::Routine HideBasePark();
   engine::GameObject* placed_ = nullptr;
+  engine::GameObject* arrow_ = nullptr;
 };
 
 }  // namespace trip

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "trip/tags.h"
+#include "trip/zone_sprite.h"
 
 namespace trip {
 
@@ -15,6 +16,7 @@ void ParkChild::OnStarted() {
 }
 
 void ParkChild::Report(bool inside) {
+  if (post) post->material.color = inside ? ZoneGreen() : ZoneRed();
   if (!parkControl || !childTriger) return;
   childTriger->SetValue(inside);
   parkControl->SetChild(*childTriger);

@@ -1,6 +1,8 @@
 // A corner trigger of a parking bay: tells the bay when the trailer covers it.
 #pragma once
 
+#include "engine/graphics/mesh_renderer.h"
+
 #include <memory>
 
 #include "engine/core/component.h"
@@ -12,6 +14,8 @@ class ParkChild : public engine::Component {
  public:
   ParkControl* parkControl = nullptr;
   std::shared_ptr<ParkControl::ChildTriger> childTriger;
+  // The post beside the corner: red until the trailer covers it, green then.
+  engine::graphics::MeshRenderer* post = nullptr;
 
   void OnStarted() override;
   void OnTriggerEntered(engine::GameObject& other) override;

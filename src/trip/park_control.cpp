@@ -1,8 +1,25 @@
 #include "trip/park_control.h"
 
+#include <algorithm>
+
+#include "engine/core/engine.h"
 #include "trip/game_manager.h"
 
 namespace trip {
+
+namespace {
+const ParkControl* counting = nullptr;
+double countingSince = 0;
+}  // namespace
+
+float ParkControl::CountdownShare() {
+  if (!counting) return -1;
+  return float(std::min(1.0, (engine::time::GameTime() - countingSince) / kCountdownSeconds));
+}
+
+void ParkControl::OnDisabled() {
+  if (counting == this) counting = nullptr;
+}
 
 void ParkControl::OnStarted() {
   parkSprite = Object().GetComponent<ZoneSprite>();
@@ -35,21 +52,26 @@ void ParkControl::Judge() {
 
 engine::Routine ParkControl::ComplateTime() {
   engine::WaitSeconds wait{0.4};
+  counting = this;
+  countingSince = engine::time::GameTime();
   for (int blink = 0; blink < 8; ++blink) {
     Paint(ZoneYellow());
     if (!parkCompleted) {
       Paint(ZoneRed());
+      if (counting == this) counting = nullptr;
       co_return;
     }
     co_await wait;
     Paint(ZoneGreen());
     if (!parkCompleted) {
       Paint(ZoneRed());
+      if (counting == this) counting = nullptr;
       co_return;
     }
     co_await wait;
     wait.seconds -= 0.05;
   }
+  if (counting == this) counting = nullptr;
   if (GameManager* manager = GameManager::Instance()) manager->MissionComplete();
 }
 

@@ -38,8 +38,13 @@ class ParkControl : public engine::Component {
   void SetChild(const ChildTriger& child);
   // Countdowns started so far (the console, the tests).
   int Countdowns() const { return countdowns_; }
+  // How far the running countdown of any bay has come (0..1), or -1 when
+  // none runs.
+  static float CountdownShare();
+  static constexpr double kCountdownSeconds = 3.6;
 
   void OnStarted() override;
+  void OnDisabled() override;
 
  private:
   void Judge();

@@ -163,7 +163,7 @@ Vec3 FlatDirection(Vec3 from, Vec3 to) {
 }  // namespace
 
 RoadPath PathWithFewTurns(const RoadGraph& graph, int from, int to, float turnMetres,
-                          const std::vector<bool>& openMotorways, Vec3 leaveAlong) {
+                          const std::vector<bool>& openMotorways, Vec3 leaveAlong, int arrivedBy) {
   RoadPath path;
   if (from < 0 || to < 0) return path;
   if (from == to) {
@@ -191,13 +191,21 @@ RoadPath PathWithFewTurns(const RoadGraph& graph, int from, int to, float turnMe
   };
   using Item = std::pair<float, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
+  const RoadGraph::Edge* came = arrivedBy >= 0 && size_t(arrivedBy) < graph.edges.size() ? &graph.edges[size_t(arrivedBy)] : nullptr;
+  if (came && came->a != from && came->b != from) came = nullptr;
   for (int ei : graph.adjacency[size_t(from)]) {
     const RoadGraph::Edge& e = graph.edges[size_t(ei)];
-    if (!Usable(e, openMotorways) || e.points.size() < 2) continue;
+    if (!Usable(e, openMotorways) || e.points.size() < 2 || (came && ei == arrivedBy)) continue;
     Vec3 step = departure(ei, from);
     if (leaveAlong.Length() > 0 && step.x * leaveAlong.x + step.z * leaveAlong.z <= 0) continue;
+    float cost = e.length;
+    if (came) {
+      Vec3 in = arrival(2 * arrivedBy + (came->b == from ? 0 : 1));
+      float angle = std::acos(std::clamp(engine::Dot(in, step), -1.0f, 1.0f)) * engine::kRadToDeg;
+      if (angle > 20) cost += turnMetres * angle / 90;
+    }
     int s = 2 * ei + (e.a == from ? 0 : 1);
-    if (e.length < dist[size_t(s)]) dist[size_t(s)] = e.length, queue.push({e.length, s});
+    if (cost < dist[size_t(s)]) dist[size_t(s)] = cost, queue.push({cost, s});
   }
   int reached = -1;
   while (!queue.empty()) {

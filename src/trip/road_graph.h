@@ -67,8 +67,10 @@ RoadPath ShortestPath(const RoadGraph& graph, int from, int to, const std::vecto
 // every right angle the way turns through at a node (in proportion, bends
 // under 20° free): of two equally long ways through a street grid it takes
 // the one with fewer corners. It never turns back along the edge it came by.
+// With `arrivedBy` an edge of `from`, the way goes on as if it had come in
+// along that edge: its first corner counts and it does not turn straight back.
 RoadPath PathWithFewTurns(const RoadGraph& graph, int from, int to, float turnMetres,
-                          const std::vector<bool>& openMotorways = {}, engine::Vec3 leaveAlong = {});
+                          const std::vector<bool>& openMotorways = {}, engine::Vec3 leaveAlong = {}, int arrivedBy = -1);
 // Every node reachable from `from` under the same rule.
 std::vector<bool> Reachable(const RoadGraph& graph, int from, const std::vector<bool>& openMotorways = {});
 

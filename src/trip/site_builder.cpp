@@ -4,6 +4,7 @@
 
 #include "engine/physics/trigger_volume.h"
 #include "trip/base_park.h"
+#include "trip/bay_paint.h"
 #include "trip/mission_completed.h"
 #include "trip/mission_completed_box.h"
 #include "trip/mission_control.h"
@@ -78,11 +79,13 @@ engine::GameObject& BuildDropoffSite(engine::GameObject& parent, const DropoffSi
     for (const Box& corner : bay.corners) {
       engine::GameObject& c = Trigger(root, "Corner" + std::to_string(n++), corner);
       c.SetParent(&node, true);
-      c.AddComponent<ParkChild>();
+      c.AddComponent<ParkChild>().post = &CornerPost(c, ZoneRed());
     }
     engine::GameObject& d = Trigger(root, "Direction", bay.direction);
     d.SetParent(&node, true);
     d.AddComponent<ParkDirection>();
+    OutlineDirection(d, bay.direction, engine::Color::Rgb(240, 240, 240));
+    PaintBay(node, bay);
     node.SetActive(false);
     completed.Parks.push_back(&node);
   }

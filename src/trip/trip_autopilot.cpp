@@ -11,10 +11,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "trip/fuel_stop_route.h"
 #include "trip/game_manager.h"
 #include "trip/mission_control.h"
 #include "vehicle/autopilot.h"
+#include "vehicle/fuel_tank.h"
 #include "vehicle/trailer_controller.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace trip {
 
@@ -25,6 +28,7 @@ std::string_view StageName(TripAutopilot::Stage stage) {
     case S::ToTrailer: return "to trailer";
     case S::Attaching: return "attaching";
     case S::ToDropoff: return "to drop-off";
+    case S::Refuelling: return "refuelling";
     case S::AwaitingDelivery: return "awaiting delivery";
     case S::IntoBay: return "into bay";
     case S::Parked: return "parked";
@@ -55,9 +59,46 @@ void TripAutopilot::Begin(const WorldModel& world) {
     if (auto* t = site->PlacedTrailer()->GetComponent<vehicle::TrailerController>()) trailerLength_ = 2 * t->Spec().halfLength;
   JobKind kind = job->MissionType == data::MyEnums::MissionType::Vehicle ? JobKind::Vehicle : JobKind::Till;
   if (manager_->Coupled())
-    Drive(LegToDropoff(world, startCity_, pickup_, finishCity_, dropoff_, route_), Stage::ToDropoff);
+    DriveFuelled(LegToDropoff(world, startCity_, pickup_, finishCity_, dropoff_, route_), Stage::ToDropoff);
   else
-    Drive(LegToTrailer(world, startCity_, kind, pickup_, route_), Stage::ToTrailer);
+    DriveFuelled(LegToTrailer(world, startCity_, kind, pickup_, route_), Stage::ToTrailer);
+}
+
+void TripAutopilot::DriveFuelled(TripLeg leg, Stage next) {
+  engine::GameObject* truckObject = manager_->TruckObject();
+  auto* truck = truckObject ? truckObject->GetComponent<vehicle::VehicleController>() : nullptr;
+  if (truck && leg.found) {
+    bool towing = manager_->Coupled() || next == Stage::ToDropoff;
+    float perSecond =
+        vehicle::FuelTank::LitresPerHour(truck->Spec().powerKw, kAverageLoadKw, towing) / 3600.0f;
+    float reserve = kReserveShare * truck->FuelCapacity();
+    // A tenth longer than on paper, as the job timers reckon.
+    float need = perSecond * DriveSeconds(leg) * 1.1f + reserve;
+    if (truck->FuelLevel() < need) {
+      // As far as the tank reaches at the same rate, reserve kept.
+      float reach = leg.metres * std::max(0.0f, truck->FuelLevel() - reserve) / std::max(need - reserve, 1e-3f);
+      FuelStopLegs via = ViaFuelStop(*world_, leg, reach);
+      if (via.found) {
+        onward_ = std::move(via.onward);
+        afterFuel_ = next;
+        Drive(std::move(via.toStop), Stage::Refuelling);
+        return;
+      }
+      engine::Log::Warning("Trip autopilot: the tank may not last the stretch '{}' and no fuel station lies on the way",
+                           StageName(next));
+    }
+  }
+  Drive(std::move(leg), next);
+}
+
+void TripAutopilot::Refuelling() {
+  vehicle::Autopilot* pilot = Pilot();
+  auto* truck = manager_->TruckObject()->GetComponent<vehicle::VehicleController>();
+  if (!pilot->Arrived() || !truck) return;
+  // The station fills up to within a step of one unit below the capacity.
+  if (truck->FuelLevel() < truck->FuelCapacity() - 1.5f) return;
+  truck->StartEngine();
+  Drive(std::move(onward_), afterFuel_);
 }
 
 void TripAutopilot::Stop() {
@@ -127,9 +168,12 @@ void TripAutopilot::OnUpdate() {
                                                     : nullptr;
       if (button && button->Pressable()) button->Press();
       if (manager_->Coupled())
-        Drive(LegToDropoff(*world_, startCity_, pickup_, finishCity_, dropoff_, route_), Stage::ToDropoff);
+        DriveFuelled(LegToDropoff(*world_, startCity_, pickup_, finishCity_, dropoff_, route_), Stage::ToDropoff);
       break;
     }
+    case Stage::Refuelling:
+      Refuelling();
+      break;
     case Stage::ToDropoff:
       if (pilot->Arrived()) stage_ = Stage::AwaitingDelivery;  // still engaged: it holds the brake
       break;

@@ -3,7 +3,9 @@
 // zone, follows the route to the drop-off site and stops in its arrival zone
 // for the delivery choice. When the choice is Forward it drives into the
 // forward bay. Steering and pedals are the truck's own autopilot; this
-// component gives it the waypoints and the speed for each stretch.
+// component gives it the waypoints and the speed for each stretch. When the
+// tank would not last a stretch, it turns into the first fuel station the way
+// passes, waits there until the tank is full and drives on.
 #pragma once
 
 #include <string_view>
@@ -22,7 +24,13 @@ class GameManager;
 
 class TripAutopilot : public engine::Component {
  public:
-  enum class Stage { Idle, ToTrailer, Attaching, ToDropoff, AwaitingDelivery, IntoBay, Parked, Done, Failed };
+  enum class Stage { Idle, ToTrailer, Attaching, ToDropoff, Refuelling, AwaitingDelivery, IntoBay, Parked, Done, Failed };
+
+  // What the rig draws on average at the autopilot's pace, kW: with the
+  // truck's rated power it gives the fuel a stretch is expected to need.
+  static constexpr float kAverageLoadKw = 85;
+  // The tank share kept in hand at the end of a stretch.
+  static constexpr float kReserveShare = 0.12f;
 
   // Throws std::logic_error when there is no trip with a truck and sites.
   void Begin(const WorldModel& world);
@@ -36,12 +44,17 @@ class TripAutopilot : public engine::Component {
 
  private:
   void Drive(TripLeg leg, Stage next);
+  // Drives `leg`, by way of a fuel station when the tank would not last it.
+  void DriveFuelled(TripLeg leg, Stage next);
+  void Refuelling();
   vehicle::Autopilot* Pilot() const;
 
   const WorldModel* world_ = nullptr;
   GameManager* manager_ = nullptr;
   Stage stage_ = Stage::Idle;
   TripLeg leg_;
+  TripLeg onward_;  // after the fuel stop
+  Stage afterFuel_ = Stage::Idle;
   float lastKmh_ = 0;
   int startCity_ = -1, finishCity_ = -1, pickup_ = -1, dropoff_ = -1, route_ = -1;
   float trailerLength_ = 13.6f;

@@ -6,7 +6,10 @@
 #include "data/mission.h"
 #include "data/shared_content.h"
 #include "trip/game_manager.h"
+#include "trip/mission_control.h"
+#include "trip/trailer_arrow.h"
 #include "trip/trip_autopilot.h"
+#include "trip/trip_guide.h"
 #include "trip/world_file.h"
 #include "vehicle/vehicle_commands.h"
 
@@ -60,6 +63,12 @@ nlohmann::json TripReport() {
       {"dropoff", m->DropoffSite() ? m->DropoffSite()->Path() : ""},
   };
   if (auto* pilot = m->Object().GetComponent<TripAutopilot>()) pilot->Describe(out["autopilot"]);
+  engine::GameObject* guide = m->GetScene() ? m->GetScene()->Find("Guide") : nullptr;
+  if (auto* g = guide ? guide->GetComponent<TripGuide>() : nullptr; g && g->Ready()) g->Describe(out["route"]);
+  MissionControl* site = MissionControl::Instance();
+  engine::GameObject* arrow = site ? site->Arrow() : nullptr;
+  out["arrow"] = {{"shown", arrow && arrow->ActiveInHierarchy()}};
+  if (arrow && site->PlacedTrailer()) out["arrow"]["height"] = ArrowHeightOverRoof(*arrow, *site->PlacedTrailer());
   return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 #include "tutorial/trip_finish_tutorial_builder.h"
 #include "tutorial/trip_mid_tutorial_builder.h"
 #include "tutorial/trip_start_tutorial_builder.h"
@@ -37,28 +38,35 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   GameManager* m = &manager;
 
   // Delivery choice.
-  panels.deliveryPanel = &Card(canvas, "DeliveryPanel", "Delivery", {1200, 520});
+  panels.deliveryPanel = &Card(canvas, "DeliveryPanel", "DELIVERY", {1200, 520});
   engine::GameObject& choice = CardOf(*panels.deliveryPanel);
   const std::pair<const char*, int32_t> choices[] = {{"Reverse in\n+500  +50 XP", 0}, {"Drive in\n+250  +25 XP", 1},
                                                      {"Skip parking\n+0", 2}};
   float x = -380;
   for (const auto& [label, value] : choices) {
     int32_t select = value;
-    ui::CreateButton(choice, "Put" + std::to_string(value), label, {0.5f, 0.5f}, {x, 40}, {340, 220},
-                     [m, select] { m->PutTrailer(select); });
+    ui::Button& put = ui::CreateButton(choice, "Put" + std::to_string(value), label, {0.5f, 0.5f}, {x, 40},
+                                       {340, 220}, [m, select] { m->PutTrailer(select); });
+    // Two lines: sized for the longer one, not the whole label.
+    put.Object().Find("Text")->GetComponent<ui::Text>()->fontSize = 36;
     x += 380;
   }
 
   // Pause.
-  panels.pausePanel = &Card(canvas, "PausePanel", "Paused", {800, 560});
+  panels.pausePanel = &Card(canvas, "PausePanel", "PAUSED", {800, 560});
   engine::GameObject& pause = CardOf(*panels.pausePanel);
-  ui::CreateButton(pause, "Resume", "RESUME", {0.5f, 0.5f}, {0, -40}, {440, 100}, [m] { m->Resume(); }, kGood);
+  ui::Button& resume = ui::CreateButton(pause, "Resume", "RESUME", {0.5f, 0.5f}, {0, -40}, {440, 100},
+                                        [m] { m->Resume(); }, kGood);
+  ui::KeysOf(*panels.pausePanel).back = ui::KeysOf(*panels.pausePanel).confirm = &resume;
   ui::CreateButton(pause, "Restart", "RESTART", {0.5f, 0.5f}, {0, 80}, {440, 100}, [m] { m->Restart(); });
   ui::CreateButton(pause, "Home", "HOME", {0.5f, 0.5f}, {0, 200}, {440, 100}, [m] { m->Home(); });
 
   // Failure.
-  panels.failedPanel = &Card(canvas, "FailedPanel", "Mission failed", {900, 600});
+  panels.failedPanel = &Card(canvas, "FailedPanel", "MISSION FAILED", {900, 680});
   engine::GameObject& failed = CardOf(*panels.failedPanel);
+  panels.failedReason = &ui::CreateText(failed, "Reason", "", 44, {0.5f, 0.0f}, {0, 150}, {860, 64},
+                                        Color::Rgb(255, 110, 90));
+  panels.failedReason->bold = true;
   manager.orderUI.RewardRestart = &ui::CreateButton(failed, "RewardRestart", "CONTINUE (AD)", {0.5f, 0.5f},
                                                     {0, -40}, {500, 100}, [m] { m->ShowReward(); }, kGood).Object();
   ui::CreateButton(failed, "Restart", "RESTART", {0.5f, 0.5f}, {0, 80}, {500, 100}, [m] { m->Restart(); });
@@ -66,19 +74,20 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
 
   // Result.
   auto& result = panels.missionCompleted;
-  result.panel = &Card(canvas, "MissionCompletedPanel", "Mission completed", {1100, 900});
+  result.panel = &Card(canvas, "MissionCompletedPanel", "MISSION COMPLETED", {1100, 900});
   engine::GameObject& card = CardOf(*result.panel);
   const std::pair<const char*, ui::Text**> rows[] = {
       {"Mission", &result.missionMoney}, {"Mission XP", &result.missionXp},   {"Parking", &result.parkMoney},
       {"Parking XP", &result.parkXp},    {"Damage", &result.penaltyMoney},     {"Damage XP", &result.penaltyXp},
       {"Fuel", &result.fuelMoney},       {"Total", &result.totalMoney},        {"Total XP", &result.totalXp}};
-  float y = 160;
+  // Nine rows from under the title, ending well clear of the buttons.
+  float y = 150;
   for (const auto& [label, text] : rows) {
     ui::CreateText(card, std::string(label) + "Label", label, 34, {0.5f, 0.0f}, {-200, y}, {360, 56}).align =
         ui::TextAlign::Left;
     *text = &ui::CreateText(card, label, "0", 34, {0.5f, 0.0f}, {220, y}, {300, 56});
     (*text)->align = ui::TextAlign::Right;
-    y += 62;
+    y += 56;
   }
   ui::CreateButton(card, "Restart", "RESTART", {0.5f, 1.0f}, {-220, -80}, {380, 100}, [m] { m->Restart(); });
   ui::CreateButton(card, "Home", "HOME", {0.5f, 1.0f}, {220, -80}, {380, 100}, [m] { m->Home(); }, kGood);
@@ -87,12 +96,9 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   panels.bigMapPanel = &ui::CreatePanel(canvas, "BigMapPanel", kShade);
   engine::GameObject& map = ui::CreateBox(*panels.bigMapPanel, "Map", Color::White(), {0.5f, 0.5f}, {0, 0}, {1500, 950});
   manager.traffic.bigMap = map.GetComponent<ui::Image>();
-  ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
+  ui::KeysOf(*panels.bigMapPanel).back =
+      &ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
   panels.bigMapPanel->SetActive(false);
-  if (engine::Scene* scene = canvas.GetScene()) {
-    panels.bigMapCamera = &scene->CreateObject("BigMapCamera");
-    panels.bigMapCamera->SetActive(false);
-  }
 
   // Tutorial panels.
   const data::LearingResource& texts = data::SharedLearingResource();
@@ -102,6 +108,8 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   cab.brake = hud.Find("BrakePedal");
   cab.right = hud.Find("SteerRight");
   cab.left = hud.Find("SteerLeft");
+  cab.handBrake = hud.Find("HandbrakeButton");
+  cab.horn = hud.Find("HornButton");
   cab.starStop = hud.Find("EngineButton");
   cab.gear = hud.Find("GearLever");
   cab.pause = hud.Find("PauseButton");

@@ -94,17 +94,21 @@ TripLeg Finish(const WorldModel& world, const std::vector<Raw>& raw) {
     if (turn > 0.02f) limit = std::min(limit, std::sqrt(kLateralAccel * span / turn));
     leg.points.push_back({p, std::max(limit, 6 / 3.6f)});
   }
-  for (size_t i = n; i-- > 1;) {
-    float d = Length2(Flat(leg.points[i].position - leg.points[i - 1].position));
-    leg.points[i - 1].speedKmh = std::min(leg.points[i - 1].speedKmh,
-                                          std::sqrt(leg.points[i].speedKmh * leg.points[i].speedKmh + 2 * kBrakeDecel * d));
-  }
   for (RoutePoint& p : leg.points) p.speedKmh *= 3.6f;
+  BrakeAhead(leg.points);
   leg.found = n >= 2;
   return leg;
 }
 
 }  // namespace
+
+void BrakeAhead(std::vector<RoutePoint>& points) {
+  for (size_t i = points.size(); i-- > 1;) {
+    float d = Length2(Flat(points[i].position - points[i - 1].position));
+    float next = points[i].speedKmh / 3.6f;
+    points[i - 1].speedKmh = std::min(points[i - 1].speedKmh, std::sqrt(next * next + 2 * kBrakeDecel * d) * 3.6f);
+  }
+}
 
 TripLeg LegToTrailer(const WorldModel& world, int cityIndex, JobKind kind, int pickup, int route) {
   const City& city = world.cities.at(size_t(cityIndex));

@@ -37,6 +37,10 @@ TripLeg LegIntoForwardBay(const WorldModel& world, int city, int dropoff, float 
 
 std::vector<vehicle::Waypoint> Waypoints(const TripLeg& leg);
 
+// Lowers each point's speed so the rig can brake, at the autopilot's gentle
+// rate, to the speed of every point that follows.
+void BrakeAhead(std::vector<RoutePoint>& points);
+
 // Seconds to drive a leg at its points' speeds, accelerating and braking
 // included in those speeds.
 float DriveSeconds(const TripLeg& leg);

@@ -17,4 +17,24 @@ std::string_view TripStateName(TripState state) {
   return "unknown";
 }
 
+std::string_view FailReasonText(FailReason reason) {
+  switch (reason) {
+    case FailReason::None: return "";
+    case FailReason::TimeUp: return "TIME IS UP";
+    case FailReason::TruckWrecked: return "TRUCK WRECKED";
+    case FailReason::TrailerWrecked: return "TRAILER WRECKED";
+  }
+  return "";
+}
+
+std::string_view FailReasonName(FailReason reason) {
+  switch (reason) {
+    case FailReason::None: return "none";
+    case FailReason::TimeUp: return "time up";
+    case FailReason::TruckWrecked: return "truck wrecked";
+    case FailReason::TrailerWrecked: return "trailer wrecked";
+  }
+  return "none";
+}
+
 }  // namespace trip

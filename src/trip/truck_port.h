@@ -23,6 +23,8 @@ class TruckPort {
   virtual float Rpm() const { return 0; }
   virtual float MaxRpm() const { return 1; }
   virtual float EngineHeat() const { return 0; }  // 0..1
+  virtual int Gear() const { return 0; }  // -1 reverse, 0 first
+  virtual bool EngineRunning() const { return true; }
 };
 
 // The truck the player drives now, or null.

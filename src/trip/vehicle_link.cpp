@@ -21,6 +21,8 @@ class PackageTruck final : public TruckPort {
   float Rpm() const override { return v->Rpm(); }
   float MaxRpm() const override { return v->Spec().maxRpm; }
   float EngineHeat() const override { return v->EngineHeat(); }
+  int Gear() const override { return v->Gear(); }
+  bool EngineRunning() const override { return v->EngineRunning(); }
 };
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "data/shared_content.h"
 #include "trip/world_check.h"
 #include "trip/world_generator.h"
 
 namespace trip {
 
-std::string DefaultWorldPath() { return std::string(LONGHAUL_ASSETS_DIR) + "/world.json"; }
+std::string DefaultWorldPath() { return (data::SharedAssetsDir() / "world.json").string(); }
 
 WorldModel LoadWorld(const std::string& path) {
   WorldModel world = GenerateWorld(LoadWorldDefinition(path));

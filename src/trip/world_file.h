@@ -10,6 +10,7 @@
 
 namespace trip {
 
+// world.json in the folder the rest of the content was read from.
 std::string DefaultWorldPath();
 WorldModel LoadWorld(const std::string& path);
 

@@ -1,5 +1,5 @@
-// The land: ground, towns' areas, buildings, mountains, fuel stations, trees
-// and the sun.
+// The land: ground, towns' areas, buildings, mountains, fuel stations,
+// fields, trees and the sun.
 #include <cmath>
 
 #include "engine/graphics/graphics_quality.h"
@@ -176,6 +176,40 @@ void Tree(engine::Scene& scene, engine::GameObject& group, Vec3 p, float size, f
   crown.SetLocalScale({width, height * (poplar ? 0.8f : 0.6f), width});
 }
 
+// Fields in the open country either side of the motorways: a patchwork of
+// crops, one flat plane each (they share one mesh), clear of the towns, the
+// mountains and the roads.
+void BuildFields(engine::Scene& scene, const WorldModel& world) {
+  static const gfx::MeshHandle unitPlane = gfx::meshes::Plane(1, 1, 1);
+  const Color crops[] = {Color::Rgb(150, 170, 70), Color::Rgb(190, 175, 95), Color::Rgb(95, 140, 60),
+                         Color::Rgb(170, 150, 90), Color::Rgb(120, 160, 80)};
+  auto& group = scene.CreateObject("Fields");
+  constexpr float kAlong = 150, kAcross = 90;
+  for (size_t ri = 0; ri < world.roads.size(); ++ri) {
+    const RoadRibbon& r = world.roads[ri];
+    if (r.kind != RoadKind::Motorway) continue;
+    float length = PolylineLength(r.centre);
+    int k = 0;
+    for (float s = kAlong; s < length - kAlong; s += kAlong + 20, ++k) {
+      Vec3 d;
+      Vec3 c = PointAtArc(r.centre, s, &d);
+      for (float side : {-1.0f, 1.0f}) {
+        Vec3 centre = c + RightOf(d) * side * (r.width / 2 + 20 + kAcross / 2);
+        centre.y = 0;
+        Vec3 along = d * (kAlong / 2), across = RightOf(d) * (kAcross / 2);
+        bool clear = Clear(world, centre);
+        for (Vec3 corner : {centre + along + across, centre + along - across, centre - along + across, centre - along - across})
+          clear = clear && Clear(world, corner);
+        if (!clear || Noise(k, int(ri) * 2 + (side > 0)) < 0.15f) continue;
+        Color colour = crops[size_t(Noise(int(ri) * 2 + (side > 0), k) * 4.99f)];
+        auto& field = Drawn(scene, &group, "Field", unitPlane, colour);
+        field.SetPositionAndRotation({centre.x, kAreaLift, centre.z}, Quat::AngleAxis(HeadingOf(d), Vec3::Up()));
+        field.SetLocalScale({kAcross, 1, kAlong});
+      }
+    }
+  }
+}
+
 void BuildTrees(engine::Scene& scene, const WorldModel& world) {
   auto& group = scene.CreateObject("Trees");
   // The low graphics level plants half as many by the motorways.
@@ -221,6 +255,7 @@ void BuildLandscape(engine::Scene& scene, const WorldModel& world, DrivingWorld&
   BuildBuildings(scene, world);
   BuildMountains(scene, world);
   BuildFuelStations(scene, world, out);
+  BuildFields(scene, world);
   BuildTrees(scene, world);
 }
 

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/file_read.h"
+
+#include "engine/core/printable_text.h"
 
 namespace trip {
 namespace {
@@ -291,11 +293,9 @@ WorldDefinition ParseWorldDefinition(const std::string& text, const std::string&
 }
 
 WorldDefinition LoadWorldDefinition(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw WorldFileError(fmt::format("{}: cannot be read", path));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseWorldDefinition(text.str(), path);
+  std::string text;
+  if (!engine::ReadWholeFile(path, text)) throw WorldFileError(fmt::format("{}: cannot be read", path));
+  return ParseWorldDefinition(text, path);
 }
 
 }  // namespace trip

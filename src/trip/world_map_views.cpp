@@ -1,7 +1,7 @@
-// The map views: the truck's icon for the minimap (FollowTruckIcon keeps it
-// on the truck) with the minimap camera riding on it, and the big-map camera
-// looking down on the country around the truck, hidden until the big map opens.
+// The map view: the truck's icon for the minimap (FollowTruckIcon keeps it
+// on the truck; only map cameras draw it) with the minimap camera riding on it.
 #include "engine/graphics/camera.h"
+#include "engine/graphics/map_layer.h"
 #include "scenery/follow_truck_icon.h"
 #include "trip/world_parts.h"
 
@@ -15,7 +15,6 @@ namespace gfx = engine::graphics;
 namespace {
 constexpr float kIconHeight = 60;  // above every building, below the map cameras
 constexpr float kMiniMapHeight = 260;
-constexpr float kBigMapHeight = 1400;
 }  // namespace
 
 void BuildMapViews(engine::Scene& scene, const WorldModel& /*world*/, DrivingWorld& out) {
@@ -25,9 +24,11 @@ void BuildMapViews(engine::Scene& scene, const WorldModel& /*world*/, DrivingWor
   auto& marker = Drawn(scene, &icon, "Marker", m.cylinder, Color::Rgb(255, 200, 30), true);
   marker.SetLocalPosition({0, kIconHeight, 0});
   marker.SetLocalScale({16, 0.5f, 16});
+  marker.AddComponent<gfx::MapOnly>();
   auto& ring = Drawn(scene, &marker, "Ring", m.cylinder, Color::Rgb(30, 30, 30), true);
   ring.SetLocalPosition({0, -0.2f, 0});
   ring.SetLocalScale({1.25f, 1, 1.25f});
+  ring.AddComponent<gfx::MapOnly>();
   out.miniMapIcon = &icon;
 
   auto& mini = icon.CreateChild("MiniMapCamera");
@@ -39,15 +40,6 @@ void BuildMapViews(engine::Scene& scene, const WorldModel& /*world*/, DrivingWor
   miniCamera.farClip = kMiniMapHeight + 50;
   out.miniMapCamera = &mini;
 
-  auto& big = icon.CreateChild("BigMapCamera");
-  big.SetLocalPosition({0, kBigMapHeight, 0});
-  big.SetLocalRotation(Quat::Euler(90, 0, 0));
-  auto& bigCamera = big.AddComponent<gfx::Camera>();
-  bigCamera.depth = 10;  // over the player's view while the big map is open
-  bigCamera.fieldOfViewDeg = 60;
-  bigCamera.farClip = kBigMapHeight + 100;
-  big.SetActive(false);
-  out.bigMapCamera = &big;
 }
 
 }  // namespace trip::parts

@@ -35,5 +35,7 @@ void BuildRoutes(engine::Scene& scene, const WorldModel& world, const DrivingWor
 void BuildRoadsideScenery(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
 void BuildMapViews(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
 void BuildStreetProps(engine::Scene& scene, const WorldModel& world);
+// Rough ground off the roads and the barrier round the world.
+void BuildWorldEdges(engine::Scene& scene, const WorldModel& world);
 
 }  // namespace trip::parts

@@ -101,6 +101,17 @@ std::vector<TripDistance> TripDistances(const WorldModel& w) {
   return out;
 }
 
+float JobRoadMetres(const WorldModel& w, int route, int startCity, int finishCity, JobKind kind) {
+  int cities = int(w.cities.size());
+  if (route < 0 || route >= int(w.routes.size()) || startCity < 0 || startCity >= cities || finishCity < 0 ||
+      finishCity >= cities)
+    return -1;
+  float best = -1;
+  for (const TripDistance& d : TripDistances(w, w.routes[size_t(route)], startCity, finishCity))
+    if (d.kind == kind && d.metres >= 0 && (best < 0 || d.metres < best)) best = d.metres;
+  return best;
+}
+
 float MinutesAt70WithSpare(float metres) { return metres / (70.0f / 3.6f) / 60.0f * 1.3f; }
 
 }  // namespace trip

@@ -47,6 +47,11 @@ struct TripDistance {
 std::vector<TripDistance> TripDistances(const WorldModel& world);
 std::vector<TripDistance> TripDistances(const WorldModel& world, const RouteVariant& route, int startCity, int finishCity);
 
+// The road distance a job drives: the shortest of its trips (start point,
+// pick-up, drop-off) on the variant's roads; negative when none is drivable
+// or the route or a city is not in the world.
+float JobRoadMetres(const WorldModel& world, int route, int startCity, int finishCity, JobKind kind);
+
 // Minutes to drive `metres` at a steady 70 km/h with 30 % to spare.
 float MinutesAt70WithSpare(float metres);
 

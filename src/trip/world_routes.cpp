@@ -17,7 +17,6 @@ const Color kMotorway = Color::Rgb(64, 66, 70);
 const Color kLayBy = Color::Rgb(84, 84, 86);
 const Color kWhite = Color::Rgb(236, 236, 228);
 const Color kMedian = Color::Rgb(110, 150, 80);
-const Color kNavigation = Color::Rgb(30, 190, 255);
 
 struct RoadMeshes {
   gfx::MeshHandle surface;
@@ -87,12 +86,8 @@ void BuildRoutes(engine::Scene& scene, const WorldModel& world, const DrivingWor
     car.SetActive(false);
     rc.car = &car;
 
+    // The trip's guide draws the way through the streets into it.
     auto& nav = variant.CreateChild("navigation");
-    if (v.navigation.size() >= 2) {
-      auto& line = Drawn(scene, &nav, "Line", gfx::meshes::RoadRibbon(OffsetLine(v.navigation, 0, kNavigationLift), 2.2f),
-                         kNavigation, true);
-      (void)line;
-    }
     nav.SetActive(false);
     rc.navigation = &nav;
 

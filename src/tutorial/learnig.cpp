@@ -2,7 +2,9 @@
 
 #include "data/data_pool.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/input.h"
 #include "engine/ui/text.h"
+#include "tutorial/device_words.h"
 #include "tutorial/spotlight_shade.h"
 #include "tutorial/stage_ops.h"
 #include "tutorial/step_text.h"
@@ -65,9 +67,22 @@ void Learnig::ApplyScreenChanges(int32_t step) {
   }
 }
 
+void Learnig::ShowText() {
+  auto device = engine::platform::Input::Get().LastDevice();
+  shownDevice_ = int(device);
+  if (panelText && stepText_) panelText->SetValue(ForDevice(*stepText_, device));
+}
+
+void Learnig::OnUpdate() {
+  if (stepText_ && int(engine::platform::Input::Get().LastDevice()) != shownDevice_) ShowText();
+}
+
 void Learnig::ShowStep(int32_t step) {
   if (learingResource && panelText)
-    if (const std::string* text = StepText(*learingResource, sceene, step)) panelText->SetValue(*text);
+    if (const std::string* text = StepText(*learingResource, sceene, step)) {
+      stepText_ = text;
+      ShowText();
+    }
 
   data::SaveData& save = data::DataPool::Instance().SaveData();
   switch (sceene) {

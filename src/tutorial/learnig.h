@@ -50,8 +50,14 @@ class Learnig : public engine::Component {
   // had run its course starts over.
   void OnEnabled() override;
 
+  // Names the keys of the device in use, again when the player changes device.
+  void OnUpdate() override;
+
  private:
   void ShowStep(int32_t step);
+  void ShowText();
+  const std::string* stepText_ = nullptr;
+  int shownDevice_ = -1;
   // The stage record's screen changes of one step.
   void ApplyScreenChanges(int32_t step);
   bool FlagDone() const;

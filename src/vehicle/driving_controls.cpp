@@ -5,7 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/input.h"
+#include "engine/platform/sound.h"
 #include "vehicle/drive_sources.h"
+#include "vehicle/keyboard_input.h"
 #include "vehicle/player_camera.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -20,19 +23,36 @@ void PerformButton(VehicleController& vehicle, DriveButton button) {
     case DriveButton::RightIndicator: vehicle.GetDashboard().RightIndicatorButton(); break;
     case DriveButton::Hazard: vehicle.GetDashboard().HazardButton(); break;
     case DriveButton::Camera:
-      if (PlayerCamera* camera = PlayerCamera::Active()) camera->NextMode();
+      if (PlayerCamera* camera = PlayerCamera::Active()) camera->PressButton();
       break;
     case DriveButton::Gear: vehicle.StartRoutineNamed("ChangeGear", vehicle.Gear() < 0 ? 0 : -1); break;
     case DriveButton::Count: break;
   }
 }
 
+void DrivingControls::SeeKeyPresses(std::vector<DriveButton>* pressed) {
+  for (size_t i = 0; i < size_t(DriveAction::Count); ++i) {
+    DriveButton b;
+    if (!ButtonOfAction(DriveAction(i), b)) continue;
+    uint32_t n = PlatformKeyPresses(DriveAction(i));
+    if (n != keyPresses_[size_t(b)] && pressed &&
+        std::find(pressed->begin(), pressed->end(), b) == pressed->end())
+      pressed->push_back(b);
+    keyPresses_[size_t(b)] = n;
+  }
+}
+
 void DrivingControls::OnEnabled() {
+  SeeKeyPresses(nullptr);  // presses before this truck was driven are not its own
   mode_ = ControlModes().GetMobileControlMode();
   SetControlModeTarget(this);
 }
 
 void DrivingControls::OnDisabled() {
+  if (auto* vehicle = Object().GetComponent<VehicleController>(); vehicle && vehicle->GetDashboard().Horn()) {
+    vehicle->GetDashboard().SetHorn(false);
+    engine::platform::Sound::SetHorn(false);
+  }
   if (&ControlModes() == this) {
     SetControlModeTarget(nullptr);
     DefaultControlModeRecorder().SetMobileControlMode(mode_);
@@ -41,7 +61,29 @@ void DrivingControls::OnDisabled() {
 
 void DrivingControls::Press(DriveButton button) { pressed_.push_back(button); }
 
-DriveInput DrivingControls::Merge() const {
+float TiltRollDegrees(float x, float y, float z) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return 0;
+  if (x == 0 && y == 0 && z == 0) return 0;
+  return -std::atan2(x, std::sqrt(y * y + z * z)) * engine::kRadToDeg;
+}
+
+namespace {
+
+void Approach(float& value, float target, float rate, float dt) {
+  value += std::clamp(target - value, -rate * dt, rate * dt);
+}
+
+// Throttle and brake from keys and held buttons reach full in 0.2 s.
+constexpr float kPedalRate = 5;
+// Steering from keys: full lock in 0.45 s at a standstill, slower with
+// speed; centring when let go (or turned the other way) is quicker.
+constexpr float kSteerRate = 2.2f;
+constexpr float kSteerRateHalvedAtKmh = 30;
+constexpr float kCentreRate = 3.5f;
+
+}  // namespace
+
+DriveInput DrivingControls::Merge(float dt, float speedKmh) {
   DriveInput out;
   auto take = [&](const DriveInput& in, bool axes) {
     if (axes) {
@@ -52,19 +94,42 @@ DriveInput DrivingControls::Merge() const {
     }
     for (size_t i = 0; i < kDriveButtonCount; ++i) out.buttons[i] = out.buttons[i] || in.buttons[i];
   };
-  bool manual = autopilot_ == nullptr;
+  const bool manual = autopilot_ == nullptr;
+
+  // All-or-nothing inputs: the keyboard and the on-screen buttons, ramped.
+  DriveInput keys = ReadPlatformKeyboard();
+  float throttleTarget = std::clamp(keys.throttle + (touch_.gas ? 1.0f : 0.0f), -1.0f, 1.0f);
+  float brakeTarget = touch_.brake ? 1.0f : 0.0f;
+  float steerTarget = keys.steer;
+  if (mode_ != MobileControlMode::SteeringWheel) steerTarget += float(touch_.right) - float(touch_.left);
+  steerTarget = std::clamp(steerTarget, -1.0f, 1.0f);
+  Approach(rampThrottle_, throttleTarget, kPedalRate, dt);
+  Approach(rampBrake_, brakeTarget, kPedalRate, dt);
+  bool centring = steerTarget == 0 || steerTarget * rampSteer_ < 0;
+  float steerRate = centring ? kCentreRate : kSteerRate / (1 + std::abs(speedKmh) / kSteerRateHalvedAtKmh);
+  Approach(rampSteer_, steerTarget, steerRate, dt);
+  DriveInput ramped = keys;
+  ramped.throttle = rampThrottle_;
+  ramped.brake = rampBrake_;
+  ramped.steer = rampSteer_;
+  ramped.handbrake = keys.handbrake || touch_.handbrake;
+  if (touch_.horn) ramped.SetHeld(DriveButton::Horn, true);
+  take(ramped, manual);
+
+  take(ReadPlatformController(), manual);
   take(held_.Read(), manual);
   for (DriveInputSource* s : DeviceSources()) take(s->Read(), manual);
   if (manual) {
-    DriveInput touch;
-    touch.throttle = touch_.gas > touch_.brake ? touch_.gas : -touch_.brake;
-    switch (mode_) {
-      case MobileControlMode::TouchScreen: touch.steer = buttonSteer_; break;
-      case MobileControlMode::Gyro: touch.steer = std::clamp(touch_.tiltDegrees / 30.0f, -1.0f, 1.0f); break;
-      case MobileControlMode::SteeringWheel: touch.steer = std::clamp(touch_.wheelDegrees / 180.0f, -1.0f, 1.0f); break;
+    DriveInput screen;
+    if (mode_ == MobileControlMode::SteeringWheel) {
+      screen.steer = std::clamp(touch_.wheelDegrees / kWheelLockDegrees, -1.0f, 1.0f);
+    } else if (mode_ == MobileControlMode::Gyro && engine::platform::Input::Get().HasAccelerometer()) {
+      engine::Vec3 g = engine::platform::Input::Get().Acceleration();
+      float roll = TiltRollDegrees(g.x, g.y, g.z);
+      float beyond = std::max(std::abs(roll) - kTiltDeadDegrees, 0.0f);
+      screen.steer = std::clamp(std::copysign(beyond, roll) / (kTiltLockDegrees - kTiltDeadDegrees), -1.0f, 1.0f);
     }
-    touch.handbrake = touch_.handbrake;
-    take(touch, true);
+    take(screen, true);
   } else {
     take(autopilot_->Read(), true);
   }
@@ -74,19 +139,17 @@ DriveInput DrivingControls::Merge() const {
 void DrivingControls::OnFixedStep() {
   auto* vehicle = Object().GetComponent<VehicleController>();
   if (!vehicle) return;
-  // The steering buttons turn the wheel at a finite rate and let it return.
   float dt = float(engine::Engine::Current().Time().fixedStep);
-  float want = float(touch_.right) - float(touch_.left);
-  float rate = want == 0 ? 4.0f : 2.5f;
-  buttonSteer_ += std::clamp(want - buttonSteer_, -rate * dt, rate * dt);
-
-  DriveInput in = Merge();
+  DriveInput in = Merge(dt, vehicle->Speed());
   for (size_t i = 0; i < kDriveButtonCount; ++i)
     if (in.buttons[i] && !merged_.buttons[i]) pressed_.push_back(DriveButton(i));
+  if (!autopilot_) SeeKeyPresses(&pressed_);
   merged_ = in;
   std::vector<DriveButton> presses;
   presses.swap(pressed_);
   for (DriveButton b : presses) PerformButton(*vehicle, b);
+  if (in.Held(DriveButton::Horn) != vehicle->GetDashboard().Horn())
+    engine::platform::Sound::SetHorn(in.Held(DriveButton::Horn));
   vehicle->GetDashboard().SetHorn(in.Held(DriveButton::Horn));
   vehicle->SetDriverInput(in);
 }

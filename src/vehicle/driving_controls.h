@@ -1,10 +1,14 @@
 // The driving controls of a vehicle: merge the on-screen controls of the
-// mobile control mode (touch buttons, tilt, steering wheel) with the keyboard,
+// mobile control mode (held buttons, tilt, steering wheel) with the keyboard,
 // game controller, console and autopilot, and pass the result to the vehicle
-// each physics step. Buttons act when pressed. Enabled, the controls are where
-// the stored control mode is applied.
+// each physics step. Keys and held buttons are all-or-nothing, so their
+// throttle and brake ramp in over 0.2 s and their steering turns in at a
+// rate that falls with speed and centres again when let go. Buttons act when
+// pressed. Enabled, the controls are where the stored control mode is applied.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -17,13 +21,22 @@ class VehicleController;
 
 // What the on-screen controls hold.
 struct TouchControls {
-  float gas = 0;    // pedal, 0..1
-  float brake = 0;  // pedal, 0..1 (reverses once stopped, like a backward throttle)
-  bool left = false, right = false;  // steering buttons (touch screen mode)
-  float tiltDegrees = 0;             // device roll (tilt mode); 30 degrees is full lock
-  float wheelDegrees = 0;            // on-screen wheel (wheel mode); 180 degrees is full lock
+  bool gas = false;    // drives the way the gear lever points
+  bool brake = false;  // only brakes
+  bool left = false, right = false;  // steering buttons (touch screen and tilt modes)
+  float wheelDegrees = 0;            // on-screen wheel (wheel mode), + to the right
   bool handbrake = false;
+  bool horn = false;
 };
+
+// The on-screen wheel's turn that is full lock (one and a half turns).
+inline constexpr float kWheelLockDegrees = 540;
+// Tilt steering: the device's roll that is full lock, and the dead zone.
+inline constexpr float kTiltLockDegrees = 30;
+inline constexpr float kTiltDeadDegrees = 3;
+// The roll of a device from its accelerometer (gravity's reaction: lying
+// flat reads 0 0 9.81); + when its right edge is lowered.
+float TiltRollDegrees(float x, float y, float z);
 
 class DrivingControls : public engine::Component, public ControlModeTarget {
  public:
@@ -48,13 +61,18 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
   void OnFixedStep() override;
 
  private:
-  DriveInput Merge() const;
+  DriveInput Merge(float dt, float speedKmh);
   MobileControlMode mode_ = MobileControlMode::TouchScreen;
   TouchControls touch_;
   HeldDriveInput held_;
   const DriveInputSource* autopilot_ = nullptr;
   DriveInput merged_;
-  float buttonSteer_ = 0;
+  // The ramped all-or-nothing inputs (keys and held buttons).
+  float rampThrottle_ = 0, rampBrake_ = 0, rampSteer_ = 0;
+  // The platform keys' press counts last seen, per button: a key tapped and
+  // let go between two physics steps still presses its button.
+  std::array<uint32_t, kDriveButtonCount> keyPresses_{};
+  void SeeKeyPresses(std::vector<DriveButton>* pressed);
   std::vector<DriveButton> pressed_;
 };
 

@@ -17,8 +17,13 @@ void FuelTank::SetLevel(float litres) {
   level_ = std::clamp(litres, 0.0f, capacity_);
 }
 
-void FuelTank::Burn(double seconds, float powerKw) {
-  double litres = seconds / 3600.0 * (kIdleLitresPerHour + std::max(0.0f, powerKw) * kLitresPerKwh);
+float FuelTank::LitresPerHour(float ratedKw, float deliveredKw, bool towing) {
+  float kw = kIdleShare * std::max(0.0f, ratedKw) + std::max(0.0f, deliveredKw);
+  return kw * kLitresPerKwh * (towing ? kTowing : 1.0f);
+}
+
+void FuelTank::Burn(double seconds, float litresPerHour) {
+  double litres = seconds / 3600.0 * std::max(0.0f, litresPerHour);
   level_ = std::max(0.0, level_ - litres);
 }
 

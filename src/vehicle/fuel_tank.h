@@ -15,11 +15,23 @@ class FuelTank {
   float Capacity() const { return capacity_; }
   bool Empty() const { return level_ <= 0; }
 
-  // Burns fuel for `seconds` at `powerKw` (idle use included while running).
-  void Burn(double seconds, float powerKw);
+  // Below this share of the capacity the dashboard's low-fuel lamp lights.
+  static constexpr float kLowShare = 0.15f;
+  bool Low() const { return level_ < double(capacity_ * kLowShare); }
 
-  static constexpr float kIdleLitresPerHour = 2.5f;
-  static constexpr float kLitresPerKwh = 0.25f;
+  // Litres an hour a running engine rated `ratedKw` burns while it delivers
+  // `deliveredKw` (its load: throttle at the engine's speed): a little at
+  // idle, in step with the load above it, a share more with a coupled
+  // trailer behind.
+  static float LitresPerHour(float ratedKw, float deliveredKw, bool towing);
+  // Burns fuel for `seconds` at `litresPerHour`.
+  void Burn(double seconds, float litresPerHour);
+
+  // The tank is in the game's units: a full one of the starting truck lasts
+  // about one and a half of the longest jobs at the autopilot's pace.
+  static constexpr float kLitresPerKwh = 1.46f;
+  static constexpr float kIdleShare = 0.04f;  // of the rated power, burnt at idle
+  static constexpr float kTowing = 1.25f;
 
  private:
   float capacity_;

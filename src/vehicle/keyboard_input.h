@@ -1,32 +1,37 @@
-// The keyboard's driving keys. The platform passes key names as it sees them
-// go down and up: "W" "A" "S" "D", "Up" "Down" "Left" "Right", "Space" and
-// letters for the buttons (see kKeyboardButtons).
+// The keyboard's driving keys through the driving bindings. The keys held
+// are set by name as the platform sees them go down and up ("W", "Space").
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "vehicle/drive_bindings.h"
 #include "vehicle/drive_input.h"
 
 namespace vehicle {
 
-inline constexpr std::pair<const char*, DriveButton> kKeyboardButtons[] = {
-    {"I", DriveButton::Engine},         {"L", DriveButton::Lights},         {"H", DriveButton::Horn},
-    {"Q", DriveButton::LeftIndicator},  {"E", DriveButton::RightIndicator}, {"X", DriveButton::Hazard},
-    {"C", DriveButton::Camera},         {"G", DriveButton::Gear},
-};
+// The dashboard button an action presses, if it is one.
+bool ButtonOfAction(DriveAction action, DriveButton& button);
 
 class KeyboardDriveInput final : public DriveInputSource {
  public:
   void SetKey(std::string_view name, bool down);
   void ReleaseAll() { down_.clear(); }
+  // Full throttle, brake or lock (-1, 0, 1): the driving controls ramp them.
   DriveInput Read() const override;
 
  private:
-  bool Down(const char* name) const { return down_.count(name) > 0; }
+  bool Down(DriveAction action) const;
   std::set<std::string, std::less<>> down_;
 };
+
+// What the platform's keyboard holds now (the keys of the current bindings).
+DriveInput ReadPlatformKeyboard();
+// How many times the platform's keys of an action went down since the start.
+uint32_t PlatformKeyPresses(DriveAction action);
+// What the platform's first game controller holds now.
+DriveInput ReadPlatformController();
 
 }  // namespace vehicle

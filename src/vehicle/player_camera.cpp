@@ -6,8 +6,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/world.h"
 #include "vehicle/active_vehicle.h"
 #include "vehicle/camera_anchor.h"
+#include "vehicle/trailer_controller.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace vehicle {
@@ -17,6 +21,48 @@ using engine::Vec3;
 
 namespace {
 PlayerCamera* gActive = nullptr;
+
+// The truck's front and rear from its look (boxes), with sensible bounds for
+// a look that has none.
+void TruckEnds(const TruckSpec& spec, float& front, float& rear, float& top) {
+  front = spec.axles.front().z + 1.4f;
+  rear = spec.axles.back().z - 1.0f;
+  top = 3.6f;
+  for (const BoxLook& b : spec.look.boxes) {
+    front = std::max(front, b.center.z + b.halfExtents.z);
+    rear = std::min(rear, b.center.z - b.halfExtents.z);
+    top = std::max(top, b.center.y + b.halfExtents.y);
+  }
+}
+
+float WrapDegrees(float d) {
+  while (d > 180) d -= 360;
+  while (d < -180) d += 360;
+  return d;
+}
+}  // namespace
+
+PlayerCamera::Rig PlayerCamera::MeasureRig(const VehicleController& v) {
+  const engine::GameObject& truck = v.Object();
+  float front = 0, rear = 0, top = 0;
+  TruckEnds(v.Spec(), front, rear, top);
+  Rig rig;
+  rig.front = truck.TransformPoint({0, 0, front});
+  rig.rear = truck.TransformPoint({0, 0, rear});
+  rig.top = top;
+  if (const TrailerController* t = v.Trailer()) {
+    const TrailerSpec& ts = t->Spec();
+    rig.rear = t->Object().TransformPoint({0, 0, -ts.halfLength});
+    for (const BoxLook& b : ts.look.boxes) rig.top = std::max(rig.top, b.center.y + b.halfExtents.y);
+    rig.top = std::max(rig.top, 4.0f);
+    rig.trailer = &t->Object();
+  }
+  Vec3 along = rig.front - rig.rear;
+  along.y = 0;
+  rig.length = along.Length();
+  rig.centre = (rig.front + rig.rear) * 0.5f;
+  rig.yaw = rig.length > 0.1f ? std::atan2(along.x, along.z) * engine::kRadToDeg : truck.Rotation().Yaw();
+  return rig;
 }
 
 PlayerCamera* PlayerCamera::Active() { return gActive; }
@@ -29,9 +75,53 @@ int PlayerCamera::CheckedMode(int mode) {
 
 void PlayerCamera::SetMode(CameraMode mode) { mode_ = CameraMode(CheckedMode(int(mode))); }
 
+Vec3 PlayerCamera::FixedSpotFor(const Rig& rig, const Quat& heading) const {
+  return rig.front + heading * Vec3{10, 0, 16 + rig.length} + Vec3{0, 3.0f, 0};
+}
+
+Vec3 PlayerCamera::OrbitEye(const Rig& rig) const {
+  return rig.centre + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, rig.top + 2.5f, -(0.6f * rig.length + 10)};
+}
+
+bool PlayerCamera::Useful(CameraMode mode) const {
+  if (HungOnAnchor(mode)) return CameraAnchor::For(mode) != nullptr;
+  VehicleController* v = ActiveVehicle();
+  if (!v) return mode == CameraMode::TPS;
+  engine::GameObject& truck = v->Object();
+  const Rig rig = MeasureRig(*v);
+  Vec3 at = rig.centre;
+  Vec3 eye;
+  switch (mode) {
+    case CameraMode::FIXED: eye = FixedSpotFor(rig, Quat::AngleAxis(truck.Rotation().Yaw(), Vec3::Up())); break;
+    case CameraMode::CINEMATIC: eye = OrbitEye(rig); break;
+    case CameraMode::TOP: eye = at + Vec3{0, 20 + 1.6f * rig.length, 0}; break;
+    default: return true;  // on the truck itself
+  }
+  // Seen from off the truck: a house or a hill between the two shows nothing.
+  const auto* world = v->Body().GetWorld();
+  if (!world) return true;
+  Vec3 target = at + Vec3{0, 1.5f, 0};
+  auto hit = world->Raycast(eye, target, &truck);
+  if (!hit || !hit->object) return true;
+  if (v->Trailer() && hit->object == &v->Trailer()->Object()) return true;
+  return false;
+}
+
 void PlayerCamera::NextMode() {
-  int next = HungOnAnchor(mode_) ? 0 : (int(mode_) + 1) % int(CameraMode::Ceiling);
-  mode_ = CameraMode(next);
+  for (int i = 1; i <= kCameraModeCount; ++i) {
+    CameraMode m = CameraMode((int(mode_) + i) % kCameraModeCount);
+    if (Useful(m)) {
+      mode_ = m;
+      return;
+    }
+  }
+}
+
+void PlayerCamera::PressButton() {
+  if (onButton)
+    onButton();
+  else
+    NextMode();
 }
 
 void PlayerCamera::OnEnabled() { gActive = this; }
@@ -68,9 +158,10 @@ void PlayerCamera::Follow(float dt) {
   if (!v) return;
   engine::GameObject& truck = v->Object();
   const TruckSpec& spec = v->Spec();
-  Vec3 at = truck.Position();
   float yaw = truck.Rotation().Yaw();
+  shake_ = v->OffRoadShare();
   Quat heading = Quat::AngleAxis(yaw, Vec3::Up());
+  const Rig rig = MeasureRig(*v);
   Vec3 eye;
   Vec3 look;
   fov_ = 60;
@@ -88,36 +179,76 @@ void PlayerCamera::Follow(float dt) {
       break;
     }
     case CameraMode::FIXED:
-      if (!placed_ || Distance(fixedSpot_, at) > 80) {
-        fixedSpot_ = at + heading * Vec3{12, 0, 40} + Vec3{0, 2.5f, 0};
+      // By the road ahead, watching the rig come and go.
+      if (!placed_ || Distance(fixedSpot_, rig.centre) > 40 + rig.length) {
+        fixedSpot_ = FixedSpotFor(rig, heading);
         placed_ = true;
       }
-      eye = fixedSpot_;
-      look = at + Vec3{0, 1.5f, 0};
-      fov_ = 45;
-      break;
-    case CameraMode::CINEMATIC:
-      orbit_ += dt * 12;
-      eye = at + Quat::AngleAxis(orbit_, Vec3::Up()) * Vec3{0, 4, -18};
-      look = at + Vec3{0, 1.5f, 0};
+      eye = KeptClear(rig, fixedSpot_, &truck);
+      look = rig.centre + Vec3{0, 1.5f, 0};
       fov_ = 50;
       break;
+    case CameraMode::CINEMATIC:
+      // A slow orbit round the whole rig.
+      orbit_ += dt * 12;
+      eye = KeptClear(rig, OrbitEye(rig), &truck);
+      look = rig.centre + Vec3{0, 1.5f, 0};
+      fov_ = 55;
+      break;
     case CameraMode::TOP:
-      eye = at + Vec3{0, 45, 0};
-      look = at;
+      // Straight down on the whole rig, its front to the top of the screen.
+      eye = rig.centre + Vec3{0, 20 + 1.6f * rig.length, 0};
+      look = rig.centre;
       break;
     default: {
-      Vec3 want = at + heading * Vec3{0, 5.5f, -16};
-      float k = placed_ ? 1 - std::exp(-dt * 4) : 1;
-      eye = Lerp(Object().Position(), want, k);
+      // Behind and above the whole rig: the farther and higher the longer it
+      // is, turned half way between the truck and the line of the rig so
+      // that it swings with the trailer.
+      float target = rig.yaw + 0.5f * WrapDegrees(yaw - rig.yaw);
+      float k = placed_ ? 1 - std::exp(-dt * 3) : 1;
+      chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
+      Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
+      float back = 0.45f * rig.length + 10;
+      float height = rig.top + 3.0f + 0.24f * rig.length;
+      Vec3 want = rig.centre + turn * Vec3{0, height, -back};
+      eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
       placed_ = true;
-      look = at + Vec3{0, 2, 0} + truck.Forward() * 4.0f;
+      // Aimed below the rig, so that it stands above the dashboard at the
+      // bottom of the screen.
+      look = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.35f * rig.length);
+      eye = KeptClear(rig, eye, &truck);
       break;
     }
   }
+  if (shake_ > 0 && dt > 0) {
+    // Rough ground: a small quick shiver, more the faster the truck goes.
+    shakeTime_ += dt;
+    float a = shake_ * std::clamp(std::abs(v->Speed()) / 60.0f, 0.0f, 1.0f) * 0.06f;
+    eye = eye + Vec3{std::sin(shakeTime_ * 37) * a * 0.5f, std::sin(shakeTime_ * 53) * a, 0};
+  }
   Vec3 dir = (look - eye).Normalized();
-  Vec3 up = std::abs(dir.y) > 0.99f ? truck.Forward() : Vec3::Up();
+  Vec3 up = std::abs(dir.y) > 0.99f ? Quat::AngleAxis(rig.yaw, Vec3::Up()) * Vec3::Forward() : Vec3::Up();
   Object().SetPositionAndRotation(eye, Quat::LookRotation(dir, up));
+}
+
+Vec3 PlayerCamera::KeptClear(const Rig& rig, Vec3 eye, const engine::GameObject* truck) const {
+  engine::Scene* scene = Object().GetScene();
+  auto* world = scene ? scene->FindService<engine::physics::World>() : nullptr;
+  if (!world) return eye;
+  // From above the rig's middle, where nothing of the rig is, out to the
+  // camera: whatever stands in between (a wall, a tunnel, the ground, the
+  // trailer) pulls the camera in front of it.
+  Vec3 from = rig.centre + Vec3{0, rig.top + 0.8f, 0};
+  if (auto hit = world->Raycast(from, eye, truck)) {
+    Vec3 back = from - eye;
+    float length = back.Length();
+    if (length > 1e-3f) eye = hit->point + back * (0.6f / length);
+  }
+  // Never under the ground.
+  if (auto ground = world->Raycast(eye + Vec3{0, 50, 0}, eye - Vec3{0, 2, 0}, truck);
+      ground && ground->object != rig.trailer && eye.y < ground->point.y + 1.0f)
+    eye.y = ground->point.y + 1.0f;
+  return eye;
 }
 
 }  // namespace vehicle

@@ -4,14 +4,29 @@
 // of its own motion; without an anchor it keeps the chase view.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "vehicle/camera_mode.h"
 
 namespace vehicle {
 
+class VehicleController;
+
 class PlayerCamera : public engine::Component {
  public:
+  // The truck and its coupled trailer as the chase view frames them.
+  struct Rig {
+    engine::Vec3 front, rear, centre;  // on the truck's ground line
+    float length = 0;                  // front to rear, metres
+    float top = 0;                     // the highest roof above the ground line
+    float yaw = 0;                     // heading of the line from rear to front
+    const engine::GameObject* trailer = nullptr;
+  };
+  static Rig MeasureRig(const VehicleController& vehicle);
+
   // The player camera last enabled, or null.
   static PlayerCamera* Active();
 
@@ -22,8 +37,18 @@ class PlayerCamera : public engine::Component {
   void SetModeNumber(int mode) { SetMode(CameraMode(CheckedMode(mode))); }
   // The mode in force since the last late update.
   CameraMode AppliedMode() const { return applied_; }
-  // The camera button: TPS → FPS → WHEEL → FIXED → CINEMATIC → TOP → TPS.
+  // The next view in order (TPS, FPS, WHEEL, FIXED, CINEMATIC, TOP, Ceiling,
+  // MyTop, Plaka, and round), skipping those that would show nothing from
+  // here: a hung view without its anchor, a view from off the truck whose
+  // line to it is blocked.
   void NextMode();
+  // Whether a view shows the truck from where it is now.
+  bool Useful(CameraMode mode) const;
+  // The camera button, the C key and the controller's camera button: runs
+  // `onButton` when the scene set one (the trip's button holds in tunnels),
+  // else NextMode.
+  void PressButton();
+  std::function<void()> onButton;
 
   float FieldOfView() const { return fov_; }
 
@@ -35,6 +60,11 @@ class PlayerCamera : public engine::Component {
   static int CheckedMode(int mode);
   void Apply();
   void Follow(float dt);
+  // `eye` moved in front of anything between the rig and it.
+  engine::Vec3 KeptClear(const Rig& rig, engine::Vec3 eye, const engine::GameObject* truck) const;
+  // Where the views seen from off the truck stand now.
+  engine::Vec3 FixedSpotFor(const Rig& rig, const engine::Quat& heading) const;
+  engine::Vec3 OrbitEye(const Rig& rig) const;
 
   CameraMode mode_ = CameraMode::TPS;
   CameraMode applied_ = CameraMode::TPS;
@@ -43,6 +73,9 @@ class PlayerCamera : public engine::Component {
   engine::Vec3 fixedSpot_;
   float orbit_ = 0;
   bool placed_ = false;
+  float chaseYaw_ = 0;
+  float shake_ = 0;  // share of the wheels on rough ground
+  float shakeTime_ = 0;
 };
 
 }  // namespace vehicle

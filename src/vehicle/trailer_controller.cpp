@@ -45,9 +45,15 @@ TrailerController::TrailerController(TrailerSpec spec) : spec_(Checked(std::move
   legHeight_ = spec_.legDownHeight;
 }
 
-TrailerController::~TrailerController() {
+// The body and the tractor may be freed before this component, so the
+// destructor touches neither: letting go of them happens in OnDestroyed, while
+// everything in the scene is still alive.
+TrailerController::~TrailerController() = default;
+
+void TrailerController::OnDestroyed() {
   if (tractor_) Uncouple();
   if (raycast_ && body_ && body_->GetWorld()) body_->GetWorld()->Native().removeAction(raycast_.get());
+  body_ = nullptr;
 }
 
 phys::RigidBody& TrailerController::Body() const {
@@ -72,6 +78,7 @@ void TrailerController::Build() {
     btWheelInfo& w = raycast_->addWheel(phys::ToBt(at - spec_.centerOfMass), btVector3(0, -1, 0),
                                         btVector3(-1, 0, 0), rest, radius, tuning, false);
     w.m_rollInfluence = 0.1f;
+    ClearNewWheel(*raycast_, raycast_->getNumWheels() - 1);
     return w;
   };
   for (const Axle& axle : spec_.axles)

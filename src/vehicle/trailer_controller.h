@@ -71,6 +71,7 @@ class TrailerController : public engine::Component {
 
   void OnCreated() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   void OnFixedStep() override;
   void OnCollisionEntered(engine::GameObject& other) override;
 

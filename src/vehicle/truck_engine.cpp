@@ -28,14 +28,16 @@ void TruckEngine::Update(double dt, float gearedRpm, float throttle) {
 float TruckEngine::Torque(float throttle) const {
   if (!running_ || rpm_ >= max_) return 0;
   float t = std::clamp(throttle, 0.0f, 1.0f);
-  // Flat from 1000 to 1400 rpm, lower at idle, falling toward the limiter.
+  // Flat from 45 % to 64 % of the rev range (1000 to 1400 of 2200 rpm),
+  // lower at idle, falling toward the limiter.
+  const float flatFrom = max_ * 0.455f, flatTo = max_ * 0.636f;
   float shape;
-  if (rpm_ < 1000)
-    shape = 0.65f + 0.35f * std::clamp((rpm_ - idle_) / (1000 - idle_), 0.0f, 1.0f);
-  else if (rpm_ <= 1400)
+  if (rpm_ < flatFrom)
+    shape = 0.65f + 0.35f * std::clamp((rpm_ - idle_) / (flatFrom - idle_), 0.0f, 1.0f);
+  else if (rpm_ <= flatTo)
     shape = 1;
   else
-    shape = 1 - 0.3f * std::clamp((rpm_ - 1400) / (max_ - 1400), 0.0f, 1.0f);
+    shape = 1 - 0.3f * std::clamp((rpm_ - flatTo) / (max_ - flatTo), 0.0f, 1.0f);
   float torque = torque_ * shape * t;
   float omega = std::max(rpm_, idle_) * 2 * 3.14159265f / 60;
   return std::min(torque, power_ * 1000 / omega);

@@ -1,5 +1,6 @@
 #include "vehicle/truck_spec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -28,6 +29,17 @@ TruckSpec TruckSpec::FromCatalogue(int truckPower, int truckTroq, int fuelTank) 
   s.powerKw = float(truckPower) * 0.7457f;
   s.torqueNm = float(truckTroq);
   s.fuelTankLitres = float(fuelTank);
+  // The engine revs up to a little past the speed where its torque reaches
+  // its power, so both figures shape the pull; the final drive then puts the
+  // governed top speed at the same share of the rev range as the standard
+  // tractor's. Idle keeps its share of the range too.
+  const TruckSpec standard = Tractor();
+  float meetRpm = s.powerKw * 1000 / s.torqueNm * 60 / (2 * engine::kPi);
+  s.maxRpm = std::max(standard.maxRpm, meetRpm * 1.15f);
+  s.idleRpm = standard.idleRpm * s.maxRpm / standard.maxRpm;
+  float topWheelRpm = s.topSpeedKmh / 3.6f / (2 * engine::kPi * s.wheelRadius) * 60;
+  float standardShare = topWheelRpm * standard.gearRatios.back() * standard.finalDrive / standard.maxRpm;
+  s.finalDrive = standardShare * s.maxRpm / (topWheelRpm * s.gearRatios.back());
   return s;
 }
 

@@ -61,8 +61,9 @@ struct TruckSpec {
   // The standard tractor unit.
   static TruckSpec Tractor();
   // A tractor with the catalogue truck's power (horsepower), torque
-  // (newton-metres) and fuel tank (litres). Throws std::invalid_argument
-  // naming the value when one is not positive.
+  // (newton-metres) and fuel tank (litres); its rev range and final drive
+  // follow from power and torque. Throws std::invalid_argument naming the
+  // value when one is not positive.
   static TruckSpec FromCatalogue(int truckPower, int truckTroq, int fuelTank);
 
   // Empty when usable; otherwise what is wrong.

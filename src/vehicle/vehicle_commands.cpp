@@ -46,6 +46,8 @@ json Describe(VehicleController& v) {
               {"rpm", Round(v.Rpm(), 1)},
               {"fuel", Round(v.FuelLevel(), 0.001)},
               {"fuelCapacity", v.FuelCapacity()},
+              {"fuelRate", Round(v.FuelRate(), 0.001)},
+              {"fuelLow", v.FuelLow()},
               {"engine", v.EngineRunning()},
               {"indicator", int(v.GetDashboard().Indicator())},
               {"brake", Round(v.BrakeInput(), 0.01)},
@@ -60,6 +62,11 @@ json Describe(VehicleController& v) {
   for (engine::GameObject* o : v.Body().TriggersInside()) inside.push_back(o->Tag());
   out["inside"] = inside;
   if (PlayerCamera* c = PlayerCamera::Active()) out["camera"] = int(c->AppliedMode());
+  const DriveInput& in = v.DriverInput();
+  out["input"] = {{"throttle", Round(in.throttle, 0.001)}, {"steer", Round(in.steer, 0.001)},
+                  {"brake", Round(in.brake, 0.001)}, {"handbrake", in.handbrake}};
+  out["lights"] = v.GetDashboard().Lights();
+  out["horn"] = v.GetDashboard().Horn();
   return out;
 }
 

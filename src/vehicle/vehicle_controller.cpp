@@ -13,6 +13,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world.h"
 #include "vehicle/active_vehicle.h"
+#include "vehicle/ground_surface.h"
 #include "vehicle/trailer_controller.h"
 #include "vehicle/wheel_raycaster.h"
 
@@ -38,9 +39,15 @@ VehicleController::VehicleController(TruckSpec spec)
       gearbox_(spec_.gearRatios, spec_.reverseRatio, spec_.finalDrive, spec_.shiftSeconds),
       tank_(spec_.fuelTankLitres) {}
 
-VehicleController::~VehicleController() {
-  ReleaseActiveVehicle(this);
+// The body may be freed before this component, so the destructor does not
+// touch it: OnDestroyed lets go of it while the scene is still whole.
+VehicleController::~VehicleController() { ReleaseActiveVehicle(this); }
+
+void VehicleController::OnDestroyed() {
+  if (trailer_) trailer_->Uncouple();
   if (raycast_ && body_ && body_->GetWorld()) body_->GetWorld()->Native().removeAction(raycast_.get());
+  body_ = nullptr;
+  ReleaseActiveVehicle(this);
 }
 
 phys::RigidBody& VehicleController::Body() const {
@@ -68,6 +75,7 @@ void VehicleController::Build() {
       btWheelInfo& w = raycast_->addWheel(phys::ToBt(at - spec_.centerOfMass), btVector3(0, -1, 0),
                                           btVector3(-1, 0, 0), s.restLength, spec_.wheelRadius, tuning, axle.steers);
       w.m_rollInfluence = 0.1f;
+      ClearNewWheel(*raycast_, raycast_->getNumWheels() - 1);
     }
 }
 
@@ -207,7 +215,9 @@ void VehicleController::Drive(double dt) {
   bool drive = engine_.Running() && !gearbox_.Shifting() && !gearChange_;
   engine_.Update(dt, wheelRpm * gearbox_.Ratio(), drive ? accel : 0);
   if (engine_.Running()) {
-    tank_.Burn(dt, drive ? engine_.PowerKw(accel) : 0);
+    float load = drive ? engine_.PowerKw(accel) : 0;
+    lastLitresPerHour_ = FuelTank::LitresPerHour(spec_.powerKw, load, trailer_ != nullptr);
+    tank_.Burn(dt, lastLitresPerHour_);
     if (tank_.Empty()) StopEngine();
   }
 
@@ -239,9 +249,14 @@ void VehicleController::Drive(double dt) {
   steerDeg_ += std::clamp(target - steerDeg_, -stepDeg, stepDeg);
   steerDeg_ = std::clamp(steerDeg_, -maxSteer, maxSteer);
 
+  int rough = 0;
   for (int i = 0; i < n; ++i) {
     const Axle& axle = spec_.axles[size_t(i / 2)];
     btWheelInfo& w = raycast_->getWheelInfo(i);
+    // Grass and fields: the tyres grip less.
+    bool onRough = w.m_raycastInfo.m_isInContact && RoughGroundAt(phys::FromBt(w.m_raycastInfo.m_contactPointWS));
+    rough += onRough ? 1 : 0;
+    w.m_frictionSlip = spec_.tyreGrip * (onRough ? kRoughGripShare : 1.0f);
     float abs = 0.9f * spec_.tyreGrip * w.m_wheelsSuspensionForce;  // anti-lock
     float b = std::min(serviceBrake, abs) + coast;
     if (hold) b = std::max(b, abs);
@@ -252,6 +267,7 @@ void VehicleController::Drive(double dt) {
     if (axle.steers) raycast_->setSteeringValue(steerDeg_ * engine::kDegToRad, i);
   }
   appliedBrake_ = brake;
+  roughShare_ = n > 0 ? float(rough) / float(n) : 0;
   ApplyDrag();
 }
 
@@ -260,6 +276,16 @@ void VehicleController::ApplyDrag() {
   float speed = vel.Length();
   if (speed < 0.05f) return;
   body_->AddForce(vel * (-0.5f * kAirDensity * spec_.dragArea * speed));
+  if (roughShare_ > 0) {
+    // Soft ground drags at the whole rig's weight, faded in over the first
+    // metre a second so that a truck at rest is not pushed about.
+    Vec3 flat{vel.x, 0, vel.z};
+    float flatSpeed = flat.Length();
+    if (flatSpeed < 0.05f) return;
+    float mass = spec_.massKg + (trailer_ ? trailer_->Spec().massKg : 0);
+    float drag = kRoughRollingResistance * roughShare_ * mass * kGravity * std::min(1.0f, flatSpeed);
+    body_->AddForce(flat * (-drag / flatSpeed));
+  }
 }
 
 void VehicleController::OnCollisionEntered(engine::GameObject& other) {

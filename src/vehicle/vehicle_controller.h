@@ -54,6 +54,10 @@ class VehicleController : public engine::Component {
   float FuelLevel() const { return tank_.Level(); }
   void SetFuelLevel(float litres) { tank_.SetLevel(litres); }
   float FuelCapacity() const { return tank_.Capacity(); }
+  // The low-fuel lamp: lit below 15 % of the tank.
+  bool FuelLow() const { return tank_.Low(); }
+  // What the engine burnt in the last physics step, litres an hour (0 when off).
+  float FuelRate() const { return engine_.Running() ? lastLitresPerHour_ : 0; }
 
   bool EngineRunning() const { return engine_.Running(); }
   // Starting needs fuel; each change tells its listeners once.
@@ -71,6 +75,9 @@ class VehicleController : public engine::Component {
   engine::Routine ChangeGear(int gear);
   // Starts a routine by name ("ChangeGear"); false if no routine has that name.
   bool StartRoutineNamed(std::string_view name, int argument);
+
+  // The share of the wheels on rough ground (grass, fields) in the last step.
+  float OffRoadShare() const { return roughShare_; }
 
   float Rpm() const { return engine_.Rpm(); }
   float EngineHeat() const { return engine_.Heat(); }
@@ -107,6 +114,7 @@ class VehicleController : public engine::Component {
 
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   void OnStarted() override;
   void OnFixedStep() override;
   void OnCollisionEntered(engine::GameObject& other) override;
@@ -128,8 +136,10 @@ class VehicleController : public engine::Component {
   float externalBrake_ = 0;
   uint64_t externalBrakeFrame_ = 0;
   float appliedBrake_ = 0;
+  float lastLitresPerHour_ = 0;
   float signedSpeedKmh_ = 0;
   float steerDeg_ = 0;
+  float roughShare_ = 0;
   bool autoReverse_ = false;  // reverse chosen by holding the throttle backward
   bool gearChange_ = false;   // a ChangeGear routine is under way
   engine::physics::RigidBody* body_ = nullptr;

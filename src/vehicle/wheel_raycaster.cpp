@@ -37,6 +37,25 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehi
   return const_cast<btRigidBody*>(body);
 }
 
+void ClearNewWheel(btRaycastVehicle& vehicle, int wheel) {
+  btWheelInfo& w = vehicle.getWheelInfo(wheel);
+  w.m_clippedInvContactDotSuspension = 1;
+  w.m_suspensionRelativeVelocity = 0;
+  w.m_wheelsSuspensionForce = 0;
+  w.m_skidInfo = 1;
+  btWheelInfo::RaycastInfo& r = w.m_raycastInfo;
+  r.m_contactNormalWS.setValue(0, 1, 0);
+  r.m_contactPointWS.setZero();
+  r.m_suspensionLength = w.getSuspensionRestLength();
+  r.m_hardPointWS.setZero();
+  r.m_wheelDirectionWS.setValue(0, -1, 0);
+  r.m_wheelAxleWS.setValue(-1, 0, 0);
+  r.m_isInContact = false;
+  r.m_groundObject = nullptr;
+  w.m_worldTransform.setIdentity();
+  vehicle.updateWheelTransform(wheel, false);
+}
+
 btRaycastVehicle::btVehicleTuning WheelTuning(const Suspension& s, float tyreGrip, float massKg) {
   constexpr float kGravity = 9.81f;
   btRaycastVehicle::btVehicleTuning tuning;

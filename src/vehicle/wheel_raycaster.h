@@ -32,4 +32,10 @@ struct Suspension;
 // `tyreGrip`: each wheel may carry up to twice the body's weight.
 btRaycastVehicle::btVehicleTuning WheelTuning(const Suspension& suspension, float tyreGrip, float massKg);
 
+// A wheel as added leaves the state the first physics step works out (its
+// suspension force, contact, transform) unset, and whatever memory held
+// before is read until then: this gives it the state of a wheel hanging
+// free at its rest length, placed on the chassis as it stands.
+void ClearNewWheel(btRaycastVehicle& vehicle, int wheel);
+
 }  // namespace vehicle

@@ -101,8 +101,8 @@ TEST_F(AdsControlerTest, EarnedRewardGrantsWhatItsKindGrants) {
     EXPECT_FLOAT_EQ(host.Money() - before, row.moneyAdded);
     EXPECT_EQ(uiMoney, row.uiMoneyCalls);
     EXPECT_EQ(restart, row.restartCalls);
-    EXPECT_EQ(Logged("Para 2X yap?ld?"), row.kind == RewardState::X2);
-    EXPECT_TRUE(Logged("?d?l reklam? g?sterildi."));
+    EXPECT_EQ(Logged("Para 2X yapıldı"), row.kind == RewardState::X2);
+    EXPECT_TRUE(Logged("Ödül reklamı gösterildi."));
     EXPECT_EQ(controler->State(), row.kind);  // kept after the grant
     EXPECT_NE(&Rewarded(), &shown);           // the next ad is loading
   }
@@ -190,7 +190,7 @@ TEST_F(AdsControlerTest, TransitionWithNothingLoadedShowsNothingAndStartsALoad) 
   controler->ShowTransition();
   EXPECT_EQ(first.shows, 0);
   EXPECT_EQ(sdk.interstitials.size(), 2u);
-  EXPECT_TRUE(Logged("Ge?i? reklam? g?sterildi."));
+  EXPECT_TRUE(Logged("Geçiş reklamı gösterildi."));
   EXPECT_EQ(controler->ShownCount(), 0);
 }
 

@@ -55,7 +55,7 @@ std::string Repeat(const std::string& line, int times) {
 
 TEST(ConsoleScript, AWholeRoundTripAndAFailedCommandGiveStatusOne) {
   // A new profile and the first job through the menu tutorial, 23 commands,
-  // then the round trip.
+  // then the round trip; the player closes the trip's opening ad at once.
   const std::string toFirstJob =
       "type Canvas/SelectInfo/CompanyName north\ntype Canvas/SelectInfo/UserName ada\n"
       "type Canvas/SelectInfo/Plate ab12\nclick Canvas/SelectInfo/UserSprite/Select\n"
@@ -64,13 +64,13 @@ TEST(ConsoleScript, AWholeRoundTripAndAFailedCommandGiveStatusOne) {
       Repeat("click Canvas/Home/LearingPanel/Box/Next\n", 8) + Repeat("click Canvas/Jobs/JobLearing/Box/Next\n", 5) +
       Repeat("click Canvas/Jobs/SelectDriver/SelectDriverLearing/Box/Next\n", 2);
   RunResult r = RunLonghaul("--exec -",
-                            "# launch, menu, drive, pause, home\nwait 1.5\n" + toFirstJob + "click text:DRIVE\nwait 2.5\nscene\n"
+                            "# launch, menu, drive, pause, home\nwait 1.5\nads close\n" + toFirstJob + "click text:DRIVE\nwait 2.5\nscene\n"
                             "click text:II\nclick text:HOME\nwait 1.5\nscene\nload 2\nload 5\nlog\nquit\nscene\n");
-  ASSERT_EQ(r.answers.size(), 35u) << "nothing runs after quit";
-  EXPECT_EQ(r.answers[26]["scene"], 2);
-  EXPECT_EQ(r.answers[30]["scene"], 1);
-  EXPECT_EQ(r.answers[31]["scene"], 2);
-  EXPECT_FALSE(r.answers[32]["ok"].get<bool>());
+  ASSERT_EQ(r.answers.size(), 36u) << "nothing runs after quit";
+  EXPECT_EQ(r.answers[27]["scene"], 2);
+  EXPECT_EQ(r.answers[31]["scene"], 1);
+  EXPECT_EQ(r.answers[32]["scene"], 2);
+  EXPECT_FALSE(r.answers[33]["ok"].get<bool>());
   EXPECT_EQ(r.status, 1);
 }
 

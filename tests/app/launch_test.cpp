@@ -29,6 +29,7 @@ void ToTheFirstJob(const std::function<nlohmann::json(const std::string&)>& run)
 }
 
 TEST_F(GameTest, MenuToDrivingAndBackBehindTheLoadingPanel) {
+  Run("ads close");  // the trip's opening ad holds the game until it is closed
   ToTheFirstJob([this](const std::string& l) { return Run(l); });
   Run("click text:DRIVE");
   EXPECT_TRUE(Run("tree Canvas/Jobs/LoadingPanel")["objects"][0]["active"].get<bool>());

@@ -104,7 +104,7 @@ TEST_F(DailyRewardTest, ConsecutiveDaysWalkTheCalendarAMissedDayRestartsItAndBon
       // Bonus days, drawn on the eighth tile.
       {"2024-03-15T08:00:00", 50000, 9, "2222222210", 75, 0, 3, true, 7, {}},
   });
-  EXPECT_EQ(Tile(7, "RewardText"), "50000");
+  EXPECT_EQ(Tile(7, "RewardText"), "50000 MONEY");
   Walk({
       {"2024-03-15T20:00:00", 0, 9, "2222222210", 75, 0, 3, false, 7, {}},
       {"2024-03-16T08:00:00", 50000, 10, "2222222210", 76, 0, 3, true, 7, {}},
@@ -135,6 +135,27 @@ TEST_F(DailyRewardTest, WithoutAReplyOrBeforeTheTutorialNothingCounts) {
   EXPECT_FALSE(Calendar().IsTimeLoadded()) << "no request while the main tutorial is unfinished";
   EXPECT_EQ(Stored(PrefKey::saveDay), 0);
   EXPECT_FLOAT_EQ(Pool().SaveData().Money(), money);
+}
+
+TEST_F(DailyRewardTest, WithoutAReplyThePanelSaysSoAndARetryCountsTheDay) {
+  Run("net offline");
+  Run("load 1");
+  Run("wait 0.5");
+  Run("click Canvas/Home/Daily");
+  ASSERT_TRUE(Shown("Canvas/DailyReward"));
+  EXPECT_TRUE(Shown("Canvas/DailyReward/NoTime"));
+  EXPECT_EQ(TextAt("Canvas/DailyReward/NoTime/Text"), "No connection to the time service");
+  Run("click Canvas/DailyReward/Day1");
+  EXPECT_TRUE(Shown("Canvas/DailyReward")) << "a tile without the service's day keeps the panel and its notice";
+
+  Run("net online");
+  ServiceAt("2024-03-05T09:00:00");
+  Run("click Canvas/DailyReward/NoTime/Retry");
+  ASSERT_TRUE(net_test::PollUntil([this] { game->RunFrame(1.0 / 60.0); }, [this] { return Calendar().IsTimeLoadded(); }));
+  EXPECT_FALSE(Shown("Canvas/DailyReward/NoTime"));
+  EXPECT_FLOAT_EQ(Pool().SaveData().Money(), 1000) << "the first visit's prize";
+  EXPECT_EQ(Tile(1, "RewardText"), "PARTS FOR\nVarda C280") << "day 2 fits the truck the player starts with";
+  EXPECT_EQ(Tile(4, "RewardText"), "NEW TRUCK\nVarda C340");
 }
 
 }  // namespace

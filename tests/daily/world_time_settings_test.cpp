@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 class WorldTimeSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!SettingsMayNameEndpoint()) GTEST_SKIP() << "this build reads no endpoint from the data directory";
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     dir = fs::temp_directory_path() / ("longhaul-settings-" + std::to_string(std::random_device{}()));
@@ -24,7 +25,7 @@ class WorldTimeSettingsTest : public ::testing::Test {
   }
   void TearDown() override {
     SetWorldTimeEndpoint("");
-    fs::remove_all(dir);
+    if (!dir.empty()) fs::remove_all(dir);
     engine::Log::SetEcho(true);
   }
   void Write(const std::string& text) { std::ofstream(dir / kSettingsFileName, std::ios::binary) << text; }
@@ -70,6 +71,16 @@ TEST_F(WorldTimeSettingsTest, AnUnusableFileIsReportedIgnoredAndLeftAsItIs) {
     EXPECT_NE(lines[0].find(reason), std::string::npos) << lines[0];
     EXPECT_EQ(Read(), text);
   }
+}
+
+TEST(WorldTimeSettingsRelease, ABuildWithoutTheDevelopmentOptionKeepsItsOwnEndpoint) {
+  if (SettingsMayNameEndpoint()) GTEST_SKIP() << "this development build reads the settings file";
+  fs::path dir = fs::temp_directory_path() / ("longhaul-settings-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  std::ofstream(dir / kSettingsFileName) << R"({"worldTimeEndpoint": "http://time.example.org"})";
+  ApplyWorldTimeSettings(dir);
+  EXPECT_EQ(WorldTimeEndpoint(), DefaultWorldTimeEndpoint());
+  fs::remove_all(dir);
 }
 
 }  // namespace

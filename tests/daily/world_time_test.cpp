@@ -8,6 +8,7 @@
 
 #include "../engine/core/engine_fixture.h"
 #include "../engine/net/local_http_server.h"
+#include "daily/trusted_reply_date.h"
 #include "daily/world_time_commands.h"
 #include "daily/world_time_endpoint.h"
 #include "engine/core/console.h"
@@ -28,6 +29,7 @@ constexpr const char* kGoodReply =
 class WorldTimeTest : public engine::test::EngineTest {
  protected:
   WorldTimeTest() {
+    ForgetBelievedReplies();
     server.server.Get("/api/ip", [this](const httplib::Request&, httplib::Response& res) {
       ++hits;
       while (holdReplies) std::this_thread::sleep_for(1ms);
@@ -163,6 +165,52 @@ TEST_F(WorldTimeTest, EveryFailureLeavesTheClockOnDeviceTimeAndSaysWhy) {
         << "no line starting with: " << c.logStart << "\nlog: " << ::testing::PrintToString(lines);
     EXPECT_FALSE(Logged("Success."));
   }
+}
+
+TEST_F(WorldTimeTest, RepliesOutOfRangeOrGoingBackAreIgnoredAndTheClockKeepsItsTrustedTime) {
+  struct Case {
+    const char* datetime;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"9999-12-31T23:59:59+00:00", "it is dated after 2100"},
+      {"2101-01-01T00:00:00+00:00", "it is dated after 2100"},
+      {"0000-01-01T00:00:00+00:00", "it is dated before 2020"},
+      {"2019-12-31T23:59:59+00:00", "it is dated before 2020"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.datetime);
+    Reply(200, std::string(R"({"datetime":")") + c.datetime + R"("})");
+    WorldTime& clock = LoadMenu();
+    RunUntilFetched();
+    EXPECT_FALSE(clock.IstimeLoaded);
+    ExpectDeviceTime(clock);
+    EXPECT_TRUE(Logged(std::string("World time: the reply's datetime \"") + c.datetime + "\" is ignored: " + c.why +
+                       "; the clock keeps its last trusted time"))
+        << ::testing::PrintToString(engine::Log::All());
+  }
+
+  // Once a reply was believed, an earlier one leaves the clock on the
+  // believed time, run on since.
+  Reply(200, R"({"datetime":"2024-03-05T10:00:00+00:00"})");
+  LoadMenu();
+  RunUntilFetched();
+  Seconds(60);
+  Reply(200, R"({"datetime":"2024-03-05T09:00:00+00:00"})");
+  WorldTime& clock = LoadMenu();
+  RunUntilFetched();
+  EXPECT_TRUE(clock.IstimeLoaded);
+  EXPECT_GE(clock.GetCurrentDateTime(), MakeDateTime(2024, 3, 5, 10, 1, 0));
+  EXPECT_LT(clock.GetCurrentDateTime(), MakeDateTime(2024, 3, 5, 10, 1, 5));
+  EXPECT_FALSE(Logged("Success."));
+}
+
+TEST_F(WorldTimeTest, AReplyLargerThanTheCapIsCutOffAndLeavesTheClockAlone) {
+  Reply(200, R"({"datetime":"2024-03-05T10:00:00+00:00","pad":")" + std::string(200 * 1024, 'x') + R"("})");
+  WorldTime& clock = LoadMenu();
+  RunUntilFetched();
+  EXPECT_FALSE(clock.IstimeLoaded);
+  EXPECT_TRUE(Logged("Eror: The reply is larger than 64 KiB; it was not read")) << ::testing::PrintToString(engine::Log::All());
 }
 
 TEST_F(WorldTimeTest, AnOfflineDeviceMakesNoRequest) {

@@ -1,5 +1,8 @@
 // A store file holding values the game never writes: each reads as its
 // default, is logged once, and leaves every other value alone.
+#include <functional>
+#include <limits>
+
 #include "data_fixture.h"
 
 namespace data::test {
@@ -76,5 +79,61 @@ TEST_F(PoolTest, AnOwnedTruckListWithNoNumberAtAllFallsBackToTheFirstTruck) {
   EXPECT_EQ(OpenStore()->GetText("BuyTruckIds"), "0-");
 }
 
+// Values of the right type but out of their range: each reads as the value
+// a missing key gives, and one line names the key.
+TEST_F(PoolTest, OutOfRangeStoredValuesReadAsTheirDefaults) {
+  struct Case {
+    const char* key;
+    engine::store::PrefValue stored;
+    std::function<bool(DataPool&)> readsAsDefault;
+  };
+  const Case cases[] = {
+      {"UserSpriteIndex", int32_t(9999), [](DataPool& p) { return p.Profil().UserSpriteIndex() == 0; }},
+      {"CompanySpriteIndex", int32_t(-3), [](DataPool& p) { return p.Profil().CompanySpriteIndex() == 0; }},
+      {"TruckId", int32_t(99), [](DataPool& p) { return p.TruckData().SelectTrukId() == 0; }},
+      {"TruckId", int32_t(-1), [](DataPool& p) { return p.TruckData().SelectTrukId() == 0; }},
+      {"BuyTruckIds", std::string("0-99-3-"), [](DataPool& p) { return p.TruckData().BuyTruckValue() == "0-3-"; }},
+      {"SelectGuardIds", std::string("0-99-0-0-0-0-0-0-0-0-0-1-"),
+       [](DataPool& p) {
+         return p.TruckData().GuardValue() == "0-0-0-0-0-0-0-0-0-0-0-1-" && p.TruckData().selectModifieds[1].Guard() == 0;
+       }},
+      {"SelectColorIds", std::string("0-1-2-3-4-5-6-7-8-9-10-500-"),
+       [](DataPool& p) { return p.TruckData().colorList[11] == 11; }},
+      {"SelectWheelIds", std::string("8-0-0-0-0-0-0-0-0-0-0-0-"),
+       [](DataPool& p) { return p.TruckData().wheelList[0] == 0; }},
+      {"Drivers", std::string("9876543210"), [](DataPool& p) { return p.Drivers().Values() == "876543210"; }},
+      {"WorkDriver", int32_t(99), [](DataPool& p) { return p.Drivers().driverMission.WorkDriverId() == 0; }},
+      {"MissionMoney", int32_t(-2147483647 - 1), [](DataPool& p) { return p.Drivers().driverMission.MissionMoney() == 0; }},
+      {"JobTime", int32_t(-5), [](DataPool& p) { return p.Drivers().driverMission.JobTime() == 0; }},
+      {"Money", std::numeric_limits<float>::infinity(), [](DataPool& p) { return p.SaveData().Money() == 0; }},
+      {"Money", 3e9f, [](DataPool& p) { return p.SaveData().Money() == 2147483520.0f; }},
+      {"Xp", -std::numeric_limits<float>::infinity(), [](DataPool& p) { return p.Profil().Xp() == 0; }},
+      {"Level", int32_t(-2), [](DataPool& p) { return p.Profil().Level() == 1; }},
+      {"Sound", 99.0f, [](DataPool& p) { return p.SaveData().Sound() == 1.0f; }},
+      {"Sound", -5.0f, [](DataPool& p) { return p.SaveData().Sound() == 1.0f; }},
+      {"Control", int32_t(77), [](DataPool& p) { return p.SaveData().Control() == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+      auto store = OpenStore();
+      // A store with fitted guards is not a fresh install, whose lists all start from their defaults.
+      store->SetText("SelectGuardIds", "0-0-0-0-0-0-0-0-0-0-0-0-");
+      store->Set(c.key, c.stored);
+    }
+    engine::Log::Clear();
+    DataPool& pool = Launch();
+    EXPECT_TRUE(c.readsAsDefault(pool));
+    EXPECT_EQ(LogLines(std::string("'") + c.key + "'").size(), 1u);
+    // What was read is what the next launch reads, without another line.
+    engine::Log::Clear();
+    EXPECT_TRUE(c.readsAsDefault(Launch()));
+    EXPECT_TRUE(LogLines(c.key).empty()) << "the default was stored";
+  }
+}
+
 }  // namespace
 }  // namespace data::test
+

@@ -23,6 +23,7 @@ INSTANTIATE_TEST_SUITE_P(Volumes, SoundRoundTrip,
 
 struct ControlCase {
   int32_t stored;
+  int32_t reads;                    // outside 0..3 a stored mode reads as 0
   vehicle::MobileControlMode mode;  // what the package is in afterwards
   int sets;                         // how often the package was set
 };
@@ -37,7 +38,7 @@ TEST_P(ControlMapping, AppliesTheStoredModeAtLaunchAndOnEverySet) {
   package.SetMobileControlMode(vehicle::MobileControlMode::SteeringWheel);
   int before = package.Sets();
   DataPool& pool = Launch();
-  EXPECT_EQ(pool.SaveData().Control(), c.stored);
+  EXPECT_EQ(pool.SaveData().Control(), c.reads);
   EXPECT_EQ(package.GetMobileControlMode(), c.mode);
   EXPECT_EQ(package.Sets() - before, c.sets);
 
@@ -50,11 +51,11 @@ TEST_P(ControlMapping, AppliesTheStoredModeAtLaunchAndOnEverySet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ControlMapping,
-    ::testing::Values(ControlCase{0, vehicle::MobileControlMode::TouchScreen, 1},
-                      ControlCase{1, vehicle::MobileControlMode::SteeringWheel, 1},
-                      ControlCase{2, vehicle::MobileControlMode::Gyro, 1},
-                      ControlCase{3, vehicle::MobileControlMode::SteeringWheel, 0},
-                      ControlCase{-1, vehicle::MobileControlMode::SteeringWheel, 0}));
+    ::testing::Values(ControlCase{0, 0, vehicle::MobileControlMode::TouchScreen, 1},
+                      ControlCase{1, 1, vehicle::MobileControlMode::SteeringWheel, 1},
+                      ControlCase{2, 2, vehicle::MobileControlMode::Gyro, 1},
+                      ControlCase{3, 3, vehicle::MobileControlMode::SteeringWheel, 0},
+                      ControlCase{-1, 0, vehicle::MobileControlMode::TouchScreen, 1}));
 
 struct FlagCase {
   const char* stored;

@@ -100,6 +100,35 @@ TEST_F(DriverJobTest, TheCheckCountsDownFromTheWholeMinutesLeftOrPaysAtOnce) {
   }
 }
 
+TEST_F(DriverJobTest, WithoutWorldTimeTheCardSaysItWaitsAndCountsDownOnceItComes) {
+  JobHandedOver(1, 1000, 20, 5min + 40s);
+  daily::SetWorldTimeEndpoint("http://127.0.0.1:1");  // nothing answers there
+  Run("load 1");
+  Run("wait 3");
+  EXPECT_TRUE(Shown(kStrip));
+  EXPECT_EQ(TextAt(kStrip + "/Time"), "Waiting for the time");
+  daily::SetWorldTimeEndpoint(server.Url());
+  Visit("2024-03-05T10:00:00");
+  HubChecked();
+  EXPECT_EQ(TextAt(kStrip + "/Time"), "14:60");
+}
+
+TEST_F(DriverJobTest, AStartInTheFutureOrUnreadableCountsAsJustStartedNeverAsFinished) {
+  for (const char* stored : {"9999-12-31 23:59:59", "2024-03-05 10:30:00", "not a date"}) {
+    SCOPED_TRACE(stored);
+    JobHandedOver(1, 1000, 20, 0s);
+    Pool().Store().SetText("StartTime", stored);
+    Relaunch("2024-03-05T10:00:00");
+    float before = Money();
+    HubChecked();
+    EXPECT_FLOAT_EQ(Money(), before);
+    EXPECT_TRUE(Shown(kStrip));
+    EXPECT_EQ(TextAt(kStrip + "/Time"), "19:60");
+    EXPECT_EQ(Pool().Store().GetText("StartTime").substr(0, 16), "2024-03-05 10:00") << "the start is now";
+    Pool().Drivers().driverMission.SetJob(false);
+  }
+}
+
 TEST_F(DriverJobTest, TheCountdownTicksRestartsOnReturnAndPaysOnceASecondAfterZero) {
   JobHandedOver(1, 1000, 20, 5min + 40s);
   Visit("2024-03-05T10:00:00");

@@ -116,7 +116,7 @@ TEST_F(ShopTest, FittingPaysThePriceOnlyWhenTheWholePriceIsThere) {
     EXPECT_EQ(GarageShown("InsufficientMoney"), !c.fitted);
     EXPECT_FALSE(PanelIn()) << "the slide-in panel closes either way";
     EXPECT_EQ(Model(0).GuardIndex(), 0) << "the option stays on the model, paid or not";
-    if (!c.fitted) Click("InsufficientMoney/Box/Close");
+    if (!c.fitted) Click("InsufficientMoney/Box/Ok");
     Click("ModifiedButtons/Wheel");  // so the guard button can be pressed again
   }
 }

@@ -2,6 +2,11 @@
 // half, selecting, and money by advertisement.
 #include "garage_fixture.h"
 
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/store/sqlite_pref_store.h"
+
 namespace garage::test {
 namespace {
 
@@ -57,11 +62,36 @@ TEST_F(GarageTest, BuyingNeedsTheWholePriceAndSelectsTheTruck) {
       EXPECT_EQ(Trucks().BuyTruckValue(), "0-");
       EXPECT_EQ(Trucks().SelectTrukId(), 0);
       EXPECT_FALSE(GarageShown("ModifiedButtons"));
-      Click("InsufficientMoney/Box/Close");
+      Click("InsufficientMoney/Box/Ok");
       EXPECT_FALSE(GarageShown("InsufficientMoney"));
     }
     Click("Back");
   }
+}
+
+// As a kill between the two writes would: the purchase stops after the
+// money is taken and before the truck is recorded.
+TEST_F(GarageTest, APurchaseStoppedBetweenItsWritesTakesNoMoneyAndGivesNoTruck) {
+  Trucks().SetBuyTruckValue("0-");
+  Trucks().SetSelectTrukId(0);
+  Pool().SaveData().SetMoney(30000);
+  Open();
+  Click("Next");
+  Pool().Store().SetWriteHook([](std::string_view key) {
+    if (key == "BuyTruckIds") throw std::runtime_error("stopped between the writes");
+  });
+  Click("BuySell");
+  Pool().Store().SetWriteHook(nullptr);
+  EXPECT_FLOAT_EQ(Money(), 30000);
+  EXPECT_EQ(Trucks().BuyTruckValue(), "0-");
+  EXPECT_EQ(Text("Balance/Money"), "30000");
+  engine::store::SqlitePrefStore file(std::filesystem::path(dataDir) / "prefs.db");
+  EXPECT_FLOAT_EQ(file.GetFloat("Money"), 30000) << "what the next launch reads";
+  EXPECT_EQ(file.GetText("BuyTruckIds"), "0-");
+
+  Click("BuySell");
+  EXPECT_FLOAT_EQ(Money(), 6000) << "the next try buys it";
+  EXPECT_EQ(Trucks().BuyTruckValue(), "0-1-");
 }
 
 TEST_F(GarageTest, SellingKeepsTheOtherTrucksInOrderAndGoesBackToTruckZero) {
@@ -106,12 +136,24 @@ TEST_F(GarageTest, BrowsingNeverChangesTheSelectionAndReopeningShowsTheSelectedT
   EXPECT_TRUE(Manager().propertyUI.trucks.at(0)->ActiveSelf());
 }
 
-TEST_F(GarageTest, AFigureAboveItsMaximumShowsAFullBarAndTheRealNumber) {
+TEST_F(GarageTest, TheBarsTellTheFirstTruckFromTheLastAndNameTheirUnits) {
   Open();
-  // Truck 0's torque, 1150, is above the bar's 950.
-  EXPECT_EQ(Text("Info/Torque/Value"), "1150");
-  EXPECT_FLOAT_EQ(Get<engine::ui::Image>(P("Info/Torque/Track/Bar")).FillAmount(), 1.0f);
-  EXPECT_FLOAT_EQ(Get<engine::ui::Image>(P("Info/Power/Track/Bar")).FillAmount(), 280.0f / 800.0f);
+  const char* bars[] = {"Power", "Torque", "FuelTank"};
+  auto fills = [&] {
+    std::vector<float> f;
+    for (const char* b : bars) f.push_back(Get<engine::ui::Image>(P(std::string("Info/") + b + "/Track/Bar")).FillAmount());
+    return f;
+  };
+  std::vector<float> first = fills();
+  EXPECT_EQ(Text("Info/Power/Value"), "280 hp");
+  EXPECT_EQ(Text("Info/Torque/Value"), "560 Nm");
+  EXPECT_EQ(Text("Info/FuelTank/Value"), "50 L");
+  for (int i = 0; i < 11; ++i) Click("Next");
+  std::vector<float> last = fills();
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_LT(first[i], 0.75f * last[i]) << bars[i];
+    EXPECT_LT(last[i], 1.0f) << bars[i] << ": within the bar's scale";
+  }
 }
 
 TEST_F(GarageTest, TheAdButtonFollowsTheRewardedAdAndPaysFiveHundred) {

@@ -23,6 +23,16 @@ TEST_F(MenuTest, AFreshCompanyCardWithoutARewardedAd) {
   EXPECT_FALSE(Get<engine::ui::Button>("Canvas/Company/Card/AddMoney").Interactable());
 }
 
+TEST_F(MenuTest, TheCardCountsHiredDriversAndOwnedTrucks) {
+  CreateProfile();
+  Pool().Drivers().SetValues("0");
+  Pool().Drivers().SetValues("02");
+  Pool().TruckData().SetBuyTruckValue("0-3-7-");
+  Run("click Canvas/Home/Company");
+  EXPECT_EQ(TextAt("Canvas/Company/Card/Driver"), "2");
+  EXPECT_EQ(TextAt("Canvas/Company/Card/Truck"), "3");
+}
+
 TEST_F(MenuTest, TheCardShowsTheRewardAsSoonAsItIsGranted) {
   CreateProfile();
   LoadAds();

@@ -37,7 +37,8 @@ class MenuTest : public app::test::GameTest {
   // Picks picture `steps` - 1 of a chooser by pressing its forward arrow.
   void ChoosePicture(const std::string& chooser, int steps = 1) {
     Run("click Canvas/SelectInfo/" + chooser + "/Select");
-    for (int i = 0; i < steps; ++i) Run("click Canvas/SelectInfo/" + chooser + "/Chooser/Next");
+    // The chooser opens on the first picture.
+    for (int i = 1; i < steps; ++i) Run("click Canvas/SelectInfo/" + chooser + "/Chooser/Next");
     Run("click Canvas/SelectInfo/" + chooser + "/Chooser/Ok");
   }
   void TypeProfile(const std::string& company, const std::string& user, const std::string& plate) {

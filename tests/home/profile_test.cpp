@@ -2,6 +2,7 @@
 #include "menu_fixture.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "home/upper_text.h"
 
 namespace menus::test {
@@ -62,9 +63,11 @@ TEST_F(MenuTest, NamesAndPlateAreStoredUpperCasedAsTypedWithTheChosenPictures) {
   EXPECT_EQ(Run("pref SaveData")["value"], 1);
 }
 
-TEST(UpperText, KeepsWhatHasNoUpperCase) {
+TEST(UpperText, CapitalisesEveryScriptAndKeepsWhatHasNoUpperCase) {
   EXPECT_EQ(home::UpperText("ab 12-x"), "AB 12-X");
-  EXPECT_EQ(home::UpperText("àéþ÷ÿ"), "ÀÉÞ÷ÿ") << "÷ has no upper case; ÿ's lies outside Latin-1";
+  EXPECT_EQ(home::UpperText("àéþ÷ÿ"), "ÀÉÞ÷Ÿ") << "÷ has no upper case; ÿ's lies outside Latin-1";
+  EXPECT_EQ(home::UpperText("łódź čaj straße"), "ŁÓDŹ ČAJ STRASSE");
+  EXPECT_EQ(home::UpperText("αθήνα киев"), "ΑΘΉΝΑ КИЕВ");
   EXPECT_EQ(home::UpperText("日本"), "日本");
 }
 
@@ -72,10 +75,10 @@ TEST_F(MenuTest, TheArrowsStopAtBothEndsOfThePictureList) {
   auto& prev = Get<engine::ui::Button>("Canvas/SelectInfo/UserSprite/Chooser/Prev");
   auto& next = Get<engine::ui::Button>("Canvas/SelectInfo/UserSprite/Chooser/Next");
   Run("click Canvas/SelectInfo/UserSprite/Select");
-  EXPECT_FALSE(prev.Interactable()) << "no picture yet: nothing to go back to";
-  EXPECT_TRUE(next.Interactable());
-  Run("click Canvas/SelectInfo/UserSprite/Chooser/Next");
+  EXPECT_NE(Get<engine::ui::Image>("Canvas/SelectInfo/UserSprite/Image").sprite, nullptr)
+      << "the chooser opens on the first picture, not an empty slot";
   EXPECT_FALSE(prev.Interactable()) << "the first picture";
+  EXPECT_TRUE(next.Interactable());
   int pictures = 0;
   while (next.Interactable() && pictures < 100) {
     Run("click Canvas/SelectInfo/UserSprite/Chooser/Next");

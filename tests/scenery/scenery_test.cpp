@@ -130,17 +130,6 @@ TEST_F(TunnelTest, AnyOtherTagChangesNothing) {
   EXPECT_FALSE(volumes[1]->Passage().inside);
 }
 
-TEST(TripViews, TheCameraButtonVisitsTheAddedViewsAndComesBack) {
-  std::vector<CameraMode> seen;
-  CameraMode m = CameraMode::TPS;
-  do {
-    seen.push_back(m);
-    m = NextTripView(m);
-  } while (m != CameraMode::TPS && seen.size() < 20);
-  EXPECT_EQ(seen, (std::vector<CameraMode>{CameraMode::TPS, CameraMode::FPS, CameraMode::Ceiling, CameraMode::MyTop,
-                                           CameraMode::Plaka}));
-}
-
 // ---- Walking body ----------------------------------------------------------
 
 class WalkTest : public SceneryTest {

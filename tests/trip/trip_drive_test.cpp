@@ -31,6 +31,7 @@ const WorldModel& RealWorld() {
 struct TripRun {
   int job;
   data::MyEnums::Delivery delivery;
+  float fuelShare = 1;  // what the last trip left in the tank
 };
 
 class WholeTrip : public ::testing::TestWithParam<TripRun> {
@@ -70,7 +71,12 @@ class WholeTrip : public ::testing::TestWithParam<TripRun> {
       engine::Vec3 p = m.TruckObject()->Position();
       j["truck"] = {p.x, p.y, p.z};
       if (auto* a = m.TruckObject()->GetComponent<vehicle::Autopilot>()) j["waypoint"] = a->Current();
-      if (auto* v = m.TruckObject()->GetComponent<vehicle::VehicleController>()) j["speed"] = v->Speed();
+      if (auto* v = m.TruckObject()->GetComponent<vehicle::VehicleController>()) {
+        j["speed"] = v->Speed();
+        j["fuel"] = v->FuelLevel();
+        j["engine"] = v->EngineRunning();
+      }
+      if (auto* a = m.TruckObject()->GetComponent<vehicle::Autopilot>()) j["arrived"] = a->Arrived();
     }
     return j.dump();
   }
@@ -88,6 +94,7 @@ TEST_P(WholeTrip, AutopilotCouplesDrivesAndTheTripPaysItsAccount) {
   pool.SaveData().SetLearingStart(true);
   pool.SaveData().SetLearingMid(true);
   pool.SaveData().SetLearingFinish(true);
+  pool.TruckData().SetFuelShare(pool.TruckData().SelectTrukId(), run.fuelShare);
   const float money0 = float(pool.SaveData().Money());
   const float xp0 = float(pool.Profil().Level()) * data::Profil::kXpPerLevel + pool.Profil().Xp();
 
@@ -120,12 +127,19 @@ TEST_P(WholeTrip, AutopilotCouplesDrivesAndTheTripPaysItsAccount) {
   const auto& account = manager->MissionMoneyXp();
   EXPECT_EQ(account.ParkMoney(), run.delivery == data::MyEnums::Delivery::Forward ? 250 : 0);
   EXPECT_EQ(manager->Payouts(), 1);
+  if (run.fuelShare < 1) {
+    EXPECT_GT(account.FuelMoney(), 0) << "the autopilot stopped for fuel on the way";
+  }
   EXPECT_FLOAT_EQ(float(pool.SaveData().Money()) - money0, account.TotalMoney());
   EXPECT_FLOAT_EQ(float(pool.Profil().Level()) * data::Profil::kXpPerLevel + pool.Profil().Xp() - xp0, account.TotalXp());
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliveries, WholeTrip,
                          ::testing::Values(TripRun{0, data::MyEnums::Delivery::Skip}, TripRun{0, data::MyEnums::Delivery::Forward}));
+
+// The longest job on what a long trip before it left in the tank: not
+// enough to get there, so the way passes a fuel station.
+INSTANTIATE_TEST_SUITE_P(LowTank, WholeTrip, ::testing::Values(TripRun{21, data::MyEnums::Delivery::Skip, 0.4f}));
 
 // Every job of the catalogue, through the towns' corners, the yards and the
 // motorways' traffic.

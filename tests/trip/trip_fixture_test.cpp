@@ -5,6 +5,7 @@
 #include "trip/park_control.h"
 #include "trip/park_direction.h"
 #include "trip/painted_part.h"
+#include "trip/trailer_arrow.h"
 #include "trip/trailer_mat_control.h"
 #include "trip/trip_commands.h"
 #include "trip/truck_refuel.h"
@@ -17,7 +18,7 @@ using Delivery = data::MyEnums::Delivery;
 
 TEST_F(TripTest, TimerCountsDownInGameTimeAndFailsOneSecondAfterZero) {
   GameManager& m = Start();
-  EXPECT_EQ(Timer(), "5:0");
+  EXPECT_EQ(Timer(), "5:00");
   Seconds(1);
   EXPECT_EQ(Timer(), "4:59");
   m.Pause();
@@ -25,9 +26,9 @@ TEST_F(TripTest, TimerCountsDownInGameTimeAndFailsOneSecondAfterZero) {
   EXPECT_EQ(Timer(), "4:59");
   m.Resume();
   Seconds(294);
-  EXPECT_EQ(Timer(), "0:5");
+  EXPECT_EQ(Timer(), "0:05");
   Seconds(5);
-  EXPECT_EQ(Timer(), "0:0");
+  EXPECT_EQ(Timer(), "0:00");
   EXPECT_TRUE(m.gameOver());
   Seconds(1.1);
   EXPECT_FALSE(m.gameOver());
@@ -337,11 +338,42 @@ TEST_F(TripTest, ConsoleReportsTheTripAndPicksCatalogueJobs) {
   manager->PutTrailer(int32_t(data::MyEnums::Delivery::Skip));
   auto report = console.Execute("trip");
   EXPECT_EQ(report["state"], "completed");
-  EXPECT_EQ(report["timer"], "5:0");
+  EXPECT_EQ(report["timer"], "5:00");
   EXPECT_EQ(report["account"]["totalMoney"], 1000);
   EXPECT_EQ(report["delivery"], "Skip");
   EXPECT_EQ(report["payouts"], 1);
   EXPECT_EQ(report["pickup"], "City0/Pickups/Pickup");
+}
+
+TEST_F(TripTest, TheAttachArrowBobsOverTheTrailerStopsWhilePausedAndGoesAtCoupling) {
+  GameManager& m = Start();
+  engine::GameObject* arrow = MissionControl::Instance()->Arrow();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(arrow->ActiveInHierarchy());
+  const engine::GameObject& trailer = *MissionControl::Instance()->PlacedTrailer();
+  // A whole rise and fall: from its lowest back to its lowest takes at least 3 s.
+  float low = ArrowHeightOverRoof(*arrow, trailer), high = low;
+  double lastLow = -1, cycle = 0;
+  for (int f = 0; f < 60 * 8; ++f) {
+    Frames(1);
+    float h = ArrowHeightOverRoof(*arrow, trailer);
+    high = std::max(high, h);
+    if (h <= low + 1e-3f && f > 30) {
+      if (lastLow >= 0 && f / 60.0 - lastLow > 0.5) cycle = f / 60.0 - lastLow;
+      lastLow = f / 60.0;
+    }
+  }
+  EXPECT_GE(low, 2.0f);
+  EXPECT_NEAR(high - low, 5, 0.2f);
+  EXPECT_GE(cycle, 3.0);
+  m.Pause();
+  float still = arrow->Position().y;
+  Seconds(2);
+  EXPECT_EQ(arrow->Position().y, still);
+  m.Resume();
+  m.TrailerAttach();
+  EXPECT_FALSE(arrow->ActiveInHierarchy());
+  EXPECT_FALSE(TripReport()["arrow"]["shown"]);
 }
 
 }  // namespace

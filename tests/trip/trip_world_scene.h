@@ -1,12 +1,14 @@
 // A driving scene for whole trips without drawing: flat ground, every city's
 // sites and start points from the real world, the trailer models and the
-// real trip controller with the vehicle package's truck. Route variants are
-// bare objects; nothing but the ground stands in the truck's way.
+// real trip controller with the vehicle package's truck, and the fuel
+// stations' triggers. Route variants are bare objects; nothing but the ground
+// stands in the truck's way.
 #pragma once
 
 #include "data/game_resource.h"
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_volume.h"
 #include "trip/game_manager.h"
 #include "trip/site_builder.h"
 #include "trip/trailer_models.h"
@@ -41,6 +43,14 @@ inline GameManager& BuildTripWorldScene(engine::Scene& s, const WorldModel& worl
       return &o;
     };
     manager.Citys.push_back({&root, spawn("TillSpam", city.TillSpam), spawn("VehicleSpam", city.VehicleSpam)});
+  }
+  auto& stations = s.CreateObject("Fuel Stations");
+  for (const FuelStation& fs : world.fuelStations) {
+    auto& trigger = stations.CreateChild(fs.trigger.name);
+    trigger.SetTag(fs.trigger.tag);
+    trigger.SetPositionAndRotation(fs.trigger.box.centre,
+                                   engine::Quat::AngleAxis(fs.trigger.box.yawDeg, engine::Vec3::Up()));
+    trigger.AddComponent<phys::TriggerVolume>(phys::Shape::Box(fs.trigger.box.size * 0.5f));
   }
   for (const RouteVariant& route : world.routes) {
     auto& o = s.CreateObject("Route " + std::to_string(route.index));

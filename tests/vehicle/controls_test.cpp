@@ -53,10 +53,62 @@ TEST_F(VehicleTest, FuelFallsWhileTheEngineRunsAndNotWhileItIsOff) {
   EXPECT_FALSE(truck->EngineRunning());  // ran dry
   truck->StartEngine();
   EXPECT_FALSE(truck->EngineRunning());
-  truck->SetFuelLevel(1e9f);
+  truck->SetFuelLevel(1e9f);  // as a fuel stop or the continue after an ad fills it
   EXPECT_EQ(truck->FuelLevel(), truck->FuelCapacity());
+  truck->StartEngine();
+  EXPECT_TRUE(truck->EngineRunning());
   EXPECT_THROW(truck->SetFuelLevel(std::nanf("")), std::invalid_argument);
   EXPECT_EQ(truck->FuelLevel(), truck->FuelCapacity());
+}
+
+TEST_F(VehicleTest, FuelUseGrowsWithThrottleAndATrailerAndTheLampLightsWhenLow) {
+  AddTruck();
+  Seconds(1);
+  // Fuel used pulling away from a stand for 4 s at a throttle.
+  auto pullAway = [&](float throttle) {
+    Drive(0, 0, 1);
+    Seconds(8);
+    float before = truck->FuelLevel();
+    Drive(throttle, 0, 0);
+    Seconds(4);
+    return before - truck->FuelLevel();
+  };
+  float gentle = pullAway(0.3f), hard = pullAway(1);
+  EXPECT_GT(hard, 1.5f * gentle);
+  // The same load with a trailer coupled burns more.
+  EXPECT_GT(FuelTank::LitresPerHour(300, 150, true), FuelTank::LitresPerHour(300, 150, false));
+  Drive(0, 0, 1);
+  Seconds(8);
+  AddTrailerBehind(0.5f);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  Seconds(1);
+  float idleCoupled = truck->FuelRate();
+  trailer->Uncouple();
+  Seconds(1);
+  EXPECT_GT(idleCoupled, truck->FuelRate());
+
+  truck->SetFuelLevel(truck->FuelCapacity() * 0.16f);
+  EXPECT_FALSE(truck->FuelLow());
+  truck->SetFuelLevel(truck->FuelCapacity() * 0.14f);
+  EXPECT_TRUE(truck->FuelLow());
+}
+
+TEST_F(VehicleTest, AStrongerCatalogueTruckPullsHarder) {
+  // The showroom's first and last trucks, each from a stand at full throttle for 8 s.
+  auto speedAfter = [&](int power, int torque, int tank, float x) {
+    truck = &BuildTruck(Scene(), "Truck" + std::to_string(power), TruckSpec::FromCatalogue(power, torque, tank),
+                        {x, 0, 0}, 0);
+    Frames(2);
+    Drive(1, 0, 0);
+    Seconds(8);
+    float kmh = truck->Speed();
+    truck->Object().SetActive(false);
+    return kmh;
+  };
+  float first = speedAfter(280, 560, 50, 0), last = speedAfter(770, 940, 108, 40);
+  EXPECT_GT(last, first + 5);
+  EXPECT_GT(first, 20) << "the weakest truck still gets going";
 }
 
 TEST_F(VehicleTest, ChangeGearAlternatesReverseAndFirstAndTheTruckFollows) {
@@ -186,6 +238,33 @@ TEST_F(VehicleTest, ACameraModeTakesEffectAtTheNextLateUpdateAndHangsOnItsAnchor
   EXPECT_LT(cam.Object().Position().z, truck->Object().Position().z);  // behind the truck
   EXPECT_THROW(cam.SetModeNumber(9), std::out_of_range);
   EXPECT_EQ(cam.Mode(), CameraMode::TPS);
+}
+
+TEST_F(VehicleTest, TheCameraButtonStepsThroughEveryViewThatShowsSomething) {
+  AddTruck();
+  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  Frames(2);
+  auto cycle = [&] {
+    std::vector<CameraMode> seen{cam.Mode()};
+    for (cam.PressButton(); cam.Mode() != seen.front() && seen.size() < 20; cam.PressButton()) seen.push_back(cam.Mode());
+    return seen;
+  };
+  using M = CameraMode;
+  EXPECT_EQ(cycle(), (std::vector<M>{M::TPS, M::FPS, M::WHEEL, M::FIXED, M::CINEMATIC, M::TOP}))
+      << "no anchors: no hung views";
+  for (M m : {M::Ceiling, M::Plaka}) Scene().CreateObject("Anchor").AddComponent<CameraAnchor>(m);
+  // A wall between the roadside spot ahead and the truck.
+  auto& wall = Scene().CreateObject("Wall");
+  wall.SetPosition({8, 5, 25});
+  wall.AddComponent<engine::physics::RigidBody>(engine::physics::BodyKind::Static,
+                                                engine::physics::Shape::Box({10, 5, 0.5f}));
+  Frames(2);
+  EXPECT_EQ(cycle(), (std::vector<M>{M::TPS, M::FPS, M::WHEEL, M::CINEMATIC, M::TOP, M::Ceiling, M::Plaka}));
+  int presses = 0;
+  cam.onButton = [&] { ++presses; };
+  cam.PressButton();
+  EXPECT_EQ(presses, 1) << "a scene's own camera button takes over";
+  EXPECT_EQ(cam.Mode(), M::TPS);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ void Engine::Step(double realSeconds) {
   time_.realDeltaTime = realSeconds;
   time_.realTime += realSeconds;
   double frameSeconds = std::min(realSeconds, time_.maxFrameSeconds);
-  time_.deltaTime = frameSeconds * time_.timeScale;
+  time_.deltaTime = time_.holds ? 0.0 : frameSeconds * time_.timeScale;
   time_.gameTime += time_.deltaTime;
   ++time_.frame;
 
@@ -276,6 +276,12 @@ double RealTime() { return Engine::Current().Time().realTime; }
 double DeltaTime() { return Engine::Current().Time().deltaTime; }
 double TimeScale() { return Engine::Current().Time().timeScale; }
 void SetTimeScale(double scale) { Engine::Current().Time().timeScale = scale < 0 ? 0 : scale; }
+void SetHeld(TimeHold reason, bool held) {
+  if (!Engine::Exists()) return;
+  unsigned& holds = Engine::Current().Time().holds;
+  holds = held ? holds | unsigned(reason) : holds & ~unsigned(reason);
+}
+bool Held() { return Engine::Exists() && Engine::Current().Time().holds != 0; }
 uint64_t FrameCount() { return Engine::Current().Time().frame; }
 }  // namespace time
 

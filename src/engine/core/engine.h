@@ -25,6 +25,9 @@ struct TimeState {
   double fixedStep = 1.0 / 60.0;  // physics step, in game time
   int maxFixedStepsPerFrame = 8;
   double maxFrameSeconds = 0.25;  // a longer frame (a hitch) counts as this much
+  // Reasons game time stands still whatever the time scale (TimeHold bits):
+  // while any is set, frames run on real time only and physics does not step.
+  unsigned holds = 0;
   uint64_t frame = 0;
   double fixedAccumulator = 0;
   bool inFixedStep = false;
@@ -116,6 +119,9 @@ class Engine {
   std::vector<std::function<void()>> frameEndListeners_;
 };
 
+// Why game time may stand still: the player cannot see the game.
+enum class TimeHold : unsigned { AdOnScreen = 1, WindowHidden = 2 };
+
 // Shorthands for game code.
 namespace time {
 double GameTime();
@@ -123,6 +129,9 @@ double RealTime();
 double DeltaTime();
 double TimeScale();
 void SetTimeScale(double scale);
+// Sets or clears one reason for game time to stand still.
+void SetHeld(TimeHold reason, bool held);
+bool Held();
 uint64_t FrameCount();
 }  // namespace time
 

@@ -231,6 +231,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   Component* c = component.get();
   components_.push_back(std::move(component));
+  detail::TreeChanged();  // whoever keeps an object's components looked up looks again
   if (!destroyed_ && ActiveInHierarchy()) c->Activate();
 }
 

@@ -20,37 +20,41 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 namespace {
-// Kept between calls (the main thread's): looking for cameras every frame
-// allocates nothing once they have grown.
-std::vector<GameObject*> roots;
-std::vector<Camera*> found;
+
+// Every camera of the loaded scenes' active subtrees, in tree order. The
+// renderer asks twice a frame; the list is walked again only when the tree
+// changed shape (a component added, an object shown, hidden, made, moved or
+// destroyed).
+const std::vector<Camera*>& CamerasInTree() {
+  static std::vector<Camera*> cameras;
+  static const Engine* engine = nullptr;
+  static uint64_t version = ~uint64_t(0);
+  if (version != detail::treeVersion || engine != &Engine::Current()) {
+    version = detail::treeVersion;
+    engine = &Engine::Current();
+    cameras.clear();
+    std::vector<GameObject*> roots;
+    Engine::Current().Scenes().Roots(roots);
+    for (GameObject* r : roots) r->GetComponentsInChildren(cameras);
+  }
+  return cameras;
+}
+
 }  // namespace
 
 Camera* FindMainCamera() {
   if (!Engine::Exists()) return nullptr;
-  roots.clear();
-  Engine::Current().Scenes().Roots(roots);
   Camera* best = nullptr;
-  for (GameObject* r : roots) {
-    found.clear();
-    r->GetComponentsInChildren(found);
-    for (Camera* c : found)
-      if (c->IsActiveAndEnabled() && !c->IsInset() && (!best || c->depth > best->depth)) best = c;
-  }
+  for (Camera* c : CamerasInTree())
+    if (c->IsActiveAndEnabled() && !c->IsInset() && (!best || c->depth > best->depth)) best = c;
   return best;
 }
 
 void FindInsetCameras(std::vector<Camera*>& out) {
   out.clear();
   if (!Engine::Exists()) return;
-  roots.clear();
-  Engine::Current().Scenes().Roots(roots);
-  for (GameObject* r : roots) {
-    found.clear();
-    r->GetComponentsInChildren(found);
-    for (Camera* c : found)
-      if (c->IsActiveAndEnabled() && c->IsInset() && c->viewportWidth > 0 && c->viewportHeight > 0) out.push_back(c);
-  }
+  for (Camera* c : CamerasInTree())
+    if (c->IsActiveAndEnabled() && c->IsInset() && c->viewportWidth > 0 && c->viewportHeight > 0) out.push_back(c);
   // Lowest depth first, ties in tree order: an insertion sort, stable and
   // without the buffer std::stable_sort takes (there are only a few).
   for (size_t i = 1; i < out.size(); ++i)

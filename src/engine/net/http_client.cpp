@@ -3,13 +3,18 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <exception>
+#include <optional>
 #include <mutex>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/net/curl_loader.h"
+#include "engine/net/http_url.h"
 #include "engine/net/reachability.h"
 
 namespace engine::net {
@@ -27,23 +32,59 @@ struct Transfer {
   std::string body;
   std::string statusLine;   // the last "HTTP/..." line received
   std::string failure;      // set when the request could not even start
+  std::string host;         // for the log: the URL without a user, password or path
   char errorBuffer[CURL_ERROR_SIZE] = {};
   HttpResponse response;
   bool finished = false;
+  bool tooLarge = false;    // the reply passed kMaxReplyBytes: the transfer was stopped
 };
 
+// Returning less than was handed over makes the transfer stop at once.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<Transfer*>(user)->body.append(data, size * count);
-  return size * count;
+  Transfer& t = *static_cast<Transfer*>(user);
+  size_t n = size * count;
+  if (n > kMaxReplyBytes - t.body.size()) {
+    t.tooLarge = true;
+    t.body.clear();
+    return 0;
+  }
+  t.body.append(data, n);
+  return n;
+}
+
+// The value of a "Content-Length:" header line, if that is what it is.
+std::optional<unsigned long long> ContentLength(std::string_view line) {
+  constexpr std::string_view kName = "content-length:";
+  if (line.size() <= kName.size()) return std::nullopt;
+  for (size_t i = 0; i < kName.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(line[i])) != kName[i]) return std::nullopt;
+  line.remove_prefix(kName.size());
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  unsigned long long value = 0;
+  auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), value);
+  if (ec != std::errc() || end == line.data()) return std::nullopt;
+  return value;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  Transfer& t = *static_cast<Transfer*>(user);
   std::string_view line(data, size * count);
-  if (line.substr(0, 5) == "HTTP/") {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    static_cast<Transfer*>(user)->statusLine = std::string(line);
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  if (line.substr(0, 5) == "HTTP/") t.statusLine = std::string(line);
+  // A reply that announces more than the cap is not waited for.
+  if (std::optional<unsigned long long> length = ContentLength(line); length && *length > kMaxReplyBytes) {
+    t.tooLarge = true;
+    return 0;
   }
   return size * count;
+}
+
+// "http://user:pw@host:1/a?b" -> "http://host:1".
+std::string LoggedHost(std::string_view url) {
+  std::string shown = WithoutCredentials(url);
+  size_t scheme = shown.find("://");
+  size_t end = shown.find_first_of("/?#", scheme == std::string::npos ? 0 : scheme + 3);
+  return end == std::string::npos ? shown : shown.substr(0, end);
 }
 
 // "HTTP/1.1 500 Internal Server Error" -> "Internal Server Error".
@@ -65,10 +106,9 @@ struct HttpClient::Impl {
   RequestId nextId = 1;
   HttpTimeouts timeouts;
 
-  Impl() {
-    InitCurlOnce();
-    multi = curl_multi_init();
-  }
+  // libcurl is loaded by the first request, not here: most sessions make
+  // none for a long while after start.
+  Impl() = default;
   ~Impl() {
     for (auto& t : transfers) Release(*t);
     if (multi) curl_multi_cleanup(multi);
@@ -84,6 +124,11 @@ struct HttpClient::Impl {
   // Sets up the transfer; returns why it cannot start, or an empty text.
   std::string Start(Transfer& t, const std::string& url) {
     if (!IsDeviceOnline()) return "No internet connection";
+    if (!multi) {
+      if (std::string why; !LoadCurl(&why)) return "The HTTP client is unavailable: " + why;
+      InitCurlOnce();
+      multi = curl_multi_init();
+    }
     if (!multi) return "The HTTP client could not be set up";
     t.easy = curl_easy_init();
     if (!t.easy) return "The HTTP request could not be set up";
@@ -115,7 +160,10 @@ struct HttpClient::Impl {
   void Complete(Transfer& t, CURLcode result) {
     HttpResponse& r = t.response;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
-    if (result != CURLE_OK) {
+    if (t.tooLarge) {
+      r.error = "The reply is larger than " + std::to_string(kMaxReplyBytes / 1024) + " KiB; it was not read";
+      Log::Error("Network: a reply from {} was cut off: it is larger than {} KiB", t.host, kMaxReplyBytes / 1024);
+    } else if (result != CURLE_OK) {
       r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
     } else if (r.status < 200 || r.status > 299) {
       r.error = "HTTP error " + std::to_string(r.status);
@@ -187,6 +235,7 @@ RequestId HttpClient::Get(const std::string& url, HttpCallback done) {
   auto t = std::make_unique<Transfer>();
   t->id = impl_->nextId++;
   t->done = std::move(done);
+  t->host = LoggedHost(url);
   t->failure = impl_->Start(*t, url);
   RequestId id = t->id;
   impl_->transfers.push_back(std::move(t));

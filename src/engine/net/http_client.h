@@ -19,6 +19,10 @@ struct HttpTimeouts {
   std::chrono::milliseconds total{5000};
 };
 
+// The most a reply's body may hold. A longer reply is cut off while it
+// arrives: the request ends with an error and nothing of the body is kept.
+inline constexpr size_t kMaxReplyBytes = 64 * 1024;
+
 struct HttpResponse {
   long status = 0;    // the HTTP status; 0 when no reply arrived
   std::string body;
@@ -47,7 +51,8 @@ class HttpClient {
   // `done` runs exactly once from a later Poll(), unless the request is
   // cancelled: with the body on a 2xx status, otherwise with `error` set
   // (device offline, malformed URL, no connection, time-out, an HTTP error
-  // status such as "HTTP error 500 Internal Server Error").
+  // status such as "HTTP error 500 Internal Server Error", a reply longer
+  // than kMaxReplyBytes).
   RequestId Get(const std::string& url, HttpCallback done);
   // The request's callback will not run. Unknown or finished ids are ignored.
   void Cancel(RequestId id);

@@ -43,4 +43,14 @@ std::optional<std::string> CheckHttpUrl(std::string_view url) {
   return std::nullopt;
 }
 
+std::string WithoutCredentials(std::string_view url) {
+  size_t scheme = url.find("://");
+  size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+  size_t authorityEnd = url.find_first_of("/?#", hostStart);
+  std::string_view authority = url.substr(hostStart, authorityEnd - hostStart);
+  size_t at = authority.rfind('@');
+  if (at == std::string_view::npos) return std::string(url);
+  return std::string(url.substr(0, hostStart)) + std::string(url.substr(hostStart + at + 1));
+}
+
 }  // namespace engine::net

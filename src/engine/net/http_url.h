@@ -11,4 +11,8 @@ namespace engine::net {
 // or fragment; otherwise what is wrong with it.
 std::optional<std::string> CheckHttpUrl(std::string_view url);
 
+// `url` fit for the log: a user name and password before the host
+// ("http://user:secret@host/") are left out ("http://host/").
+std::string WithoutCredentials(std::string_view url);
+
 }  // namespace engine::net

@@ -3,32 +3,37 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/input.h"
+#include "engine/platform/pushed_events.h"
 #include "engine/platform/vibration.h"
+#include "engine/platform/window_events.h"
 
 namespace engine::platform {
 
 struct EventPump::Impl {
   Input& input;
   ui::EventSystem& ui;
-  GlWindow& window;
+  GlWindow* window;
   std::map<SDL_JoystickID, SDL_GameController*> pads;
   SDL_Sensor* deviceGyro = nullptr;
+  SDL_Sensor* deviceAccel = nullptr;
   bool textInput = false;
 
   // Window coordinates to drawable pixels.
   Vec2 ToPixels(float x, float y) const {
+    if (!window) return {x, y};
     int ww = 1, wh = 1, dw = 1, dh = 1;
-    window.WindowSize(ww, wh);
-    window.DrawableSize(dw, dh);
+    window->WindowSize(ww, wh);
+    window->DrawableSize(dw, dh);
     return {x * float(dw) / float(std::max(ww, 1)), y * float(dh) / float(std::max(wh, 1))};
   }
   Vec2 FingerToPixels(float nx, float ny) const {
-    int dw = 1, dh = 1;
-    window.DrawableSize(dw, dh);
+    int dw = ui.WindowWidth(), dh = ui.WindowHeight();
+    if (window) window->DrawableSize(dw, dh);
     return {nx * float(dw), ny * float(dh)};
   }
 
@@ -50,6 +55,14 @@ struct EventPump::Impl {
     if (SDL_GameControllerHasSensor(pad, SDL_SENSOR_GYRO) &&
         SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_GYRO, SDL_TRUE) == 0)
       c.hasGyro = true;
+    if (SDL_GameControllerHasSensor(pad, SDL_SENSOR_ACCEL) &&
+        SDL_GameControllerSetSensorEnabled(pad, SDL_SENSOR_ACCEL, SDL_TRUE) == 0)
+      c.hasAccel = true;
+    // What is held already as it is plugged in counts from the start.
+    for (int b = 0; b < int(PadButton::Count); ++b)
+      c.buttons[size_t(b)] = SDL_GameControllerGetButton(pad, SDL_GameControllerButton(b)) != 0;
+    for (int x = 0; x < int(PadAxis::Count); ++x)
+      c.axes[size_t(x)] = std::max(-1.0f, float(SDL_GameControllerGetAxis(pad, SDL_GameControllerAxis(x))) / 32767.0f);
     input.MutableControllers().push_back(c);
     Log::Info("Game controller connected: {}{}", c.name, c.hasGyro ? " (with gyro)" : "");
   }
@@ -72,8 +85,46 @@ struct EventPump::Impl {
   }
 };
 
-EventPump::EventPump(Input& input, ui::EventSystem& ui, GlWindow& window)
-    : impl_(new Impl{input, ui, window, {}, nullptr, false}) {
+namespace {
+
+// The interface's keys. Alt+Enter and F11 switch fullscreen; the rest go to
+// the interface (editing, Tab, Escape and Enter for the topmost panel).
+// Held keys repeat for editing but not for the panel keys.
+void HandleKey(EventPump::Impl& m, const SDL_Keysym& key, bool repeat, bool& sizeChanged, bool& redraw) {
+  bool alt = (key.mod & KMOD_ALT) != 0;
+  bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+  if ((key.scancode == SDL_SCANCODE_F11 || (alt && enter)) && !repeat && m.window) {
+    m.window->ToggleFullscreen();
+    sizeChanged = redraw = true;
+    return;
+  }
+  bool shift = (key.mod & KMOD_SHIFT) != 0;
+  switch (key.scancode) {
+    case SDL_SCANCODE_BACKSPACE: m.ui.KeyPressed(ui::EditKey::Backspace); break;
+    case SDL_SCANCODE_DELETE: m.ui.KeyPressed(ui::EditKey::Delete); break;
+    case SDL_SCANCODE_LEFT: m.ui.KeyPressed(ui::EditKey::Left); break;
+    case SDL_SCANCODE_RIGHT: m.ui.KeyPressed(ui::EditKey::Right); break;
+    case SDL_SCANCODE_HOME: m.ui.KeyPressed(ui::EditKey::Home); break;
+    case SDL_SCANCODE_END: m.ui.KeyPressed(ui::EditKey::End); break;
+    case SDL_SCANCODE_TAB:
+      if (!repeat) m.ui.KeyPressed(shift ? ui::EditKey::BackTab : ui::EditKey::Tab);
+      break;
+    case SDL_SCANCODE_ESCAPE:
+      if (!repeat) m.ui.KeyPressed(ui::EditKey::Escape);
+      break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      if (!repeat) m.ui.KeyPressed(ui::EditKey::Enter);
+      break;
+    default: break;
+  }
+  redraw = true;
+}
+
+}  // namespace
+
+EventPump::EventPump(Input& input, ui::EventSystem& ui, GlWindow* window)
+    : impl_(new Impl{input, ui, window, {}, nullptr, nullptr, false}) {
   SDL_StopTextInput();
 }
 
@@ -81,7 +132,11 @@ EventPump::~EventPump() {
   Vibration::SetBackend({});
   for (auto& [id, pad] : impl_->pads) SDL_GameControllerClose(pad);
   impl_->input.MutableControllers().clear();
+  impl_->input.Clear();
+  impl_->input.SetDeviceGyro(false, {});
+  impl_->input.SetDeviceAccel(false, {});
   if (impl_->deviceGyro) SDL_SensorClose(impl_->deviceGyro);
+  if (impl_->deviceAccel) SDL_SensorClose(impl_->deviceAccel);
 }
 
 void EventPump::StartDevices() {
@@ -90,14 +145,15 @@ void EventPump::StartDevices() {
     if (SDL_IsGameController(i)) impl_->AddPad(i);
   if (impl_->pads.empty()) Log::Info("No game controller; keyboard, mouse and touch only");
   for (int i = 0; i < SDL_NumSensors(); ++i) {
-    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_GYRO) {
-      impl_->deviceGyro = SDL_SensorOpen(i);
-      if (impl_->deviceGyro) {
-        Log::Info("Gyro sensor: {}", SDL_SensorGetDeviceName(i) ? SDL_SensorGetDeviceName(i) : "?");
-        break;
-      }
-    }
+    SDL_SensorType type = SDL_SensorGetDeviceType(i);
+    SDL_Sensor** slot = type == SDL_SENSOR_GYRO ? &impl_->deviceGyro : type == SDL_SENSOR_ACCEL ? &impl_->deviceAccel : nullptr;
+    if (!slot || *slot) continue;
+    *slot = SDL_SensorOpen(i);
+    if (*slot)
+      Log::Info("{} sensor: {}", type == SDL_SENSOR_GYRO ? "Gyro" : "Accelerometer",
+                SDL_SensorGetDeviceName(i) ? SDL_SensorGetDeviceName(i) : "?");
   }
+  if (!impl_->deviceAccel) Log::Info("No accelerometer; tilt steering needs one (a controller's counts)");
   Impl* impl = impl_.get();
   Vibration::SetBackend([impl](float strength, float seconds) {
     if (impl->pads.empty()) return false;
@@ -121,30 +177,23 @@ bool EventPump::Pump() {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
+        ApplyWindowEvent(e);
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
-          m.window.NoteResized();
+          if (m.window) m.window->NoteResized();
           sizeChanged_ = redraw_ = true;
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                    e.window.event == SDL_WINDOWEVENT_RESTORED) {
           redraw_ = true;
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           m.input.Clear();  // keys let go elsewhere would stay held
+          m.ui.ReleaseAll();
         }
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         bool down = e.type == SDL_KEYDOWN;
         m.input.SetKey(int(e.key.keysym.scancode), down);
-        if (down && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
-          m.window.ToggleFullscreen();
-          sizeChanged_ = redraw_ = true;
-        }
-        if (down) {
-          if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) m.ui.KeyPressed(ui::EditKey::Backspace);
-          if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
-            m.ui.KeyPressed(ui::EditKey::Enter);
-          if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) m.ui.KeyPressed(ui::EditKey::Escape);
-        }
+        if (down) HandleKey(m, e.key.keysym, e.key.repeat != 0, sizeChanged_, redraw_);
         break;
       }
       case SDL_TEXTINPUT: m.ui.TextTyped(e.text.text); break;
@@ -173,16 +222,15 @@ bool EventPump::Pump() {
         Vec2 normal{e.tfinger.x, e.tfinger.y};
         Vec2 p = m.FingerToPixels(e.tfinger.x, e.tfinger.y);
         long long id = (static_cast<long long>(e.tfinger.touchId) << 16) ^ static_cast<long long>(e.tfinger.fingerId);
-        // The first finger also works the interface.
-        bool primary = m.input.Touches().empty() || m.input.Touches().front().id == id;
+        // Every finger is a pointer of its own: one can hold GAS while another steers.
         if (e.type == SDL_FINGERDOWN) {
           m.input.TouchDown(id, normal);
-          if (primary) m.ui.PointerPressed(p);
+          m.ui.PointerPressed(p, id);
         } else if (e.type == SDL_FINGERMOTION) {
           m.input.TouchMoved(id, normal);
-          if (primary) m.ui.PointerMoved(p);
+          m.ui.PointerMoved(p, id);
         } else {
-          if (primary) m.ui.PointerReleased(p, true);
+          m.ui.PointerReleased(p, true, id);
           m.input.TouchUp(id);
         }
         break;
@@ -193,19 +241,30 @@ bool EventPump::Pump() {
       case SDL_CONTROLLERBUTTONUP:
         if (Controller* c = m.Find(e.cbutton.which); c && e.cbutton.button < size_t(PadButton::Count))
           c->buttons[e.cbutton.button] = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) m.input.NoteDevice(InputDevice::Controller);
         break;
       case SDL_CONTROLLERAXISMOTION:
         if (Controller* c = m.Find(e.caxis.which); c && e.caxis.axis < size_t(PadAxis::Count))
           c->axes[e.caxis.axis] = std::max(-1.0f, float(e.caxis.value) / 32767.0f);
+        // A stick or trigger pushed well past its rest, not drift.
+        if (std::abs(e.caxis.value) > 16000) m.input.NoteDevice(InputDevice::Controller);
         break;
       case SDL_CONTROLLERSENSORUPDATE:
-        if (Controller* c = m.Find(e.csensor.which); c && e.csensor.sensor == SDL_SENSOR_GYRO)
-          c->gyro = {e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]};
+        if (Controller* c = m.Find(e.csensor.which)) {
+          Vec3 v{e.csensor.data[0], e.csensor.data[1], e.csensor.data[2]};
+          if (e.csensor.sensor == SDL_SENSOR_GYRO) c->gyro = v;
+          if (e.csensor.sensor == SDL_SENSOR_ACCEL) c->accel = v;
+        }
         break;
-      case SDL_SENSORUPDATE:
-        if (m.deviceGyro && e.sensor.which == SDL_SensorGetInstanceID(m.deviceGyro))
-          m.input.SetDeviceGyro(true, {e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]});
+      case SDL_SENSORUPDATE: {
+        Vec3 v{e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]};
+        if (m.deviceGyro && e.sensor.which == SDL_SensorGetInstanceID(m.deviceGyro)) m.input.SetDeviceGyro(true, v);
+        // The console's `tilt` stands in for the device's accelerometer.
+        if ((m.deviceAccel && e.sensor.which == SDL_SensorGetInstanceID(m.deviceAccel)) ||
+            e.sensor.which == kPushedAccelerometer)
+          m.input.SetDeviceAccel(true, v);
         break;
+      }
       default: break;
     }
   }

@@ -1,7 +1,8 @@
 // Turns the window system's events into input state and interface events:
 // keys, mouse, fingers (without the mouse events the system makes up from
 // them), text entry, game controllers coming and going, their gyros and
-// rumble, and the window being resized or closed.
+// accelerometers and rumble, and the window being resized or closed. The
+// console's input commands push their events into the same queue.
 #pragma once
 
 #include <map>
@@ -16,7 +17,9 @@ class Input;
 
 class EventPump {
  public:
-  EventPump(Input& input, ui::EventSystem& ui, GlWindow& window);
+  // `window` may be null (a headless run): coordinates are then the
+  // interface's own window size and there is nothing to resize.
+  EventPump(Input& input, ui::EventSystem& ui, GlWindow* window);
   ~EventPump();
   EventPump(const EventPump&) = delete;
   EventPump& operator=(const EventPump&) = delete;

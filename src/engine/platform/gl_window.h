@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/picture.h"
 #include "engine/platform/window_settings.h"
 
 namespace engine::platform {
@@ -33,6 +34,8 @@ class GlWindow {
   // The size and mode to remember (the windowed size, even while fullscreen).
   WindowSettings Settings() const;
   void NoteResized();
+  // The icon the window system shows for the window (RGBA, rows top to bottom).
+  void SetIcon(const engine::Picture& picture);
   unsigned Id() const;
 
   struct Impl;

@@ -26,6 +26,17 @@ bool Input::PressedThisFrame(std::string_view key) const {
   return s > 0 && size_t(s) < kKeys && pressed_[size_t(s)];
 }
 
+std::string Input::KeyPressedThisFrame() const {
+  for (size_t s = 1; s < kKeys; ++s)
+    if (pressed_[s]) return SDL_GetScancodeName(SDL_Scancode(s));
+  return {};
+}
+
+uint32_t Input::PressCount(std::string_view key) const {
+  int s = Scancode(key);
+  return s > 0 && size_t(s) < kKeys ? presses_[size_t(s)] : 0;
+}
+
 float Input::Horizontal() const {
   float v = float(Held("Right") || Held("D")) - float(Held("Left") || Held("A"));
   float stick = PadAxisValue(PadAxis::LeftX);
@@ -56,21 +67,39 @@ Vec3 Input::Gyro() const {
   return {};
 }
 
+bool Input::HasAccelerometer() const {
+  return deviceAccel_ ||
+         std::any_of(controllers_.begin(), controllers_.end(), [](const Controller& c) { return c.hasAccel; });
+}
+
+Vec3 Input::Acceleration() const {
+  if (deviceAccel_) return deviceAccelValue_;
+  for (const Controller& c : controllers_)
+    if (c.hasAccel) return c.accel;
+  return {};
+}
+
 void Input::BeginFrame() { pressed_.reset(); }
 
 void Input::SetKey(int scancode, bool down) {
   if (scancode <= 0 || size_t(scancode) >= kKeys) return;
-  if (down && !held_[size_t(scancode)]) pressed_[size_t(scancode)] = true;
+  if (down && !held_[size_t(scancode)]) {
+    pressed_[size_t(scancode)] = true;
+    ++presses_[size_t(scancode)];
+  }
   held_[size_t(scancode)] = down;
+  if (down) lastDevice_ = InputDevice::Keyboard;
 }
 
 void Input::SetMouseButton(int button, bool down) {
   if (button >= 1 && button <= 3) mouseButtons_[size_t(button)] = down;
+  if (down) lastDevice_ = InputDevice::Touch;
 }
 
 void Input::TouchDown(long long id, Vec2 position) {
   TouchUp(id);
   touches_.push_back({id, position});
+  lastDevice_ = InputDevice::Touch;
 }
 
 void Input::TouchMoved(long long id, Vec2 position) {

@@ -1,10 +1,12 @@
 // What the player is pressing: keyboard, mouse, fingers, game controllers
 // and the gyro sensor. One per process; the platform fills it from the
-// window's events before each frame. Headless runs leave it empty.
+// window's events before each frame (headless runs too: their SDL event
+// queue carries what the console's input commands push).
 #pragma once
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,15 +31,29 @@ struct Controller {
   std::array<float, size_t(PadAxis::Count)> axes{};  // sticks -1..1 (y down), triggers 0..1
   bool hasGyro = false;
   Vec3 gyro;  // rad/s
+  bool hasAccel = false;
+  Vec3 accel;  // m/s², gravity included
 };
+
+// What the player last worked the game with: texts name its keys or buttons.
+// A mouse counts as touch: both press the buttons on the screen.
+enum class InputDevice { Keyboard, Controller, Touch };
 
 class Input {
  public:
   static Input& Get();
 
+  InputDevice LastDevice() const { return lastDevice_; }
+  void NoteDevice(InputDevice d) { lastDevice_ = d; }
+
   // Keys by name as printed on them: "W", "Space", "Left", "Return", "F11".
   bool Held(std::string_view key) const;
   bool PressedThisFrame(std::string_view key) const;
+  // The name of a key first pressed this frame ("W", "Space"), else empty.
+  std::string KeyPressedThisFrame() const;
+  // How many times the key went down since the start: a tap shorter than a
+  // frame still counts once.
+  uint32_t PressCount(std::string_view key) const;
   // -1..1 from the arrows or A/D (W/S) and the first controller's left stick.
   float Horizontal() const;
   float Vertical() const;
@@ -52,6 +68,10 @@ class Input {
   // The gyro of the first controller or device sensor that has one.
   bool HasGyro() const;
   Vec3 Gyro() const;
+  // The accelerometer of the device, else of the first controller that has
+  // one (m/s², gravity included): what tilt steering reads.
+  bool HasAccelerometer() const;
+  Vec3 Acceleration() const;
 
   // Filled by the platform.
   void BeginFrame();
@@ -66,17 +86,25 @@ class Input {
     deviceGyro_ = present;
     deviceGyroRates_ = rates;
   }
+  void SetDeviceAccel(bool present, Vec3 value) {
+    deviceAccel_ = present;
+    deviceAccelValue_ = value;
+  }
   void Clear();
 
  private:
   static constexpr size_t kKeys = 512;
   std::bitset<kKeys> held_, pressed_;
+  std::array<uint32_t, kKeys> presses_{};
   Vec2 mouse_;
   std::array<bool, 4> mouseButtons_{};
   std::vector<Touch> touches_;
   std::vector<Controller> controllers_;
+  InputDevice lastDevice_ = InputDevice::Keyboard;
   bool deviceGyro_ = false;
   Vec3 deviceGyroRates_;
+  bool deviceAccel_ = false;
+  Vec3 deviceAccelValue_;
 };
 
 }  // namespace engine::platform

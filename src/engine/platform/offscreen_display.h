@@ -1,7 +1,7 @@
 // Drawing without a window on screen, for headless runs with --render:
 // SDL's offscreen video driver (or a hidden window when a display such as
 // Xvfb is there), on whatever OpenGL 3.3 driver the machine has (llvmpipe
-// without a GPU). No audio and no input devices are opened.
+// without a GPU). No audio is opened; input comes through HeadlessEvents.
 #pragma once
 
 #include <memory>
@@ -29,6 +29,7 @@ class OffscreenDisplay {
   int Width() const { return width_; }
   int Height() const { return height_; }
   render::Renderer& Renderer() { return *renderer_; }
+  GlWindow& Window() { return *window_; }
   // Draws the current frame and writes it as a PNG; throws on failure.
   void Screenshot(Engine& engine, const std::string& path);
   // Draws if anything changed (keeps a benchmark honest); returns whether it drew.

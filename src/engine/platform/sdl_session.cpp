@@ -10,7 +10,8 @@
 
 namespace engine::platform {
 
-SdlSession::SdlSession(bool offscreen) {
+SdlSession::SdlSession(Video video) {
+  const bool offscreen = video != Video::Display;
   // With no session bus SDL's input-method and screensaver support would
   // have the bus library start one through a helper program, which holds up
   // the first frame by tens of milliseconds and finds nothing to talk to.
@@ -20,6 +21,14 @@ SdlSession::SdlSession(bool offscreen) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (video == Video::EventsOnly) {
+    // A headless run never opens a window; it wants SDL's event queue only.
+    for (const char* driver : {"offscreen", "dummy"}) {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    }
+    throw PlatformError(std::string("SDL's event queue cannot start: ") + SDL_GetError());
+  }
   if (offscreen) {
     // The offscreen driver needs no display; Xvfb (a DISPLAY) serves when it fails.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

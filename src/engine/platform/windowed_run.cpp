@@ -3,12 +3,15 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
 #include "engine/core/log.h"
 #include "engine/platform/audio_device.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/input.h"
 #include "engine/platform/network.h"
@@ -17,6 +20,34 @@
 #include "engine/ui/event_system.h"
 
 namespace engine::platform {
+namespace {
+
+// Notes when frames go up, for measuring start-up from outside.
+class FrameTimes {
+ public:
+  explicit FrameTimes(const std::string& path) {
+    if (path.empty()) return;
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) Log::Error("Cannot write the frame times to '{}'", path);
+  }
+  ~FrameTimes() {
+    if (file_) std::fclose(file_);
+  }
+  FrameTimes(const FrameTimes&) = delete;
+  FrameTimes& operator=(const FrameTimes&) = delete;
+  void Presented() {
+    if (!file_) return;
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    std::fprintf(file_, "%lld\n", static_cast<long long>(ns.count()));
+    std::fflush(file_);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+}  // namespace
 
 int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   std::unique_ptr<SdlSession> sdl;
@@ -24,7 +55,14 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   std::unique_ptr<render::Renderer> renderer;
   try {
     sdl = std::make_unique<SdlSession>(false);
-    window = std::make_unique<GlWindow>(options.title, LoadWindowSettings(options.dataDir), false);
+    WindowSettings settings = LoadWindowSettings(options.dataDir);
+    if (options.width > 0 && options.height > 0) {
+      settings.width = options.width;
+      settings.height = options.height;
+      settings.fullscreen = false;
+    }
+    window = std::make_unique<GlWindow>(options.title, settings, false);
+    window->SetIcon(options.icon);
     renderer = std::make_unique<render::Renderer>();
   } catch (const std::exception& e) {
     std::cerr << "longhaul: cannot start: " << e.what() << "\n";
@@ -34,28 +72,34 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   if (options.beforeFirstFrame)
     if (int status = options.beforeFirstFrame(); status != 0) return status;
   ui::EventSystem events(engine);
-  EventPump pump(Input::Get(), events, *window);
+  EventPump pump(Input::Get(), events, window.get());
 
   // The first frame goes up before anything slow (audio, controllers) starts.
   int width = 0, height = 0;
   window->DrawableSize(width, height);
   events.SetWindowSize(width, height);
-  if (renderer->Render(engine, width, height, true)) window->Present();
+  FrameTimes frameTimes(options.frameTimesPath);
+  if (renderer->Render(engine, width, height, true)) {
+    window->Present();
+    frameTimes.Presented();
+  }
   Log::Info("First frame drawn at {} x {}", width, height);
 
   sdl->StartDevices(true);
+  renderer->Prepare();
   AudioDevice audio;
   pump.StartDevices();
   Log::Write(LogLevel::Info, NetworkReachable() ? "Network: reachable" : "Network: none; the game plays offline");
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 frameTicks = Uint64(double(frequency) / std::max(1.0, options.maxFramesPerSecond));
+  FramePacer pacer(options.maxFramesPerSecond);
   const Uint64 start = SDL_GetPerformanceCounter();
   bool screenshotTaken = options.screenshotPath.empty();
   bool running = true;
   while (running) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     running = pump.Pump();
+    if (running && options.betweenFrames && !options.betweenFrames()) running = false;
     engine.Frame();
     window->DrawableSize(width, height);
     if (pump.SizeChanged()) {
@@ -63,6 +107,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       pump.ClearSizeChanged();
     }
     double elapsed = double(frameStart - start) / double(frequency);
+    bool drew = false;
     if (!screenshotTaken && elapsed >= options.screenshotAtSeconds) {
       try {
         renderer->Screenshot(engine, width, height, options.screenshotPath);
@@ -71,11 +116,15 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
         Log::Error("Screenshot failed: {}", e.what());
       }
       screenshotTaken = true;
+      drew = true;
     } else if (renderer->Render(engine, width, height, pump.TakeRedraw())) {
       window->Present();
+      frameTimes.Presented();
+      drew = true;
     }
     if (options.quitAfterSeconds > 0 && elapsed >= options.quitAfterSeconds) running = false;
     // Sleep out the rest of the frame, waking at once for input.
+    const Uint64 frameTicks = Uint64(double(frequency) * pacer.FrameSeconds(drew));
     Uint64 now = SDL_GetPerformanceCounter();
     if (now - frameStart < frameTicks) {
       int ms = int((frameTicks - (now - frameStart)) * 1000 / frequency);

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "engine/core/file_read.h"
 
 namespace engine::render {
 
@@ -18,10 +18,9 @@ struct Font::Info {
 };
 
 Font::Font(const std::string& path) : path_(path), info_(std::make_unique<Info>()) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the font file '" + path + "'");
-  data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (data_.empty() || !stbtt_InitFont(&info_->font, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0)))
+  if (!ReadWholeFile(path, data_)) throw std::runtime_error("cannot read the font file '" + path + "'");
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data_.data());
+  if (data_.empty() || !stbtt_InitFont(&info_->font, bytes, stbtt_GetFontOffsetForIndex(bytes, 0)))
     throw std::runtime_error("the font file '" + path + "' is not a TrueType font");
 }
 
@@ -46,7 +45,12 @@ std::string FindFontFile(const std::string& fileName) {
   std::vector<fs::path> candidates;
   char exe[4096] = {};
   ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n > 0) candidates.push_back(fs::path(std::string(exe, size_t(n))).parent_path() / "assets" / "fonts" / fileName);
+  if (n > 0) {
+    fs::path dir = fs::path(std::string(exe, size_t(n))).parent_path();
+    candidates.push_back(dir / "assets" / "fonts" / fileName);
+    // Where `cmake --install` puts them beside PREFIX/bin.
+    candidates.push_back(dir.parent_path() / "share" / "longhaul" / "assets" / "fonts" / fileName);
+  }
   candidates.push_back(fs::path(LONGHAUL_BUILD_ASSETS) / "fonts" / fileName);
   candidates.push_back(fs::path("/usr/share/fonts/truetype/dejavu") / fileName);
   for (const auto& c : candidates) {

@@ -35,7 +35,7 @@ class Font {
 
  private:
   std::string path_;
-  std::vector<unsigned char> data_;
+  std::string data_;  // the font file, which stb_truetype reads in place
   std::unique_ptr<Info> info_;
 };
 

@@ -2,10 +2,14 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_quality.h"
 #include "engine/core/log.h"
 #include "engine/render/font.h"
+#include "engine/render/frame_cache.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/ui_renderer.h"
@@ -50,24 +54,58 @@ bool Renderer::Render(Engine& engine, int width, int height, bool force) {
   // The 3D shaders compile when a camera first appears: the loading screen
   // has none and goes up sooner.
   if (!scene_ && graphics::FindMainCamera()) scene_ = std::make_unique<SceneRenderer>(*textures_);
-  uint64_t h = scene_ ? scene_->Build(engine, width, height) : 0;
-  h ^= ui_->Build(engine, width, height) * 31;
-  h ^= (uint64_t(width) << 32) ^ uint64_t(height);
+  uint64_t sceneHash = scene_ ? scene_->Build(engine, width, height) : 0;
+  sceneHash ^= (uint64_t(width) << 32) ^ uint64_t(height);
+  uint64_t h = sceneHash ^ ui_->Build(engine, width, height) * 31;
   if (h == 0) h = 1;
   if (!force && h == lastHash_) return false;
   lastHash_ = h;
-  if (scene_) {
-    scene_->Draw(width, height);
-  } else {
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The 3D layer held still since the last frame drawn: keep it, and mend
+  // only where the interface changed.
+  bool stillBackdrop = sceneHash == lastSceneHash_;
+  lastSceneHash_ = sceneHash;
+  if (!(stillBackdrop && !force && Repair(width, height))) {
+    if (scene_) {
+      scene_->Draw(width, height);
+    } else {
+      glViewport(0, 0, width, height);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (stillBackdrop) {
+      if (!cache_) cache_ = std::make_unique<FrameCache>();
+      cache_->CaptureBackdrop(width, height);
+    }
+    ui_->Draw(width, height);
+    if (stillBackdrop) cache_->CaptureFrame(width, height);
+    else if (cache_) cache_->Forget();
   }
-  ui_->Draw(width, height);
+  ui_->MarkDrawn();
   textures_->EndFrame();
   stats_ = {(scene_ ? scene_->DrawCalls() : 0) + ui_->DrawCalls(), scene_ ? scene_->Instances() : 0,
             scene_ ? scene_->Culled() : 0, ui_->Widgets()};
   ++framesDrawn_;
+  return true;
+}
+
+void Renderer::Prepare() {
+  if (!scene_) scene_ = std::make_unique<SceneRenderer>(*textures_);
+}
+
+bool Renderer::Repair(int width, int height) {
+  if (!cache_ || !cache_->Holds(width, height)) return false;
+  std::optional<PixelBox> changed = ui_->ChangedSinceDrawn();
+  // Mending most of the window costs more than drawing it.
+  if (!changed || changed->Area() > 0.5f * float(width) * float(height)) return false;
+  if (!changed->Empty()) {
+    // Two pixels more on each side for the edges' smoothing.
+    int x0 = std::max(0, int(std::floor(changed->x0)) - 2), x1 = std::min(width, int(std::ceil(changed->x1)) + 2);
+    int y0 = std::max(0, int(std::floor(changed->y0)) - 2), y1 = std::min(height, int(std::ceil(changed->y1)) + 2);
+    cache_->BeginRepair({x0, height - y1, x1 - x0, y1 - y0});
+    ui_->Draw(width, height);
+  }
+  cache_->EndRepair();
+  ++repairs_;
   return true;
 }
 

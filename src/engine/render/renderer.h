@@ -17,6 +17,7 @@ class GlyphAtlas;
 class TextureCache;
 class SceneRenderer;
 class UiRenderer;
+class FrameCache;
 
 // The renderer could not start (a missing font, an old OpenGL).
 class RenderError : public std::runtime_error {
@@ -43,12 +44,17 @@ class Renderer {
   // the last drawn frame (or `force`). Returns whether it drew; the caller
   // presents the frame only then.
   bool Render(Engine& engine, int width, int height, bool force = false);
+  // Compiles the 3D shaders ahead of the first camera, in a pause after the
+  // first frame (the launch screen) rather than on the first 3D frame.
+  void Prepare();
   // Forgets the last frame, so the next Render draws (window shown again).
-  void Invalidate() { lastHash_ = 0; }
+  void Invalidate() { lastHash_ = lastSceneHash_ = 0; }
   // Draws the current frame and writes it as a PNG; throws RenderError on failure.
   void Screenshot(Engine& engine, int width, int height, const std::string& path);
   const FrameStats& Stats() const { return stats_; }
   uint64_t FramesDrawn() const { return framesDrawn_; }
+  // Frames among them made by mending the changed widgets' rectangles.
+  uint64_t FramesRepaired() const { return repairs_; }
 
  private:
   std::unique_ptr<Font> regular_, bold_;
@@ -56,7 +62,13 @@ class Renderer {
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<FrameCache> cache_;  // made when the 3D layer first holds still
+  // Mends the last frame where the interface changed; false when it cannot.
+  bool Repair(int width, int height);
+
   uint64_t lastHash_ = 0;
+  uint64_t lastSceneHash_ = 0;
+  uint64_t repairs_ = 0;
   uint64_t framesDrawn_ = 0;
   FrameStats stats_;
 };

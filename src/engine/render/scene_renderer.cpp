@@ -8,6 +8,11 @@
 #include <cstring>
 
 #include "engine/core/game_object.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/map_layer.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_settings.h"
 #include "engine/graphics/graphics_quality.h"
 #include "engine/render/texture_cache.h"
 
@@ -335,6 +340,7 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
   float maxDistance = std::min(settings.drawDistance, camera.farClip);
   for (auto* mr : renderers_) {
     if (!mr->IsActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
+    if (!graphics::DrawnBy(*mr, camera)) continue;
     const graphics::Material& mat = mr->material;
     // With the sun's shadows on, the soft discs under vehicles are not needed.
     if (mat.blobShadow && (shadows_ || out.inset)) continue;

@@ -127,24 +127,41 @@ void UiRenderer::Quad(float x0, float y0, float x1, float y1, float u0, float v0
   b.x = x1; b.u = u1; b.lx = w;
   d.x = x1; d.y = y1; d.u = u1; d.v = v1; d.lx = w; d.ly = h;
   e.y = y1; e.v = v1; e.ly = h;
-  vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+  size_t at = vertices_.size();
+  vertices_.resize(at + 6);
+  Vertex* v = vertices_.data() + at;
+  v[0] = a, v[1] = b, v[2] = d, v[3] = a, v[4] = d, v[5] = e;
   batches_.back().count += 6;
+  pieceBox_.Add({x0, y0, x1, y1});
 }
 
-void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha) {
+void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha, const Placement* parent) {
   if (!o.ActiveSelf() || o.IsDestroyed()) return;
-  auto* rt = o.GetComponent<ui::RectTransform>();
+  const Parts& parts = PartsOf(o);
+  auto* rt = parts.rect;
   if (rt) alpha *= rt->alpha;
   if (alpha <= 0.002f) return;
+  // The rectangle and scale come down from the parent: walking up from every
+  // widget would make a frame cost its depth times over.
+  Placement here{};
+  const Placement* placed = parent;
   if (rt) {
-    ui::Rect r = rt->CanvasRect();
+    if (parent) {
+      here = {rt->PlaceIn(parent->rect, parent->spans, canvas_), parent->scale * rt->animScale,
+              rt->SpansIn(parent->spans)};
+    } else {
+      here.rect = rt->CanvasRect(here.spans);
+      here.scale = rt->CombinedScale();
+    }
+    placed = &here;
+    const ui::Rect& r = here.rect;
     float x0 = r.x * canvasScale, y0 = r.y * canvasScale;
     float x1 = (r.x + r.width) * canvasScale, y1 = (r.y + r.height) * canvasScale;
-    if (auto* image = o.GetComponent<ui::Image>(); image && image->Enabled()) {
+    if (auto* image = parts.image; image && image->Enabled()) {
       ++widgets_;
       Color c = image->color;
-      if (auto* button = o.GetComponent<ui::Button>()) c = Multiply(c, button->tints.For(button->State()));
-      if (auto* field = o.GetComponent<ui::InputField>(); field && field->Focused())
+      if (auto* button = parts.button) c = Multiply(c, button->tints.For(button->State()));
+      if (auto* field = parts.field; field && field->Focused())
         c = Multiply(c, Color::Rgb(255, 250, 225));
       c.a *= alpha;
       float fill = 0;
@@ -154,13 +171,15 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha) {
         case ui::FillMethod::Vertical: fill = 2; break;
         case ui::FillMethod::Radial: fill = 3; break;
       }
-      float radius = std::min(image->cornerRadius * canvasScale * rt->CombinedScale(), std::min(x1 - x0, y1 - y0) * 0.5f);
+      float radius = std::min(image->cornerRadius * canvasScale * here.scale, std::min(x1 - x0, y1 - y0) * 0.5f);
+      size_t first = vertices_.size();
       if (fill == 0 || image->FillAmount() > 0)
         Quad(x0, y0, x1, y1, 0, 0, 1, 1, c, image->sprite ? 0 : 2, radius, fill, image->FillAmount(), image->sprite);
+      EndPiece(image, first, image->sprite);
     }
-    if (auto* text = o.GetComponent<ui::Text>(); text && text->Enabled() && !text->Value().empty()) {
+    if (auto* text = parts.text; text && text->Enabled() && !text->Value().empty()) {
       ++widgets_;
-      float scale = canvasScale * rt->CombinedScale();
+      float scale = canvasScale * here.scale;
       CachedText& cache = texts_[text];
       bool same = cache.generation == atlas_.Generation() && cache.text == text->Value() &&
                   cache.size == text->fontSize && cache.boxW == x1 - x0 && cache.boxH == y1 - y0 &&
@@ -182,26 +201,73 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha) {
         cache.generation = atlas_.Generation();
       }
       cache.lastUsed = frame_;
+      size_t first = vertices_.size();
       for (const PlacedGlyph& g : cache.glyphs) {
         Color c = g.color;
         c.a *= alpha;
         Quad(x0 + g.x0, y0 + g.y0, x0 + g.x1, y0 + g.y1, g.u0, g.v0, g.u1, g.v1, c, 1, 0, 0, 0, nullptr);
       }
+      EndPiece(text, first, nullptr);
     }
   }
-  for (auto& child : o.Children()) BuildObject(*child, canvasScale, alpha);
+  for (auto& child : o.Children()) BuildObject(*child, canvasScale, alpha, placed);
+}
+
+const UiRenderer::Parts& UiRenderer::PartsOf(const GameObject& o) {
+  // Looked up once while the tree keeps its shape: adding a component or
+  // creating, destroying or moving an object changes the tree's version.
+  // They are kept in the order the objects were visited, which stays the
+  // same from frame to frame; an object found elsewhere is looked up again.
+  if (partsVersion_ != detail::treeVersion) {
+    parts_.clear();
+    partsVersion_ = detail::treeVersion;
+  }
+  size_t i = partsNext_++;
+  if (i < parts_.size() && parts_[i].object == &o) return parts_[i];
+  Parts p{&o, o.GetComponent<ui::RectTransform>(), o.GetComponent<ui::Image>(), o.GetComponent<ui::Button>(),
+          o.GetComponent<ui::InputField>(), o.GetComponent<ui::Text>()};
+  if (i < parts_.size()) return parts_[i] = p;
+  parts_.push_back(p);
+  return parts_.back();
+}
+
+void UiRenderer::EndPiece(const void* widget, size_t first, const Picture* picture) {
+  PixelBox box = pieceBox_;
+  pieceBox_ = {};
+  if (vertices_.size() == first) return;
+  pieces_.push_back({widget, first, vertices_.size() - first, box, picture, picture ? picture->version : 0});
+}
+
+std::optional<PixelBox> UiRenderer::ChangedSinceDrawn() const {
+  if (!drawn_) return std::nullopt;
+  auto bytes = [](const std::vector<Vertex>& v) { return reinterpret_cast<const unsigned char*>(v.data()); };
+  return ChangedArea({&drawnPieces_, bytes(drawnVertices_), sizeof(Vertex)}, {&pieces_, bytes(vertices_), sizeof(Vertex)});
+}
+
+void UiRenderer::MarkDrawn() {
+  drawnPieces_ = pieces_;
+  drawnVertices_ = vertices_;
+  drawn_ = true;
 }
 
 uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
   ++frame_;
+  // Last frame's build is kept to tell whether this one differs.
+  builtVertices_.swap(vertices_);
+  builtBatches_.swap(batches_);
+  builtPieces_.swap(pieces_);
   uint64_t generation = atlas_.Generation();
   for (int attempt = 0; attempt < 2; ++attempt) {
     vertices_.clear();
     batches_.clear();
+    pieces_.clear();
+    pieceBox_ = {};
+    partsNext_ = 0;
     widgets_ = 0;
     for (ui::Canvas* canvas : ui::ShownCanvases(engine)) {
       canvas->FitTo(width, height);
-      for (auto& child : canvas->Object().Children()) BuildObject(*child, canvas->Scale(), 1.0f);
+      canvas_ = canvas;
+      for (auto& child : canvas->Object().Children()) BuildObject(*child, canvas->Scale(), 1.0f, nullptr);
     }
     // The atlas started over while laying out: lay out again with the new one.
     if (atlas_.Generation() == generation) break;
@@ -209,9 +275,13 @@ uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
   }
   for (auto it = texts_.begin(); it != texts_.end();)
     it = frame_ - it->second.lastUsed > 120 ? texts_.erase(it) : std::next(it);
-  uint64_t h = Fnv(vertices_.data(), vertices_.size() * sizeof(Vertex));
-  for (const Batch& b : batches_) h = Fnv(&b, sizeof b, h);
-  return h;
+  // A picture redrawn in place shows anew though no vertex moved: the
+  // pieces carry the pictures' versions.
+  auto same = [](const auto& a, const auto& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+  };
+  if (!same(vertices_, builtVertices_) || !same(batches_, builtBatches_) || !same(pieces_, builtPieces_)) ++content_;
+  return Fnv(&content_, sizeof content_);
 }
 
 void UiRenderer::Draw(int width, int height) {

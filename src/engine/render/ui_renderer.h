@@ -10,6 +10,15 @@
 #include "engine/core/picture.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/text_layout.h"
+#include "engine/render/ui_damage.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+class Image;
+class Button;
+class InputField;
+class Text;
+}  // namespace engine::ui
 
 namespace engine::render {
 
@@ -23,10 +32,16 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  // Builds this frame's vertices; returns a hash of what would be drawn.
+  // Builds this frame's vertices; returns a number that changes whenever
+  // what would be drawn differs from the frame built before.
   uint64_t Build(Engine& engine, int width, int height);
   // Draws what Build made.
   void Draw(int width, int height);
+  // The area that differs between what Build made and the frame last marked
+  // drawn; nullopt when there is no such frame or the whole window differs.
+  std::optional<PixelBox> ChangedSinceDrawn() const;
+  // Remembers what Build made as the frame on screen.
+  void MarkDrawn();
   int DrawCalls() const { return drawCalls_; }
   int Widgets() const { return widgets_; }
 
@@ -42,7 +57,27 @@ class UiRenderer {
     const Picture* picture;
     size_t first, count;
   };
-  void BuildObject(GameObject& o, float canvasScale, float alpha);
+  // A widget's rectangle on the canvas and its animated scale times its parents'.
+  struct Placement {
+    ui::Rect rect;
+    float scale;
+    bool spans;  // across the canvas's whole width: its boxes keep to the safe area
+  };
+  // `parent`: the nearest widget above, or nullptr to look it up.
+  void BuildObject(GameObject& o, float canvasScale, float alpha, const Placement* parent);
+  const ui::Canvas* canvas_ = nullptr;  // the canvas being built
+  // The widget components of an object.
+  struct Parts {
+    const GameObject* object;
+    ui::RectTransform* rect;
+    ui::Image* image;
+    ui::Button* button;
+    ui::InputField* field;
+    ui::Text* text;
+  };
+  const Parts& PartsOf(const GameObject& o);
+  // Records the vertices added since `first` as the widget's piece.
+  void EndPiece(const void* widget, size_t first, const Picture* picture);
   void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c, float kind,
             float radius, float fillMethod, float fillAmount, const Picture* picture);
 
@@ -63,6 +98,18 @@ class UiRenderer {
   unsigned vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<UiPiece> pieces_;
+  PixelBox pieceBox_;  // what the quads since the last piece cover
+  std::vector<Vertex> builtVertices_;  // the previous build, to compare with
+  std::vector<Batch> builtBatches_;
+  std::vector<UiPiece> builtPieces_;
+  uint64_t content_ = 0;
+  std::vector<Parts> parts_;
+  size_t partsNext_ = 0;
+  uint64_t partsVersion_ = ~uint64_t(0);
+  std::vector<UiPiece> drawnPieces_;
+  std::vector<Vertex> drawnVertices_;
+  bool drawn_ = false;
   std::unordered_map<const void*, CachedText> texts_;
   uint64_t frame_ = 0;
   int drawCalls_ = 0;

@@ -14,4 +14,11 @@ bool MemoryPrefStore::Set(std::string_view key, const PrefValue& value) {
   return true;
 }
 
+void MemoryPrefStore::Restore(std::string_view key, const std::optional<PrefValue>& value) {
+  if (value)
+    values_.insert_or_assign(std::string(key), *value);
+  else if (auto it = values_.find(key); it != values_.end())
+    values_.erase(it);
+}
+
 }  // namespace engine::store

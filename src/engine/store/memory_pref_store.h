@@ -13,6 +13,10 @@ class MemoryPrefStore final : public PrefStore {
   std::optional<PrefValue> Get(std::string_view key) const override;
   bool Set(std::string_view key, const PrefValue& value) override;
 
+ protected:
+  void Restore(std::string_view key, const std::optional<PrefValue>& value) override;
+ public:
+
   // Every key in key order, and how many sets were made (tests).
   const std::map<std::string, PrefValue, std::less<>>& Values() const { return values_; }
   int Writes() const { return writes_; }

@@ -37,4 +37,10 @@ PrefKind PrefStore::KindOf(std::string_view key) const {
   }
 }
 
+bool PrefStore::Write(std::string_view key, const PrefValue& value) {
+  if (writeHook_) writeHook_(key);
+  if (depth_ > 0 && before_.find(key) == before_.end()) before_.emplace(std::string(key), Get(key));
+  return Set(key, value);
+}
+
 }  // namespace engine::store

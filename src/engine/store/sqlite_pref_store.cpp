@@ -45,6 +45,20 @@ std::string Timestamp() {
   return text;
 }
 
+// SQLite's check reports its findings on several lines; the log takes one.
+std::string OneLine(std::string text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n' || c == '\r') {
+      if (!out.empty() && out.back() != ' ') out += "; ";
+    } else {
+      out += c;
+    }
+  }
+  while (!out.empty() && (out.back() == ' ' || out.back() == ';')) out.pop_back();
+  return out;
+}
+
 // Runs a statement that answers at most one text row (a pragma).
 int QueryText(sqlite3* db, const char* sql, std::string& answer) {
   sqlite3_stmt* stmt = nullptr;
@@ -147,7 +161,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
   rc = QueryText(db_, "PRAGMA quick_check", check);
   if (rc != SQLITE_OK) return fail(rc);
   if (check != "ok") {
-    reason = "quick_check: " + check;
+    reason = "quick_check: " + OneLine(check);
     return OpenResult::Damaged;
   }
   std::string tables;
@@ -304,6 +318,45 @@ void SqlitePrefStore::ReportFailedWrite(std::string_view key, const std::string&
   if (!failedKeys_.emplace(key).second) return;
   Log::Error("Preference '{}' could not be written to '{}' ({}); the game keeps its value in memory", key,
              path_.string(), why);
+}
+
+void SqlitePrefStore::BeginWrites() {
+  inTransaction_ = false;
+  if (!db_ || !upsert_) return;
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    Log::Error("Preference store '{}' cannot start a transaction ({}); its writes are made one by one",
+               path_.string(), ErrorText(db_, rc));
+    return;
+  }
+  inTransaction_ = true;
+}
+
+bool SqlitePrefStore::CommitWrites() {
+  if (!inTransaction_) return upsert_ != nullptr;
+  inTransaction_ = false;
+  // A write that failed part-way may have ended the transaction already;
+  // what was set lives on in memory and was reported.
+  if (sqlite3_get_autocommit(db_)) return false;
+  int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  Log::Error("Preference store '{}' could not commit a transaction ({}); the game keeps its values in memory",
+             path_.string(), ErrorText(db_, rc));
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+void SqlitePrefStore::RollbackWrites() {
+  if (!inTransaction_) return;
+  inTransaction_ = false;
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqlitePrefStore::Restore(std::string_view key, const std::optional<PrefValue>& value) {
+  if (value)
+    values_.insert_or_assign(std::string(key), *value);
+  else if (auto it = values_.find(key); it != values_.end())
+    values_.erase(it);
 }
 
 std::string SqlitePrefStore::QuickCheck() const {

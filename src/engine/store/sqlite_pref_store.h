@@ -1,6 +1,7 @@
 // The preference store on disk: one SQLite file in WAL mode. Every value is
 // read into memory when the store opens; each set is one prepared upsert,
-// committed before the setter returns.
+// committed before the setter returns, or, inside a StoreTransaction, with
+// the other sets of the transaction when it commits.
 //
 // The store never stops the game. A damaged or non-database file is moved
 // aside (with its -wal and -shm companions) as "<file>.damaged-<timestamp>"
@@ -57,6 +58,12 @@ class SqlitePrefStore final : public PrefStore {
   // SQLite's quick_check of the open file: "ok" when intact.
   std::string QuickCheck() const;
 
+ protected:
+  void BeginWrites() override;
+  bool CommitWrites() override;
+  void RollbackWrites() override;
+  void Restore(std::string_view key, const std::optional<PrefValue>& value) override;
+
  private:
   enum class OpenResult { Ok, Damaged, Unavailable };
   OpenResult TryOpen(std::string& reason);
@@ -73,6 +80,7 @@ class SqlitePrefStore final : public PrefStore {
   std::map<std::string, PrefValue, std::less<>> values_;
   std::set<std::string, std::less<>> failedKeys_;
   std::optional<std::filesystem::path> movedAside_;
+  bool inTransaction_ = false;  // a BEGIN of this store is open in the file
 };
 
 }  // namespace engine::store

@@ -35,19 +35,34 @@ Text& CreateText(GameObject& parent, const std::string& name, const std::string&
   return t;
 }
 
-Button& CreateButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
-                     Vec2 offset, Vec2 size, std::function<void()> onClick, Color color) {
+namespace {
+
+// A button's face: a rounded box with its label child named "Text".
+GameObject& ButtonFace(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
+                       Vec2 offset, Vec2 size, Color color) {
   GameObject& o = CreateBox(parent, name, color, anchor, offset, size);
   o.GetComponent<Image>()->cornerRadius = 12;
-  Button& b = o.AddComponent<Button>();
-  if (onClick) b.onClick.AddListener(std::move(onClick));
   // Tall, narrow buttons (pedals, levers) keep their label on one line: the
   // size follows the height unless the label would not fit across.
   float across = size.x * 0.85f / (0.62f * float(std::max<size_t>(1, label.size())));
   Text& t = CreateText(o, "Text", label, std::min(size.y * 0.45f, across), {0.5f, 0.5f}, {0, 0}, size);
   t.Object().GetComponent<RectTransform>()->Stretch();
   t.bold = true;
+  return o;
+}
+
+}  // namespace
+
+Button& CreateButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
+                     Vec2 offset, Vec2 size, std::function<void()> onClick, Color color) {
+  Button& b = ButtonFace(parent, name, label, anchor, offset, size, color).AddComponent<Button>();
+  if (onClick) b.onClick.AddListener(std::move(onClick));
   return b;
+}
+
+HoldButton& CreateHoldButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
+                             Vec2 offset, Vec2 size, Color color) {
+  return ButtonFace(parent, name, label, anchor, offset, size, color).AddComponent<HoldButton>();
 }
 
 InputField& CreateInputField(GameObject& parent, const std::string& name, const std::string& placeholder,

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hold_button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -29,6 +30,9 @@ Text& CreateText(GameObject& parent, const std::string& name, const std::string&
 Button& CreateButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
                      Vec2 offset, Vec2 size, std::function<void()> onClick = {},
                      Color color = Color::Rgb(40, 110, 200));
+// A button that acts while held, with the same face.
+HoldButton& CreateHoldButton(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
+                             Vec2 offset, Vec2 size, Color color = Color::Rgb(40, 110, 200));
 InputField& CreateInputField(GameObject& parent, const std::string& name, const std::string& placeholder,
                              Vec2 anchor, Vec2 offset, Vec2 size, size_t characterLimit = 0);
 Slider& CreateSlider(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size);

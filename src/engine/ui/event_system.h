@@ -1,9 +1,12 @@
 // Routes pointer, touch and keyboard input to the interface: a press goes to
 // the topmost interactable widget under it, a button clicks when released
-// over itself, a slider follows the pointer while held, an input field takes
-// focus and then the typed text. Coordinates are window pixels.
+// over itself, a slider follows the pointer while held, a pointer target
+// (held buttons, the steering wheel) follows it until it lets go, an input
+// field takes focus and then the typed text. Every pointer (the mouse, each
+// finger) has its own press, hold and release. Coordinates are window pixels.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -13,9 +16,13 @@ namespace engine::ui {
 
 class Button;
 class InputField;
+class PointerTarget;
 class Slider;
 
-enum class EditKey { Backspace, Enter, Escape };
+// The keys the interface reads: editing keys go to the focused input field;
+// without one, Escape and Enter press the topmost panel's back and main
+// buttons (see PanelKeys), and Tab / Shift+Tab move between input fields.
+enum class EditKey { Backspace, Delete, Enter, Escape, Tab, BackTab, Left, Right, Home, End };
 
 class EventSystem {
  public:
@@ -26,13 +33,18 @@ class EventSystem {
   int WindowWidth() const { return width_; }
   int WindowHeight() const { return height_; }
 
+  static constexpr long long kMouse = -1;  // the mouse's pointer; fingers have their own ids
+
   // Returns true when the interface took the event (the game should not).
-  bool PointerMoved(Vec2 point);
-  bool PointerPressed(Vec2 point);
+  bool PointerMoved(Vec2 point, long long pointer = kMouse);
+  bool PointerPressed(Vec2 point, long long pointer = kMouse);
   // A finger lifted leaves nothing hovered; a mouse button released does.
-  bool PointerReleased(Vec2 point, bool touch = false);
+  bool PointerReleased(Vec2 point, bool touch = false, long long pointer = kMouse);
+  // Lets go of everything every pointer holds (the window lost focus).
+  void ReleaseAll();
   void TextTyped(const std::string& utf8);
-  void KeyPressed(EditKey key);
+  // Returns true when the interface used the key.
+  bool KeyPressed(EditKey key);
 
   // The input field being edited (platforms show the on-screen keyboard).
   InputField* Focused();
@@ -45,12 +57,20 @@ class EventSystem {
   T* Live(T* widget);
   void UpdateHover(Vec2 point);
   void DragSlider(Slider& slider, Vec2 point);
+  bool MoveFocus(bool forward);
 
   Engine& engine_;
   int width_ = 1920, height_ = 1080;
+  // What one pointer holds from its press to its release.
+  struct Held {
+    Button* button = nullptr;
+    Slider* slider = nullptr;
+    Component* target = nullptr;  // a PointerTarget
+  };
+  PointerTarget* LiveTarget(Component* target);
+  void LetGo(long long pointer, const Held& held);
   Button* hovered_ = nullptr;
-  Button* held_ = nullptr;
-  Slider* dragged_ = nullptr;
+  std::map<long long, Held> held_;
   InputField* focused_ = nullptr;
 };
 

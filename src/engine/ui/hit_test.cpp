@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/pointer_target.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 
@@ -27,6 +28,8 @@ Component* InteractableOf(GameObject& o) {
     if (auto* b = p->GetComponent<Button>()) return b;
     if (auto* f = p->GetComponent<InputField>()) return f;
     if (auto* s = p->GetComponent<Slider>()) return s;
+    for (auto& c : p->Components())
+      if (dynamic_cast<PointerTarget*>(c.get())) return c.get();
     if (p->GetComponent<Canvas>()) break;
   }
   return nullptr;
@@ -58,6 +61,7 @@ std::vector<Canvas*> ShownCanvases(Engine& engine) {
 }
 
 void FitCanvases(Engine& engine, int windowWidth, int windowHeight) {
+  Canvas::SetWindowSize(windowWidth, windowHeight);
   for (Canvas* c : ShownCanvases(engine)) c->FitTo(windowWidth, windowHeight);
 }
 

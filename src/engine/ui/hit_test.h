@@ -14,7 +14,7 @@ class Canvas;
 
 struct Hit {
   GameObject* target = nullptr;       // the topmost widget that takes the pointer
-  Component* interactable = nullptr;  // the button, input field or slider it belongs to, if any
+  Component* interactable = nullptr;  // the button, input field, slider or pointer target it belongs to, if any
   Vec2 canvasPoint;                   // the point in that canvas's reference pixels
   Canvas* canvas = nullptr;
 };

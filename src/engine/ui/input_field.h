@@ -1,12 +1,15 @@
 // A one-line text entry. A pointer press focuses it; typed text goes in at
-// the end, Backspace removes the last character, Enter or a press elsewhere
-// ends the edit.
+// the blinking cursor, which the arrow keys, Home and End move; Backspace and
+// Delete remove the character before and after it; Enter or a press
+// elsewhere ends the edit. A full field shows its text in the full colour.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 
 namespace engine::ui {
 
@@ -19,6 +22,8 @@ class InputField : public Component {
   Text* textComponent = nullptr;  // shows the typed text
   Text* placeholder = nullptr;    // shown while empty
   size_t characterLimit = 0;      // 0: no limit (counted in characters, not bytes)
+  // Which typed characters (Unicode code points) the field takes; empty: every printable one.
+  std::function<bool(char32_t)> accepts;
 
   const std::string& Value() const { return text_; }
   // Sets the text (cut to the limit) and tells the listeners.
@@ -37,15 +42,30 @@ class InputField : public Component {
   // Appends typed UTF-8 text, as far as the limit allows.
   void Insert(const std::string& typed);
   void Backspace();
+  void Delete();
+  enum class Move { Left, Right, Home, End };
+  void MoveCursor(Move move);
+  // The cursor as a byte offset into Value(), always on a character boundary.
+  size_t Cursor() const { return cursor_; }
+  bool Full() const;
+
+  void OnUpdate() override;
 
   void OnDisabled() override;
+  void OnEnabled() override;
   void Describe(nlohmann::json& out) const override;
 
  private:
   void Refresh();
   std::string text_;
+  size_t cursor_ = 0;
   bool interactable_ = true;
   bool focused_ = false;
+  bool caretShown_ = false;
+  bool staleText_ = false;
+  double focusedAt_ = 0;
+  Color normalColor_{};
+  bool colorKept_ = false;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,11 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -37,21 +43,48 @@ Canvas* FindCanvas(const GameObject& object) {
   return nullptr;
 }
 
-Rect RectTransform::CanvasRect() const {
-  const GameObject* parent = Object().Parent();
-  Rect parentRect{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
-  while (parent) {
-    if (auto* rt = parent->GetComponent<RectTransform>()) {
-      parentRect = rt->CanvasRect();
-      break;
-    }
-    if (auto* canvas = parent->GetComponent<Canvas>()) {
-      parentRect = {0, 0, canvas->Size().x, canvas->Size().y};
-      break;
-    }
-    parent = parent->Parent();
+namespace {
+bool Across(const RectTransform& rt) { return rt.anchorMin.x <= 0 && rt.anchorMax.x >= 1; }
+}  // namespace
+
+Rect RectTransform::PlaceIn(const Rect& parent, bool parentSpans, const Canvas* canvas) const {
+  // Widgets stretched across the window (backdrops, shades, full-screen
+  // panels) cover it all; every other widget on them keeps inside the safe
+  // area at the sides of wide screens.
+  Rect area = parent;
+  if (parentSpans && canvas && !Across(*this)) {
+    Canvas::Area safe = canvas->SafeArea();
+    float x0 = std::max(parent.x, safe.x), x1 = std::min(parent.x + parent.width, safe.x + safe.width);
+    if (x1 > x0) area = {x0, parent.y, x1 - x0, parent.height};
   }
-  return Resolve(parentRect);
+  return Resolve(area);
+}
+
+bool RectTransform::SpansIn(bool parentSpans) const {
+  return parentSpans && Across(*this) && size.x >= 0 && position.x == 0 && animOffset.x == 0;
+}
+
+Rect RectTransform::CanvasRect() const {
+  bool spans = false;
+  return CanvasRect(spans);
+}
+
+Rect RectTransform::CanvasRect(bool& spans) const {
+  // The widgets from the canvas down to this one, laid out top down.
+  std::vector<const RectTransform*> chain{this};
+  const Canvas* canvas = nullptr;
+  for (const GameObject* o = Object().Parent(); o && !canvas; o = o->Parent()) {
+    if (auto* rt = o->GetComponent<RectTransform>()) chain.push_back(rt);
+    canvas = o->GetComponent<Canvas>();
+  }
+  Rect rect = canvas ? Rect{0, 0, canvas->Size().x, canvas->Size().y}
+                     : Rect{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  spans = canvas != nullptr;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    rect = (*it)->PlaceIn(rect, spans, canvas);
+    spans = (*it)->SpansIn(spans);
+  }
+  return rect;
 }
 
 float RectTransform::CombinedScale() const {
@@ -66,6 +99,22 @@ float RectTransform::CombinedAlpha() const {
   for (const GameObject* o = &Object(); o; o = o->Parent())
     if (auto* rt = o->GetComponent<RectTransform>()) a *= rt->alpha;
   return a;
+}
+
+Rect RectTransform::WindowRect() const {
+  // Fitted first: the window may have changed shape since the last frame.
+  Canvas* canvas = FindCanvas(Object());
+  if (canvas) canvas->FitToWindow();
+  Rect r = CanvasRect();
+  float s = canvas ? canvas->Scale() : 1.0f;
+  return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+void RectTransform::Describe(nlohmann::json& out) const {
+  if (!Object().ActiveInHierarchy()) return;
+  Rect r = WindowRect();
+  auto tenth = [](float v) { return std::round(double(v) * 10) / 10; };
+  out["rect"] = {{"x", tenth(r.x)}, {"y", tenth(r.y)}, {"width", tenth(r.width)}, {"height", tenth(r.height)}};
 }
 
 }  // namespace engine::ui

@@ -37,12 +37,24 @@ class RectTransform : public Component {
 
   // The rectangle inside a parent rectangle.
   Rect Resolve(const Rect& parent) const;
-  // The rectangle on the canvas, walking up the parents.
+  // The rectangle on the canvas, walking up the parents; `spans`: whether it
+  // spans the canvas's whole width (so its boxes keep to the safe area).
   Rect CanvasRect() const;
+  Rect CanvasRect(bool& spans) const;
+  // The rectangle inside a parent's rectangle when laid out top down:
+  // boxes on a parent that spans the canvas keep to the canvas's safe area.
+  Rect PlaceIn(const Rect& parent, bool parentSpans, const Canvas* canvas) const;
+  // Whether this spans the canvas's whole width, given whether its parent does.
+  bool SpansIn(bool parentSpans) const;
   // The product of the animated scales from the canvas down to this widget.
   float CombinedScale() const;
   // The product of the opacities from the canvas down to this widget.
   float CombinedAlpha() const;
+  // The rectangle in window pixels, with its canvas fitted to the window last seen.
+  Rect WindowRect() const;
+
+  // `rect` in window pixels while shown.
+  void Describe(nlohmann::json& out) const override;
 };
 
 // The canvas an object is drawn on, or nullptr.

@@ -30,6 +30,19 @@ class HttpClientTest : public ::testing::Test {
       lastBody = req.body;
       res.set_content("hello", "text/plain");
     });
+    server.server.Get("/full", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(kMaxReplyBytes, 'a'), "text/plain");
+    });
+    server.server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(kMaxReplyBytes + 1, 'a'), "text/plain");
+    });
+    // No length announced, and no end.
+    server.server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        static const std::string chunk(16 * 1024, 'b');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
     server.server.Get("/fail", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     server.server.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("/ok");
@@ -67,6 +80,9 @@ TEST_F(HttpClientTest, ReportsEachOutcomeWithItsErrorText) {
       {"success", server.Url() + "/ok", 200, "hello", ""},
       {"server error", server.Url() + "/fail", 500, "", "HTTP error 500 Internal Server Error"},
       {"missing page", server.Url() + "/nothing", 404, "", "HTTP error 404 Not Found"},
+      {"reply of exactly the cap", server.Url() + "/full", 200, std::string(kMaxReplyBytes, 'a'), ""},
+      {"reply over the cap", server.Url() + "/big", 200, "", "larger than 64 KiB"},
+      {"endless reply", server.Url() + "/endless", 200, "", "larger than 64 KiB"},
       {"redirect is not followed", server.Url() + "/moved", 302, "", "HTTP error 302 Found"},
       {"refused connection", refusing.Url() + "/ok", 0, "", "onnect"},
       {"server that never answers", silent.Url() + "/ok", 0, "", "timed out"},

@@ -35,5 +35,15 @@ TEST(CheckHttpUrl, AcceptsOnlyPlainHttpAndHttpsUrls) {
   }
 }
 
+TEST(WithoutCredentials, LeavesOutUserAndPasswordOnly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://user:secret@time.example.org:8765/base", "http://time.example.org:8765/base"},
+      {"https://token@time.example.org", "https://time.example.org"},
+      {"http://time.example.org/a@b", "http://time.example.org/a@b"},
+      {"http://127.0.0.1:8765", "http://127.0.0.1:8765"},
+  };
+  for (auto [url, shown] : cases) EXPECT_EQ(WithoutCredentials(url), shown) << url;
+}
+
 }  // namespace
 }  // namespace engine::net

@@ -103,10 +103,12 @@ TEST_F(WorldTest, LeavingTheWorldInsideATriggerReportsAnExit) {
     Seconds(0.1);
     ASSERT_EQ(journal, std::vector<std::string>{"enter:Player"}) << c.name;
     c.leave(car);
+    // A destroyed object is freed at the end of the frame: not touched again.
+    bool carDestroyed = car.IsDestroyed();
     Seconds(0.1);
     EXPECT_EQ(journal, (std::vector<std::string>{"enter:Player", "exit:Player"})) << c.name;
     Destroy(&zone);
-    if (!car.IsDestroyed()) Destroy(&car);
+    if (!carDestroyed) Destroy(&car);
     Seconds(0.1);
   }
 }

@@ -1,9 +1,11 @@
 // Draws a small fixture offscreen and reads the PNG back: colours must be
 // where the layout puts them. Skips when this machine cannot draw offscreen.
 #define STB_IMAGE_IMPLEMENTATION
+#include <epoxy/gl.h>
 #include <stb_image.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/graphics/blob_shadow.h"
@@ -69,14 +71,20 @@ const Color kSky = Color::Rgb(20, 30, 200);
 const Color kRed = Color::Rgb(220, 30, 30);
 const Color kYellow = Color::Rgb(250, 220, 0);
 
-TEST_F(ScreenshotTest, TheInterfaceIsDrawnOverTheSceneWhereTheLayoutPutsIt) {
+// A camera 10 m before an unlit green box, against a blue sky; returns the camera.
+GameObject& SkyAndBox(Scene& scene) {
   using namespace engine::graphics;
-  GameObject& cam = Active().CreateObject("Camera");
+  GameObject& cam = scene.CreateObject("Camera");
   cam.AddComponent<Camera>().background = kSky;
   cam.SetPosition({0, 0, -10});
-  // An unlit green box straight ahead, drawn under a yellow panel on its right half.
-  GameObject& box = Active().CreateObject("Box");
+  GameObject& box = scene.CreateObject("Box");
   box.AddComponent<MeshRenderer>(meshes::Box({4, 4, 4}), Material{Color::Rgb(0, 200, 0), nullptr, true});
+  return cam;
+}
+
+TEST_F(ScreenshotTest, TheInterfaceIsDrawnOverTheSceneWhereTheLayoutPutsIt) {
+  // An unlit green box straight ahead, drawn under a yellow panel on its right half.
+  SkyAndBox(Active());
   GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
   ui::CreateBox(canvas, "Corner", kRed, {0, 0}, {0, 0}, {192, 108});  // top-left tenth of the screen
   ui::CreateBox(canvas, "Cover", kYellow, {1, 0.5f}, {0, 0}, {960, 1080});
@@ -185,6 +193,67 @@ TEST(SoftwareRasteriser, IsToldByTheRendererName) {
   EXPECT_TRUE(render::IsSoftwareRasteriser("softpipe"));
   EXPECT_FALSE(render::IsSoftwareRasteriser("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
   EXPECT_FALSE(render::IsSoftwareRasteriser(""));
+}
+
+// What the window shows now, rows bottom to top, without drawing again.
+std::vector<uint8_t> ShownPixels(int width, int height) {
+  std::vector<uint8_t> pixels(size_t(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+// The largest difference of a colour channel between two frames.
+int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  int most = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+    if (i % 4 != 3) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
+}
+
+TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) {
+  GameObject& cam = SkyAndBox(Active());
+  GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
+  ui::CreateBox(canvas, "Panel", Color::Rgb(40, 40, 60, 160), {0.5f, 0.5f}, {0, 0}, {1400, 800});
+  GameObject& marker = ui::CreateBox(canvas, "Marker", kYellow, {0.5f, 0.5f}, {100, 0}, {120, 120});
+  ui::Text& label = ui::CreateText(canvas, "Label", "ONE", 80, {0.5f, 0.8f}, {0, 0}, {600, 120});
+  Picture picture("Swatch", 4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) picture.Set(x, y, kRed);
+  ui::Image& swatch = *ui::CreateBox(canvas, "Swatch", Color::White(), {0.2f, 0.5f}, {0, 0}, {100, 100})
+                           .GetComponent<ui::Image>();
+  swatch.sprite = &picture;
+  Frames(1);
+  display->Draw(engine, true);
+  display->Draw(engine, true);  // the 3D layer held still: this frame is kept for mending
+
+  uint64_t mended = display->Renderer().FramesRepaired();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"a widget goes", [&] { marker.SetActive(false); }},
+      {"a widget comes back", [&] { marker.SetActive(true); }},
+      {"a colour and a text change", [&] { marker.GetComponent<ui::Image>()->color = kRed; label.SetValue("TWO"); }},
+      {"a picture is redrawn in place", [&] {
+         for (int x = 0; x < 4; ++x) picture.Set(x, 0, Color::Rgb(0, 0, 255));
+         ++picture.version;
+       }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Frames(1);
+    ASSERT_TRUE(display->Draw(engine)) << step.what;
+    EXPECT_EQ(display->Renderer().FramesRepaired(), ++mended) << step.what;
+    std::vector<uint8_t> mendedFrame = ShownPixels(640, 360);
+    display->Draw(engine, true);
+    EXPECT_LE(LargestDifference(mendedFrame, ShownPixels(640, 360)), 2) << step.what;
+  }
+
+  cam.SetPosition({0, 0.5f, -10});
+  Frames(1);
+  ASSERT_TRUE(display->Draw(engine));
+  EXPECT_EQ(display->Renderer().FramesRepaired(), mended) << "a camera that moved redraws the whole frame";
 }
 
 }  // namespace

@@ -22,19 +22,33 @@ TEST_P(CanvasFit, KeepsTheReferenceAreaAndTheWindowShape) {
 INSTANTIATE_TEST_SUITE_P(Windows, CanvasFit,
                          ::testing::Values(FitCase{1920, 1080, {1920, 1080}}, FitCase{1280, 720, {1920, 1080}},
                                            FitCase{3840, 2160, {1920, 1080}},
-                                           // Wider and taller shapes share the difference between the sides.
-                                           FitCase{2560, 1080, {2217.0f, 935.3f}},
-                                           FitCase{1080, 1080, {1440, 1440}}));
+                                           // The reference canvas always fits: the other side grows.
+                                           FitCase{2560, 1080, {2560, 1080}}, FitCase{800, 700, {1920, 1680}},
+                                           FitCase{1280, 400, {3456, 1080}}, FitCase{1080, 1080, {1920, 1920}}));
 
-TEST_F(UiTest, AnchoredWidgetsFollowTheWindowEdges) {
+TEST_F(UiTest, AnchoredWidgetsFollowTheWindowEdgesInsideTheSafeArea) {
   GameObject& corner = CreateBox(canvas, "Corner", Color::White(), {1, 1}, {-10, -10}, {100, 50});
-  events.SetWindowSize(2560, 1080);  // an ultra-wide window
-  Rect r = corner.GetComponent<RectTransform>()->CanvasRect();
+  GameObject& screen = CreatePanel(canvas, "Screen", Color::White());
+  GameObject& inner = CreateBox(screen, "Inner", Color::White(), {0, 0}, {10, 10}, {100, 50});
   Canvas& c = *canvas.GetComponent<Canvas>();
+  events.SetWindowSize(1024, 768);  // 4:3: the whole width is safe
+  Rect r = corner.GetComponent<RectTransform>()->CanvasRect();
   EXPECT_NEAR(r.x + r.width, c.Size().x - 10, 0.01);
   EXPECT_NEAR(r.y + r.height, c.Size().y - 10, 0.01);
-  // In window pixels the box ends 10 reference pixels from the right edge.
-  EXPECT_NEAR((r.x + r.width) * c.Scale(), 2560 - 10 * c.Scale(), 0.1);
+  EXPECT_NEAR((r.x + r.width) * c.Scale(), 1024 - 10 * c.Scale(), 0.1);
+
+  // A phone's 19.5:9 and an ultra-wide monitor: boxes keep off the sides,
+  // a panel stretched across still covers the whole window.
+  for (auto [w, h] : {std::pair{2340, 1080}, std::pair{3840, 1080}}) {
+    events.SetWindowSize(w, h);
+    Canvas::Area safe = c.SafeArea();
+    EXPECT_GT(safe.x, 0) << w;
+    r = corner.GetComponent<RectTransform>()->CanvasRect();
+    EXPECT_NEAR(r.x + r.width, safe.x + safe.width - 10, 0.01) << w;
+    EXPECT_NEAR(screen.GetComponent<RectTransform>()->CanvasRect().width, c.Size().x, 0.01) << w;
+    EXPECT_NEAR(inner.GetComponent<RectTransform>()->CanvasRect().x, safe.x + 10, 0.01) << w;
+  }
+  EXPECT_NEAR(c.SafeArea().width, 1080 * 21.0 / 9.0, 0.5) << "beyond 21:9 the boxes stay in a 21:9 band";
 }
 
 TEST_F(UiTest, NestedStretchAndPlaceResolveInsideTheirParent) {

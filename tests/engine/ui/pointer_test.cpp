@@ -1,5 +1,6 @@
 // Buttons, input fields and sliders worked through the event system, as a
 // mouse, a finger and a keyboard would.
+#include "engine/ui/panel_keys.h"
 #include "ui_fixture.h"
 
 namespace engine::ui::test {
@@ -115,6 +116,91 @@ TEST_F(FieldTest, PressingElsewhereEndsTheEditAndHidingDropsFocus) {
   Click(on);
   events.TextTyped("Z");
   EXPECT_EQ(field.Value(), "Bo") << "a field that is not interactable takes no focus";
+}
+
+TEST_F(FieldTest, TheCursorMovesAndEditsInTheMiddle) {
+  Click(on);
+  events.TextTyped("a\xC5\x82" "c");  // a, ł, c
+  EXPECT_EQ(field.Cursor(), field.Value().size()) << "typing leaves the cursor at the end";
+  events.KeyPressed(EditKey::Left);
+  events.KeyPressed(EditKey::Left);
+  EXPECT_EQ(field.Cursor(), 1u) << "one press steps over a two-byte character";
+  events.TextTyped("X");
+  EXPECT_EQ(field.Value(), "aX\xC5\x82" "c");
+  events.KeyPressed(EditKey::Delete);
+  EXPECT_EQ(field.Value(), "aXc");
+  events.KeyPressed(EditKey::Home);
+  events.KeyPressed(EditKey::Backspace);
+  EXPECT_EQ(field.Value(), "aXc") << "nothing before the start";
+  events.TextTyped("12345");
+  EXPECT_EQ(field.Value(), "12aXc") << "typing in the middle stops at the limit, the end is kept";
+  EXPECT_TRUE(field.Full());
+  EXPECT_EQ(field.textComponent->Value(), "12|aXc") << "the cursor is drawn where it stands";
+  EXPECT_NE(field.textComponent->color, Color::Rgb(20, 20, 20)) << "a full field looks full";
+  events.KeyPressed(EditKey::End);
+  events.KeyPressed(EditKey::Backspace);
+  EXPECT_FALSE(field.Full());
+  EXPECT_EQ(field.textComponent->color, Color::Rgb(20, 20, 20));
+  events.KeyPressed(EditKey::Enter);
+  EXPECT_EQ(field.textComponent->Value(), "12aX") << "no cursor once the edit ends";
+
+  field.accepts = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+  field.SetValue("");
+  Click(on);
+  events.TextTyped("a!B\xC5\x81" "C");
+  EXPECT_EQ(field.Value(), "BC") << "a field takes only the characters it accepts";
+  events.KeyPressed(EditKey::Enter);
+}
+
+TEST_F(FieldTest, TabAndShiftTabMoveBetweenTheShownFields) {
+  InputField& second = CreateInputField(canvas, "Second", "", {0.5f, 0.6f}, {0, 0}, {600, 90});
+  InputField& hidden = CreateInputField(canvas, "Hidden", "", {0.5f, 0.8f}, {0, 0}, {600, 90});
+  hidden.Object().SetActive(false);
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_EQ(events.Focused(), &field) << "Tab with nothing focused goes to the first field";
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_EQ(events.Focused(), &second);
+  EXPECT_EQ(ends.size(), 1u) << "leaving a field ends its edit";
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_EQ(events.Focused(), &field) << "the hidden field is skipped and Tab wraps round";
+  events.KeyPressed(EditKey::BackTab);
+  EXPECT_EQ(events.Focused(), &second);
+  events.KeyPressed(EditKey::Enter);
+}
+
+TEST_F(UiTest, EscapeAndEnterPressTheTopmostShownPanelsButtons) {
+  std::vector<std::string> pressed;
+  auto panel = [&](GameObject& parent, const std::string& name) -> GameObject& {
+    GameObject& p = CreateBox(parent, name, Color::White(), {0.5f, 0.5f}, {0, 0}, {800, 600});
+    KeysOf(p).back = &CreateButton(p, "Close", "CLOSE", {0.5f, 1}, {0, -20}, {200, 80},
+                                   [&pressed, name] { pressed.push_back(name + " back"); });
+    return p;
+  };
+  GameObject& screen = panel(canvas, "Screen");
+  GameObject& dialog = panel(screen, "Dialog");
+  KeysOf(dialog).confirm = &CreateButton(dialog, "Ok", "OK", {0.5f, 0.5f}, {0, 0}, {200, 80},
+                                         [&pressed] { pressed.push_back("Dialog confirm"); });
+  GameObject& higher = CreateCanvas(Active(), "Higher", 3);
+  GameObject& popup = panel(higher, "Popup");
+
+  EXPECT_TRUE(events.KeyPressed(EditKey::Escape));
+  popup.SetActive(false);
+  events.KeyPressed(EditKey::Enter);
+  events.KeyPressed(EditKey::Escape);
+  dialog.SetActive(false);
+  EXPECT_FALSE(events.KeyPressed(EditKey::Enter)) << "no shown panel has a main button";
+  screen.GetComponent<RectTransform>()->alpha = 0;
+  EXPECT_FALSE(events.KeyPressed(EditKey::Escape)) << "a faded-out panel takes no keys";
+  screen.GetComponent<RectTransform>()->alpha = 1;
+  events.KeyPressed(EditKey::Escape);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"Popup back", "Dialog confirm", "Dialog back", "Screen back"}));
+
+  InputField& f = CreateInputField(screen, "Field", "", {0.5f, 0.2f}, {0, 0}, {300, 60});
+  f.Focus();
+  events.KeyPressed(EditKey::Tab);  // the event system now edits it
+  events.KeyPressed(EditKey::Escape);
+  EXPECT_EQ(pressed.size(), 4u) << "Escape first ends an edit";
+  EXPECT_FALSE(f.Focused());
 }
 
 TEST_F(UiTest, ASliderFollowsTheDraggingPointerWithinItsRange) {

@@ -1,0 +1,24 @@
+// How long a windowed frame lasts. While frames change the screen the loop
+// runs at the full rate; once several frames in a row drew nothing it slows
+// to an idle rate until one draws again. Waiting for input wakes the loop at
+// once whatever the rate, so a press is answered without delay; a timer that
+// changes the screen (a blinking marker) shows at most one idle frame late.
+#pragma once
+
+namespace engine::platform {
+
+class FramePacer {
+ public:
+  explicit FramePacer(double maxFramesPerSecond, double idleFramesPerSecond = 10, int idleAfterFrames = 8);
+
+  // Seconds the frame just run may last in all, given whether it drew.
+  double FrameSeconds(bool drew);
+  bool Idle() const { return undrawn_ >= idleAfter_; }
+
+ private:
+  double busy_, idle_;
+  int idleAfter_;
+  int undrawn_ = 0;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,13 @@
+#include "home/tilt_sensor_note.h"
+
+#include "engine/core/game_object.h"
+#include "engine/platform/input.h"
+
+namespace home {
+
+void TiltSensorNote::OnUpdate() {
+  bool missing = !engine::platform::Input::Get().HasAccelerometer();
+  if (note && note->ActiveSelf() != missing) note->SetActive(missing);
+}
+
+}  // namespace home

@@ -1,0 +1,22 @@
+// What a player sees of a parking bay: its outline on the ground in the
+// bay's colour (red, blinking yellow and green while the countdown runs), an
+// arrow for the way the trailer faces, a post beside each corner (red until
+// the trailer covers it, green then) and the outline of where the truck
+// stands.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "trip/world_model.h"
+
+namespace trip {
+
+// Paints the bay under `node`, which sits at the bay's sprite; fills the
+// zone sprite's painted parts.
+void PaintBay(engine::GameObject& node, const ParkBay& bay);
+// The post beside a corner trigger (its local x gives the side).
+engine::graphics::MeshRenderer& CornerPost(engine::GameObject& corner, engine::Color color);
+// The outline of the direction trigger, in `color`.
+void OutlineDirection(engine::GameObject& direction, const Box& box, engine::Color color);
+
+}  // namespace trip

@@ -1,0 +1,106 @@
+#include "trip/hud_controls.h"
+
+#include "engine/core/game_object.h"
+#include "engine/platform/input.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/drag_wheel.h"
+#include "engine/ui/hold_button.h"
+#include "engine/ui/image.h"
+#include "vehicle/active_vehicle.h"
+#include "vehicle/drive_bindings.h"
+#include "vehicle/driving_controls.h"
+#include "vehicle/keyboard_input.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace trip {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+const Color kControl = Color::Rgb(60, 60, 60);
+
+vehicle::DrivingControls* Controls() {
+  vehicle::VehicleController* v = vehicle::ActiveVehicle();
+  return v ? v->Object().GetComponent<vehicle::DrivingControls>() : nullptr;
+}
+
+ui::HoldButton& Held(engine::GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor,
+                     Vec2 offset, Vec2 size) {
+  return ui::CreateHoldButton(parent, name, label, anchor, offset, size, kControl);
+}
+
+void SetShown(ui::HoldButton* b, bool shown) {
+  if (b && b->Object().ActiveSelf() != shown) b->Object().SetActive(shown);
+}
+
+}  // namespace
+
+void HeldControlsLink::PressTripAction() {
+  const vehicle::DriveBinding& b = vehicle::BindingOf(vehicle::DriveAction::TripAction);
+  const auto& input = engine::platform::Input::Get();
+  // A key counts every time it went down (a tap within a frame too); the
+  // controller's button when it is first held.
+  uint32_t presses = vehicle::PlatformKeyPresses(vehicle::DriveAction::TripAction);
+  bool padHeld = b.padButton && input.PadHeld(*b.padButton);
+  bool pressed = (keyPresses_ && presses != *keyPresses_) || (padHeld && !padHeld_);
+  keyPresses_ = presses;
+  padHeld_ = padHeld;
+  if (!pressed) return;
+  for (const std::string& name : actions)
+    if (auto* o = Object().Find(name); o && o->GetComponent<ui::Button>() && o->GetComponent<ui::Button>()->Pressable()) {
+      ui::Button* button = o->GetComponent<ui::Button>();
+      button->Press();
+      return;
+    }
+}
+
+void HeldControlsLink::OnUpdate() {
+  PressTripAction();
+  vehicle::DrivingControls* controls = Controls();
+  if (!controls) return;
+  bool wheelMode = controls->GetMobileControlMode() == vehicle::MobileControlMode::SteeringWheel;
+  if (wheel && wheel->Object().ActiveSelf() != wheelMode) wheel->Object().SetActive(wheelMode);
+  SetShown(left, !wheelMode);
+  SetShown(right, !wheelMode);
+  auto held = [](ui::HoldButton* b) { return b && b->Object().ActiveInHierarchy() && b->Held(); };
+  vehicle::TouchControls& t = controls->Touch();
+  t.gas = held(gas);
+  t.brake = held(brake);
+  t.left = held(left);
+  t.right = held(right);
+  t.handbrake = held(handbrake);
+  t.horn = held(horn);
+  t.wheelDegrees = wheel && wheel->Object().ActiveInHierarchy() ? wheel->Degrees() : 0;
+}
+
+void BuildHeldControls(engine::GameObject& hud) {
+  auto& link = hud.AddComponent<HeldControlsLink>();
+  link.gas = &Held(hud, "GasPedal", "GAS", {1.0f, 1.0f}, {-130, -140}, {150, 220});
+  link.brake = &Held(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-290, -120}, {150, 180});
+  link.left = &Held(hud, "SteerLeft", "<<", {0.0f, 1.0f}, {120, -130}, {170, 170});
+  link.right = &Held(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170});
+  link.handbrake = &Held(hud, "HandbrakeButton", "HANDBRAKE", {1.0f, 1.0f}, {-130, -380}, {320, 80});
+  link.horn = &Held(hud, "HornButton", "HORN", {0.0f, 1.0f}, {120, -520}, {170, 80});
+  ui::CreateButton(hud, "LightsButton", "LIGHTS", {0.0f, 1.0f}, {320, -520}, {170, 80}, [] {
+    if (auto* c = Controls()) c->Press(vehicle::DriveButton::Lights);
+  }, kControl);
+
+  // Wheel mode: a wheel dragged round its centre, one and a half turns to full lock.
+  engine::GameObject& wheel = ui::CreateBox(hud, "SteeringWheel", Color::Rgb(50, 50, 56, 220), {0.0f, 1.0f},
+                                            {100, -100}, {380, 380});
+  wheel.GetComponent<ui::Image>()->cornerRadius = 190;
+  engine::GameObject& hub = ui::CreateBox(wheel, "Hub", Color::Rgb(90, 90, 100), {0.5f, 0.5f}, {0, 0}, {120, 120});
+  hub.GetComponent<ui::Image>()->cornerRadius = 60;
+  hub.GetComponent<ui::Image>()->raycastTarget = false;
+  engine::GameObject& knob = ui::CreateBox(wheel, "Knob", Color::Rgb(255, 150, 40), {0.5f, 0.5f}, {0, 0}, {56, 56});
+  knob.GetComponent<ui::Image>()->cornerRadius = 28;
+  knob.GetComponent<ui::Image>()->raycastTarget = false;
+  link.wheel = &wheel.AddComponent<ui::DragWheel>();
+  link.wheel->lockDegrees = vehicle::kWheelLockDegrees;
+  wheel.SetActive(false);
+}
+
+}  // namespace trip

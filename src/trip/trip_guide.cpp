@@ -1,0 +1,174 @@
+#include "trip/trip_guide.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "data/data_pool.h"
+#include "data/mission.h"
+#include "engine/core/engine.h"
+#include "engine/graphics/map_layer.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "trip/game_manager.h"
+#include "trip/geometry_2d.h"
+#include "trip/world_queries.h"
+
+namespace trip {
+
+using engine::Color;
+using engine::Vec3;
+namespace gfx = engine::graphics;
+
+namespace {
+
+constexpr float kOffRoute = 18;        // metres from the route before it is planned again
+constexpr double kPlanEvery = 0.5;     // game seconds between plans at most
+constexpr float kTurnRange = 250;      // metres ahead the turn arrow looks
+constexpr float kRoadLineLift = 0.12f; // over the road markings
+constexpr float kMapLineLift = 1.0f;   // over the roads, seen from the minimap camera only
+const Color kRouteColor = Color::Rgb(30, 190, 255);
+const Color kGoalColor = Color::Rgb(235, 50, 60);
+
+std::vector<Vec3> Lifted(const std::vector<Vec3>& points, float y) {
+  std::vector<Vec3> out;
+  out.reserve(points.size());
+  for (Vec3 p : points) out.push_back({p.x, y, p.z});
+  return out;
+}
+
+// The route on the road: kept to the right-hand lane, a quarter of the road's
+// width from its middle (the streets in the towns, the motorway between them).
+std::vector<Vec3> InLane(const WorldModel& world, const std::vector<Vec3>& points, float y) {
+  std::vector<Vec3> out;
+  out.reserve(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    Vec3 d = points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1];
+    d.y = 0;
+    bool town = false;
+    for (const City& c : world.cities) town = town || ContainsOnGround(c.bounds, points[i]);
+    float offset = (town ? world.streetWidth : world.motorwayWidth) / 4;
+    Vec3 p = d.Length() > 1e-3f ? points[i] + RightOf(d) * offset : points[i];
+    out.push_back({p.x, y, p.z});
+  }
+  return out;
+}
+
+engine::GameObject& LineObject(engine::GameObject& parent, const std::string& name, Color color, bool mapOnly) {
+  engine::GameObject& o = parent.CreateChild(name);
+  gfx::Material m{color};
+  m.unlit = true;
+  o.AddComponent<gfx::MeshRenderer>(gfx::MeshHandle{}, m);
+  if (mapOnly) o.AddComponent<gfx::MapOnly>();
+  return o;
+}
+
+}  // namespace
+
+bool TripGuide::Init(GameManager& manager) {
+  const auto& job = data::DataPool::Instance().Mission();
+  if (!world || !job || !manager.PickupSite() || !manager.DropoffSite()) return false;
+  manager_ = &manager;
+  startCity_ = job->StartCityIndex;
+  finishCity_ = job->FinishCityIndex;
+  pickup_ = int(manager.PickupSite()->SiblingIndex());
+  dropoff_ = int(manager.DropoffSite()->SiblingIndex());
+  if (job->RoadsAndCars >= 0 && size_t(job->RoadsAndCars) < world->routes.size())
+    open_ = OpenMotorways(*world, world->routes[size_t(job->RoadsAndCars)]);
+  goal_ = TrailerGoal(*world, startCity_, pickup_);
+  if (roadLineParent) roadLine_ = &LineObject(*roadLineParent, "Route", kRouteColor, false);
+  mapLine_ = &LineObject(Object(), "Map Route", kRouteColor, true);
+  goalMarker_ = &Object().CreateChild("Goal Marker");
+  gfx::Material m{kGoalColor};
+  m.unlit = true;
+  goalMarker_->AddComponent<gfx::MeshRenderer>(gfx::meshes::Cylinder(0.5f, 1, 20), m);
+  goalMarker_->AddComponent<gfx::MapOnly>();
+  goalMarker_->SetLocalScale({22, 0.2f, 22});
+  return true;
+}
+
+void TripGuide::OnUpdate() {
+  GameManager* manager = GameManager::Instance();
+  if (!manager) return;
+  if (!manager_ && !Init(*manager)) return;
+  engine::GameObject* truck = manager->TruckObject();
+  if (!truck) return;
+  if (manager->Coupled() != toDropoff_) {
+    toDropoff_ = manager->Coupled();
+    goal_ = toDropoff_ ? DropoffGoal(*world, finishCity_, dropoff_) : TrailerGoal(*world, startCity_, pickup_);
+    route_ = {};
+  }
+  Vec3 at = truck->Position();
+  double now = engine::time::GameTime();
+  if (route_.found) {
+    RouteProgress p = ProgressAlong(route_, at, segment_ > 2 ? segment_ - 2 : 0, 80);
+    if (p.offRoute > kOffRoute && now - lastPlan_ >= kPlanEvery) {
+      Plan(*truck);
+    } else if (p.offRoute <= kOffRoute) {
+      segment_ = p.segment;
+      metresLeft_ = std::max(0.0f, route_.metres - p.arc);
+      turn_ = NextTurn(route_, p.arc, kTurnRange);
+    }
+  } else if (now - lastPlan_ >= kPlanEvery || plans_ == 0) {
+    Plan(*truck);
+  }
+  ShowHud();
+}
+
+void TripGuide::Plan(engine::GameObject& truck) {
+  lastPlan_ = engine::time::GameTime();
+  Vec3 at = truck.Position();
+  GuideRoute planned = PlanGuideRoute(world->graph, at, truck.Forward(), goal_, open_);
+  if (planned.found) {
+    // The route starts where the truck stands, then joins the road.
+    GuideRoute r;
+    r.found = true;
+    r.points.push_back({at.x, 0, at.z});
+    r.arcs.push_back(0);
+    float lead = Length2(Flat(planned.points.front() - at));
+    for (size_t i = 0; i < planned.points.size(); ++i) {
+      r.points.push_back(planned.points[i]);
+      r.arcs.push_back(planned.arcs[i] + lead);
+    }
+    for (size_t j : planned.junctions) r.junctions.push_back(j + 1);
+    r.metres = planned.metres + lead;
+    route_ = std::move(r);
+  } else {
+    route_ = {};
+  }
+  ++plans_;
+  segment_ = 0;
+  metresLeft_ = route_.metres;
+  turn_ = route_.found ? NextTurn(route_, 0, kTurnRange) : TurnAhead{};
+  DrawLines();
+}
+
+void TripGuide::DrawLines() {
+  auto set = [this](engine::GameObject* o, const std::vector<Vec3>& line, float width) {
+    if (!o) return;
+    auto* r = o->GetComponent<gfx::MeshRenderer>();
+    r->mesh = line.size() >= 2 ? gfx::meshes::RoadRibbon(line, width) : gfx::MeshHandle{};
+  };
+  set(roadLine_, InLane(*world, route_.points, kRoadLineLift), 2.2f);
+  set(mapLine_, Lifted(route_.points, kMapLineLift), 7);
+  if (goalMarker_) {
+    goalMarker_->SetActive(route_.found);
+    goalMarker_->SetPosition({goal_.point.x, kMapLineLift + 0.5f, goal_.point.z});
+  }
+}
+
+void TripGuide::ShowHud() {
+  if (distanceText) distanceText->SetValue(route_.found ? fmt::format("{:.1f} km", metresLeft_ / 1000) : "-- km");
+  if (turnImage) {
+    const engine::Picture* pic = turnPictures[int(turn_.kind)];
+    turnImage->Object().SetActive(pic != nullptr);
+    if (pic) turnImage->sprite = pic;
+  }
+}
+
+void TripGuide::Describe(nlohmann::json& out) const {
+  out["goal"] = toDropoff_ ? "drop-off" : "trailer";
+  out["metres"] = metresLeft_;
+  out["plans"] = plans_;
+  if (!route_.points.empty()) out["from"] = {{"x", route_.points.front().x}, {"z", route_.points.front().z}};
+}
+
+}  // namespace trip

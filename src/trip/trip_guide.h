@@ -1,0 +1,66 @@
+// Shows the player the way: keeps a route from the truck to the current goal
+// (the job's trailer before coupling, the drop-off after), plans it again
+// when the truck leaves it, draws it as a line on the maps and, once the
+// navigation line is shown, on the road, and keeps the HUD's distance and
+// turn arrow current.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/picture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "trip/guide_route.h"
+#include "trip/world_model.h"
+
+namespace trip {
+
+class GameManager;
+
+class TripGuide : public engine::Component {
+ public:
+  const WorldModel* world = nullptr;
+  // Under the route variant's navigation object: shown on the road at coupling.
+  engine::GameObject* roadLineParent = nullptr;
+  // The HUD's guidance block.
+  engine::ui::Text* distanceText = nullptr;
+  engine::ui::Image* turnImage = nullptr;
+  const engine::Picture* turnPictures[4] = {};  // by TurnKind; None hides the arrow
+
+  bool Ready() const { return goal_.node >= 0; }
+  bool ToDropoff() const { return toDropoff_; }
+  const GuideRoute& Route() const { return route_; }
+  float MetresLeft() const { return metresLeft_; }
+  TurnAhead Turn() const { return turn_; }
+  GuideGoal Goal() const { return goal_; }
+  // Changes each time the route is planned again.
+  int Plans() const { return plans_; }
+
+  void OnUpdate() override;
+  void Describe(nlohmann::json& out) const override;
+
+ private:
+  bool Init(GameManager& manager);
+  void Plan(engine::GameObject& truck);
+  void DrawLines();
+  void ShowHud();
+
+  GameManager* manager_ = nullptr;
+  int startCity_ = -1, finishCity_ = -1, pickup_ = -1, dropoff_ = -1;
+  std::vector<bool> open_;
+  bool toDropoff_ = false;
+  GuideGoal goal_;
+  GuideRoute route_;
+  size_t segment_ = 0;
+  float metresLeft_ = 0;
+  TurnAhead turn_;
+  int plans_ = 0;
+  double lastPlan_ = -1e9;
+  engine::GameObject* roadLine_ = nullptr;
+  engine::GameObject* mapLine_ = nullptr;
+  engine::GameObject* goalMarker_ = nullptr;
+};
+
+}  // namespace trip

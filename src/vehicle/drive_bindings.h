@@ -1,0 +1,50 @@
+// Which keys and game controller inputs drive the truck: one table of
+// bindings. A key-binding setting edits a copy and puts it in with
+// SetDriveBindings; every driving scene reads the current one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/input.h"
+
+namespace vehicle {
+
+enum class DriveAction {
+  Accelerate,    // held
+  BrakeReverse,  // held: brakes, and reverses once stopped
+  SteerLeft,     // held
+  SteerRight,    // held
+  Handbrake,     // held
+  Engine,
+  Lights,
+  Horn,  // held
+  LeftIndicator,
+  RightIndicator,
+  Hazard,
+  Camera,
+  Gear,
+  TripAction,  // presses the trip's ATTACH or DELIVER button while it is shown
+  Count
+};
+
+struct DriveBinding {
+  DriveAction action;
+  const char* name;           // as settings show it
+  std::vector<std::string> keys;  // key names as SDL prints them ("W", "Up", "Space")
+  std::optional<engine::platform::PadButton> padButton;
+  // A controller axis: a stick's half (SteerLeft takes the stick's left
+  // half) or a trigger.
+  std::optional<engine::platform::PadAxis> padAxis;
+};
+
+using DriveBindings = std::vector<DriveBinding>;
+
+const DriveBindings& DefaultDriveBindings();
+const DriveBindings& CurrentDriveBindings();
+void SetDriveBindings(DriveBindings bindings);
+// The binding of one action in the current table.
+const DriveBinding& BindingOf(DriveAction action);
+
+}  // namespace vehicle

@@ -1,0 +1,206 @@
+// Finding the way: routes from the start point to the job's trailer and on
+// to the drop-off for every catalogue job, and the guide, minimap and big map
+// of a live trip.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "data/data_pool.h"
+#include "data/mission.h"
+#include "data/shared_content.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/store/memory_pref_store.h"
+#include "engine/ui/canvas.h"
+#include "trip/big_map_view.h"
+#include "trip/driving_scene.h"
+#include "trip/driving_world.h"
+#include "trip/geometry_2d.h"
+#include "trip/mini_map_heading.h"
+#include "trip/trip_autopilot.h"
+#include "trip/trip_guide.h"
+#include "trip/world_queries.h"
+#include "vehicle/active_vehicle.h"
+#include "vehicle/vehicle_controller.h"
+
+namespace trip {
+namespace {
+
+using engine::Vec3;
+
+bool Suits(const SiteCommon& s, JobKind kind) { return kind == JobKind::Vehicle ? s.suitsVehicle : s.suitsTill; }
+
+TEST(GuideRoutes, EveryJobHasAWayToEachOfItsTrailersAndOnToEachDropOff) {
+  const WorldModel& world = SharedWorld();
+  std::set<std::tuple<int, int, int, JobKind>> seen;
+  for (const data::Mission& m : data::SharedGameResource().Missions) {
+    JobKind kind = m.MissionType == data::MyEnums::MissionType::Vehicle ? JobKind::Vehicle : JobKind::Till;
+    if (!seen.insert({m.StartCityIndex, m.FinishCityIndex, m.RoadsAndCars, kind}).second) continue;
+    SCOPED_TRACE(m.MissionName);
+    auto open = OpenMotorways(world, world.routes.at(size_t(m.RoadsAndCars)));
+    const City& start = world.cities.at(size_t(m.StartCityIndex));
+    const Pose& spawn = kind == JobKind::Vehicle ? start.VehicleSpam : start.TillSpam;
+    for (const PickupSite& p : start.pickups) {
+      if (!Suits(p, kind)) continue;
+      GuideRoute toTrailer = PlanGuideRoute(world.graph, spawn.position, HeadingVector(spawn.yawDeg),
+                                            TrailerGoal(world, start.index, p.index), open);
+      ASSERT_TRUE(toTrailer.found) << p.name;
+      EXPECT_LT(Length2(Flat(toTrailer.points.front() - spawn.position)), 15) << p.name;
+      EXPECT_TRUE(ContainsOnGround(ToWorld(p.placement, p.attachZone), toTrailer.points.back())) << p.name;
+      Vec3 trailer = ToWorld(p.placement, p.basePark.centre);
+      for (const DropoffSite& d : world.cities.at(size_t(m.FinishCityIndex)).dropoffs) {
+        if (!Suits(d, kind)) continue;
+        GuideRoute toDropoff = PlanGuideRoute(world.graph, trailer, HeadingVector(p.placement.yawDeg),
+                                              DropoffGoal(world, d.city, d.index), open);
+        ASSERT_TRUE(toDropoff.found) << p.name << " to " << d.name;
+        EXPECT_TRUE(ContainsOnGround(ToWorld(d.placement, d.arrivalZone), toDropoff.points.back())) << d.name;
+        // Through the streets and along the motorway, never much longer than the way as the crow flies.
+        EXPECT_LT(toDropoff.metres, 3 * Length2(Flat(trailer - toDropoff.points.back())) + 1500) << d.name;
+      }
+    }
+  }
+  EXPECT_GT(seen.size(), 1u);
+}
+
+TEST(GuideRoutes, TheTurnArrowNamesTheSideTheRouteLeavesAJunctionBy) {
+  // A crossing at the origin: in from the south, out to the east or west.
+  RoadGraphBuilder b;
+  b.AddRoad({{0, 0, -200}, {0, 0, 0}});
+  b.AddRoad({{0, 0, 0}, {0, 0, 200}});
+  b.AddRoad({{0, 0, 0}, {200, 0, 0}});
+  b.AddRoad({{0, 0, 0}, {-200, 0, 0}});
+  int east = b.AddStop({200, 0, 0}, 1), west = b.AddStop({-200, 0, 0}, 1), north = b.AddStop({0, 0, 200}, 1);
+  RoadGraph g = b.Build();
+  struct Case {
+    int stop;
+    TurnKind kind;
+  };
+  for (Case c : {Case{east, TurnKind::Right}, Case{west, TurnKind::Left}, Case{north, TurnKind::Ahead}}) {
+    GuideRoute r = PlanGuideRoute(g, {0, 0, -150}, {0, 0, 1}, {b.NodeOf(c.stop), g.nodes[size_t(b.NodeOf(c.stop))]});
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.metres, 350, 1);
+    TurnAhead t = NextTurn(r, 0, 250);
+    EXPECT_EQ(t.kind, c.kind);
+    EXPECT_NEAR(t.metres, 150, 1);
+    EXPECT_EQ(NextTurn(r, 0, 100).kind, TurnKind::None);  // too far ahead yet
+  }
+}
+
+class GuidedTrip : public ::testing::Test {
+ protected:
+  GuidedTrip() : engine(clock) {
+    engine::Log::SetEcho(false);
+    data::DataPool::Reset();
+    data::DataPool::UseStore(std::make_shared<engine::store::MemoryPrefStore>());
+    auto& save = data::DataPool::Instance().SaveData();
+    save.SetLearingStart(true);
+    save.SetLearingMid(true);
+    save.SetLearingFinish(true);
+    engine.Scenes().Register(2, "Driving scene", [](engine::Scene& s) { BuildDrivingScene(s); });
+    engine.Scenes().LoadNow(2);
+    Frames(3);
+    manager = GameManager::Instance();
+    guide = engine.Scenes().Active()->Find("Guide")->GetComponent<TripGuide>();
+  }
+  ~GuidedTrip() override {
+    engine::time::SetTimeScale(1);
+    data::DataPool::Reset();
+    engine::Log::SetEcho(true);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock.Advance(1.0 / 60.0);
+      engine.Frame();
+    }
+  }
+  engine::GameObject& Truck() { return *manager->TruckObject(); }
+
+  engine::VirtualClock clock;
+  engine::Engine engine;
+  GameManager* manager = nullptr;
+  TripGuide* guide = nullptr;
+};
+
+TEST_F(GuidedTrip, LeavingTheRouteMakesANewOneFromTheTruckWithinASecond) {
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(guide->Route().found);
+  EXPECT_FALSE(guide->ToDropoff());
+  // A street away: a road node of the town well clear of the route.
+  const WorldModel& world = SharedWorld();
+  const City& city = world.cities.at(size_t(data::DataPool::Instance().Mission()->StartCityIndex));
+  Vec3 away;
+  bool found = false;
+  for (Vec3 n : world.graph.nodes)
+    if (!found && ContainsOnGround(city.bounds, n) && DistanceToPolyline(n, guide->Route().points) > 60) away = n, found = true;
+  ASSERT_TRUE(found);
+  int plans = guide->Plans();
+  auto& body = vehicle::ActiveVehicle()->Body();
+  body.Teleport(away + Vec3{0, 1, 0}, engine::Quat::Identity());
+  Frames(60);
+  EXPECT_GT(guide->Plans(), plans);
+  EXPECT_LT(Length2(Flat(guide->Route().points.front() - away)), 3);
+  EXPECT_NEAR(guide->MetresLeft(), guide->Route().metres, 5);
+}
+
+TEST_F(GuidedTrip, TheMinimapKeepsTheTruckInItsMiddleHeadingUpAndTheBigMapIconFollowsIt) {
+  auto* camera = engine.Scenes().Active()->Find("Truck Icon/MiniMapCamera");
+  ASSERT_NE(camera, nullptr);
+  auto& pilot = manager->Object().AddComponent<TripAutopilot>();
+  pilot.Begin(SharedWorld());
+  Frames(600);
+  manager->ShowBigMap();
+  auto* view = manager->panelManager.bigMapCamera->GetComponent<BigMapView>();
+  ASSERT_NE(view, nullptr);
+  Frames(2);
+  engine::Vec2 iconAt = view->truckIcon->Object().GetComponent<engine::ui::RectTransform>()->position;
+  Vec3 truckAt = Truck().Position();
+  for (int i = 0; i < 6; ++i) {
+    Frames(240);
+    const auto& cam = *camera->GetComponent<engine::graphics::Camera>();
+    Vec3 p = (cam.ProjectionMatrix(1) * cam.ViewMatrix()).TransformPoint(Truck().Position());
+    EXPECT_NEAR(p.x, 0, 0.02f);
+    EXPECT_NEAR(p.y, 0, 0.02f);
+    // The truck's nose points up the minimap.
+    Vec3 nose = (cam.ProjectionMatrix(1) * cam.ViewMatrix()).TransformPoint(Truck().Position() + Truck().Forward() * 20);
+    EXPECT_GT(nose.y, 0.1f);
+    EXPECT_NEAR(nose.x, 0, 0.02f);
+  }
+  float moved = Length2(Flat(Truck().Position() - truckAt));
+  ASSERT_GT(moved, 10);
+  engine::Vec2 now = view->truckIcon->Object().GetComponent<engine::ui::RectTransform>()->position;
+  float span = std::max(SharedWorld().ground.size.x, SharedWorld().ground.size.z);
+  EXPECT_NEAR(std::hypot(now.x - iconAt.x, now.y - iconAt.y), moved * view->Side() / span, 1.5f);
+}
+
+TEST_F(GuidedTrip, TheBigMapAndItsLegendFitTheScreenAtAnyWindowShape) {
+  manager->ShowBigMap();
+  auto* view = manager->panelManager.bigMapCamera->GetComponent<BigMapView>();
+  ASSERT_NE(view, nullptr);
+  auto* canvas = engine::ui::FindCanvas(view->Object());
+  ASSERT_NE(canvas, nullptr);
+  struct Shape {
+    int width, height;
+  };
+  for (Shape shape : {Shape{1280, 720}, Shape{2340, 1080}, Shape{1080, 2340}, Shape{1024, 1024}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    canvas->FitTo(shape.width, shape.height);
+    Frames(1);
+    engine::Vec2 screen = canvas->Size();
+    engine::ui::Rect map = view->map->CanvasRect(), legend = view->legend->CanvasRect();
+    for (engine::ui::Rect r : {map, legend}) {
+      EXPECT_GE(r.x, 0);
+      EXPECT_GE(r.y, 0);
+      EXPECT_LE(r.x + r.width, screen.x + 0.5f);
+      EXPECT_LE(r.y + r.height, screen.y + 0.5f);
+    }
+    EXPECT_NEAR(map.width, map.height, 0.5f);
+    EXPECT_LE(map.x + map.width, legend.x);  // side by side, not over each other
+    EXPECT_GT(map.width, 0.4f * std::min(screen.x, screen.y));
+  }
+}
+
+}  // namespace
+}  // namespace trip

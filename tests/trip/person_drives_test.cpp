@@ -1,0 +1,260 @@
+// A person drives: keys, the mouse, fingers, a controller and the tilt of
+// the device, all pushed into SDL's event queue by the console and read by
+// the game's event pump, on the test track and in a trip's HUD.
+#include <fmt/format.h>
+
+#include "../app/game_fixture.h"
+#include "data/data_pool.h"
+#include "data/save_data.h"
+
+namespace trip::test {
+namespace {
+
+class PersonDrives : public app::test::GameTest {
+ protected:
+  nlohmann::json Vehicle() { return Run("vehicle"); }
+  float Speed() { return Vehicle()["speed"].get<float>(); }
+  float Heading() { return Vehicle()["heading"].get<float>(); }
+  float Steer() { return Vehicle()["input"]["steer"].get<float>(); }
+  float Throttle() { return Vehicle()["input"]["throttle"].get<float>(); }
+
+  // A trip with the HUD up and no tutorial panels in the way.
+  void StartTrip() {
+    auto& save = data::DataPool::Instance().SaveData();
+    save.SetLearingStart(true);
+    save.SetLearingMid(true);
+    save.SetLearingFinish(true);
+    Run("pick 0");
+    ASSERT_EQ(Run("load 2")["scene"], 2);
+    Run("wait 0.5");
+  }
+  // A HUD widget's centre in window pixels.
+  std::pair<double, double> Centre(const std::string& name) {
+    nlohmann::json r = Run("tree TripCanvas/Hud/" + name)["objects"][0]["rect"];
+    return {r["x"].get<double>() + r["width"].get<double>() / 2, r["y"].get<double>() + r["height"].get<double>() / 2};
+  }
+  std::string Finger(const char* what, int finger, std::pair<double, double> at) {
+    return fmt::format("touch {} {} {} {}", what, finger, at.first / 1280, at.second / 720);
+  }
+  bool Held(const std::string& name) { return Run("tree TripCanvas/Hud/" + name)["objects"][0]["held"].get<bool>(); }
+};
+
+TEST_F(PersonDrives, TheKeyboardDrivesSteersBrakesAndReverses) {
+  Run("track");
+  Run("wait 1");
+  Run("key down W");
+  Run("frames 2");
+  float early = Throttle();
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 1) << "the throttle ramps in";
+  Run("wait 4");
+  EXPECT_EQ(Throttle(), 1);
+  float fast = Speed();
+  EXPECT_GT(fast, 15);
+  Run("key up W");
+  Run("wait 6");
+  EXPECT_LT(Speed(), fast - 2) << "let go, it slows";
+
+  // A/D turn the heading either way; the steering ramps in, slower at speed, and centres.
+  float h0 = Heading();
+  Run("key down D");
+  Run("frames 6");
+  float rolling = Steer();
+  EXPECT_GT(rolling, 0);
+  EXPECT_LT(rolling, 1);
+  Run("wait 2");
+  Run("key up D");
+  Run("wait 0.5");
+  EXPECT_EQ(Steer(), 0) << "the wheel centres when let go";
+  float h1 = Heading();
+  EXPECT_GT(std::remainder(h1 - h0, 360.0f), 5);
+  Run("key down A");
+  Run("wait 2.5");
+  Run("key up A");
+  EXPECT_LT(std::remainder(Heading() - h1, 360.0f), -5);
+
+  Run("key down Space");
+  Run("wait 4");
+  EXPECT_LT(Speed(), 1);
+  Run("key up Space");
+
+  // At a standstill the wheel turns in faster than it did at speed.
+  Run("key down D");
+  Run("frames 6");
+  EXPECT_GT(Steer(), rolling);
+  Run("key up D");
+
+  // Held after a stop, S reverses.
+  Run("key down S");
+  Run("wait 5");
+  EXPECT_EQ(Vehicle()["gear"], -1);
+  EXPECT_GT(Speed(), 3);
+  Run("key up S");
+}
+
+TEST_F(PersonDrives, AKeyTappedWithinOneFrameStillPressesItsButton) {
+  Run("track");
+  Run("wait 1");
+  for (const char* line : {"key down L", "key up L", "key down C", "key up C", "frames 2"}) Run(line);
+  nlohmann::json v = Vehicle();
+  EXPECT_TRUE(v["lights"].get<bool>());
+  EXPECT_EQ(v["camera"], 1);
+  Run("key down L");
+  Run("wait 1");  // held: one press, not one a step
+  Run("key up L");
+  Run("frames 2");
+  EXPECT_FALSE(Vehicle()["lights"].get<bool>());
+}
+
+TEST_F(PersonDrives, TheHandbrakeHoldsTheTruckOnTheRamp) {
+  Run("track");
+  Run("wait 1");
+  Run("teleport -30 74 0");  // on the ramp's top, facing the way down
+  Run("key down W");
+  Run("wait 1.5");
+  Run("key up W");
+  Run("key down Space");
+  Run("wait 4");
+  float z = Vehicle()["position"][2].get<float>();
+  EXPECT_GT(z, 80) << "on the slope down";
+  EXPECT_LT(z, 110);
+  EXPECT_LT(Speed(), 0.5);
+  Run("wait 3");
+  EXPECT_NEAR(Vehicle()["position"][2].get<float>(), z, 0.1);
+  Run("key up Space");
+}
+
+TEST_F(PersonDrives, AControllerDrivesAndSteersAndCanBeUnplugged) {
+  Run("track");
+  Run("wait 1");
+  Run("pad add");
+  Run("pad axis righttrigger 1");
+  Run("pad axis leftx 0.8");
+  Run("wait 3");
+  EXPECT_GT(Speed(), 8);
+  EXPECT_GT(Steer(), 0.6);
+  Run("pad remove");
+  Run("wait 0.1");
+  EXPECT_EQ(Throttle(), 0) << "a controller pulled out lets go";
+}
+
+TEST_F(PersonDrives, TheMouseHoldsGasOnlyWhileItIsHeld) {
+  StartTrip();
+  auto gas = Centre("GasPedal");
+  Run(fmt::format("mouse move {} {}", gas.first, gas.second));
+  Run(fmt::format("mouse down {} {}", gas.first, gas.second));
+  Run("wait 3");
+  EXPECT_TRUE(Held("GasPedal"));
+  EXPECT_GT(Speed(), 5);
+  Run(fmt::format("mouse up {} {}", gas.first, gas.second));
+  Run("wait 0.5");
+  EXPECT_FALSE(Held("GasPedal"));
+  EXPECT_EQ(Throttle(), 0);
+
+  // BRAKE only brakes: held at a standstill it never reverses.
+  auto brake = Centre("BrakePedal");
+  Run(fmt::format("mouse down {} {}", brake.first, brake.second));
+  Run("wait 8");
+  EXPECT_LT(Speed(), 0.5);
+  EXPECT_EQ(Vehicle()["gear"], 0);
+  Run(fmt::format("mouse up {} {}", brake.first, brake.second));
+}
+
+TEST_F(PersonDrives, TwoFingersDriveAndSteerAtOnceAndASlideOffLetsGo) {
+  StartTrip();
+  float h0 = Heading();
+  auto gas = Centre("GasPedal"), right = Centre("SteerRight");
+  Run(Finger("down", 1, gas));
+  Run("wait 1.5");
+  float v0 = Speed();
+  Run(Finger("down", 2, right));
+  Run("wait 1.5");
+  EXPECT_TRUE(Held("GasPedal"));
+  EXPECT_TRUE(Held("SteerRight"));
+  EXPECT_GT(Speed(), v0 + 3) << "speeding up";
+  EXPECT_GT(std::remainder(Heading() - h0, 360.0f), 3) << "turned right";
+  Run(Finger("up", 2, right));
+  // The first finger slides off GAS onto the road: GAS lets go.
+  Run(Finger("move", 1, {gas.first, gas.second - 300}));
+  Run("wait 0.5");
+  EXPECT_FALSE(Held("GasPedal"));
+  EXPECT_EQ(Throttle(), 0);
+  Run(Finger("up", 1, {gas.first, gas.second - 300}));
+}
+
+TEST_F(PersonDrives, TheWheelAndTheTiltSteerInTheirOwnModes) {
+  StartTrip();
+  // Tilt in touch-screen mode steers nothing.
+  Run("tilt -4 0 9");
+  Run("wait 0.2");
+  EXPECT_EQ(Steer(), 0);
+
+  // Wheel mode (stored Control 1): a drag of half a turn round the wheel steers right.
+  data::DataPool::Instance().SaveData().SetControl(1);
+  Run("wait 0.1");
+  auto c = Centre("SteeringWheel");
+  const double r = 110;
+  Run(Finger("down", 4, {c.first, c.second - r}));
+  for (int deg = 15; deg <= 180; deg += 15) {
+    double a = deg * 3.14159265 / 180;
+    Run(Finger("move", 4, {c.first + r * std::sin(a), c.second - r * std::cos(a)}));
+  }
+  Run("wait 0.3");
+  EXPECT_NEAR(Run("tree TripCanvas/Hud/SteeringWheel")["objects"][0]["degrees"].get<double>(), 180, 1);
+  EXPECT_NEAR(Steer(), 180.0 / 540, 0.01);
+  Run(Finger("up", 4, {c.first, c.second + r}));
+  Run("wait 0.5");
+  EXPECT_EQ(Steer(), 0) << "the wheel springs back";
+
+  // Tilt mode (stored Control 2): the device's right edge lowered steers right, the left edge left.
+  data::DataPool::Instance().SaveData().SetControl(2);
+  Run("tilt -4 0 9");
+  Run("wait 0.2");
+  EXPECT_GT(Steer(), 0.5);
+  Run("tilt 4 0 9");
+  Run("wait 0.2");
+  EXPECT_LT(Steer(), -0.5);
+  Run("tilt 0.2 0 9.8");  // within the dead zone
+  Run("wait 0.2");
+  EXPECT_EQ(Steer(), 0);
+}
+
+TEST_F(PersonDrives, HandbrakeHornAndLightsButtons) {
+  StartTrip();
+  auto horn = Centre("HornButton"), hand = Centre("HandbrakeButton"), lights = Centre("LightsButton");
+  Run(Finger("down", 1, horn));
+  Run(Finger("down", 2, hand));
+  Run("wait 0.2");
+  nlohmann::json v = Vehicle();
+  EXPECT_TRUE(v["horn"].get<bool>());
+  EXPECT_TRUE(v["input"]["handbrake"].get<bool>());
+  Run(Finger("up", 1, horn));
+  Run(Finger("up", 2, hand));
+  Run(fmt::format("mouse down {} {}", lights.first, lights.second));
+  Run(fmt::format("mouse up {} {}", lights.first, lights.second));
+  Run("wait 0.2");
+  v = Vehicle();
+  EXPECT_FALSE(v["horn"].get<bool>());
+  EXPECT_FALSE(v["input"]["handbrake"].get<bool>());
+  EXPECT_TRUE(v["lights"].get<bool>());
+}
+
+TEST_F(PersonDrives, ReturnPressesAttachOnlyWhileItIsShown) {
+  StartTrip();
+  Run("key down Return");
+  Run("frames 2");
+  Run("key up Return");
+  Run("frames 2");
+  EXPECT_FALSE(Run("trip")["coupled"].get<bool>()) << "away from the trailer there is nothing to attach";
+  // Into the attach zone of the pick-up site this seed chooses, facing as its trailer does.
+  ASSERT_EQ(Run("trip")["pickup"], "Cities/Leipzig/Transform/Pick-up sites/Leipzig pick-up 2");
+  Run("teleport 208 2142 180");
+  Run("wait 0.5");
+  Run("key down Return");  // a tap within one frame
+  Run("key up Return");
+  Run("frames 2");
+  EXPECT_TRUE(Run("trip")["coupled"].get<bool>());
+}
+
+}  // namespace
+}  // namespace trip::test

@@ -1,0 +1,48 @@
+// Tutorial texts read the keys and buttons of the device in use.
+#include <gtest/gtest.h>
+
+#include "tutorial/device_words.h"
+#include "vehicle/drive_bindings.h"
+
+namespace tutorial {
+namespace {
+
+using engine::platform::InputDevice;
+
+struct Case {
+  const char* text;
+  InputDevice device;
+  const char* reads;
+};
+
+class DeviceWords : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DeviceWords, NameTheKeyOrButtonOfTheDeviceInUse) {
+  EXPECT_EQ(ForDevice(GetParam().text, GetParam().device), GetParam().reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DeviceWords,
+    ::testing::Values(Case{"Hold {gas} to drive", InputDevice::Keyboard, "Hold W to drive"},
+                      Case{"Hold {gas} to drive", InputDevice::Touch, "Hold GAS to drive"},
+                      Case{"Hold {gas} to drive", InputDevice::Controller, "Hold RT to drive"},
+                      Case{"{Press} {camera} now", InputDevice::Touch, "Tap CAMERA now"},
+                      Case{"then {press} {attach}.", InputDevice::Keyboard, "then press Return."},
+                      Case{"{Press} {pause}", InputDevice::Keyboard, "Press Esc"},
+                      // Braces that are not one of the words, or not closed, are shown as written.
+                      Case{"{nothing} and {gas", InputDevice::Keyboard, "{nothing} and {gas"},
+                      Case{"", InputDevice::Keyboard, ""}));
+
+TEST(DeviceWordsBinding, NameTheKeyThePlayerBound) {
+  vehicle::DriveBindings bindings = vehicle::DefaultDriveBindings();
+  bindings[size_t(vehicle::DriveAction::Accelerate)].keys = {"K"};
+  bindings[size_t(vehicle::DriveAction::Accelerate)].padAxis.reset();
+  bindings[size_t(vehicle::DriveAction::Accelerate)].padButton = engine::platform::PadButton::South;
+  vehicle::SetDriveBindings(bindings);
+  EXPECT_EQ(ForDevice("Hold {gas}", InputDevice::Keyboard), "Hold K");
+  EXPECT_EQ(ForDevice("Hold {gas}", InputDevice::Controller), "Hold A");
+  vehicle::SetDriveBindings(vehicle::DefaultDriveBindings());
+}
+
+}  // namespace
+}  // namespace tutorial
