@@ -36,8 +36,10 @@ void BuildGuidanceHud(engine::GameObject& box, TripGuide& guide, MiniMapHeading&
   guide.turnPictures[int(TurnKind::Left)] = &pictures.left;
   guide.turnPictures[int(TurnKind::Right)] = &pictures.right;
   turn.SetActive(false);
-  guide.distanceText = &ui::CreateText(block, "Distance", "-- km", 44, {1.0f, 0.5f}, {-16, 0}, {side - 124, 70});
+  // Beside the arrow, how far off its turn is; under it, how much of the way is left.
+  guide.distanceText = &ui::CreateText(block, "Distance", "-- km", 40, {1.0f, 0.5f}, {-16, -10}, {side - 124, 52});
   guide.distanceText->bold = true;
+  guide.toGoText = &ui::CreateText(block, "ToGo", "", 20, {1.0f, 0.5f}, {-16, 26}, {side - 124, 26});
 }
 
 }  // namespace trip

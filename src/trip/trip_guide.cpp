@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/data_pool.h"
 #include "data/mission.h"
 #include "engine/core/engine.h"
@@ -62,6 +65,13 @@ engine::GameObject& LineObject(engine::GameObject& parent, const std::string& na
 }
 
 }  // namespace
+
+std::string TurnDistanceText(float metres) {
+  // Rounded as a driver reads a sign: to 10 m close in, to 50 m further off.
+  int step = metres < 100 ? 10 : 50;
+  int shown = std::max(step, int(std::lround(metres / float(step))) * step);
+  return fmt::format("{} m", shown);
+}
 
 bool TripGuide::Init(GameManager& manager) {
   const auto& job = data::DataPool::Instance().Mission();
@@ -156,7 +166,10 @@ void TripGuide::DrawLines() {
 }
 
 void TripGuide::ShowHud() {
-  if (distanceText) distanceText->SetValue(route_.found ? fmt::format("{:.1f} km", metresLeft_ / 1000) : "-- km");
+  std::string left = route_.found ? fmt::format("{:.1f} km", metresLeft_ / 1000) : "-- km";
+  bool turnShown = route_.found && turn_.kind != TurnKind::None;
+  if (distanceText) distanceText->SetValue(turnShown ? TurnDistanceText(turn_.metres) : left);
+  if (toGoText) toGoText->SetValue(turnShown ? left + " to go" : "");
   if (turnImage) {
     const engine::Picture* pic = turnPictures[int(turn_.kind)];
     turnImage->Object().SetActive(pic != nullptr);

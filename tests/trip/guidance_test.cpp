@@ -1,6 +1,7 @@
 // Finding the way: routes from the start point to the job's trailer and on
 // to the drop-off for every catalogue job, and the guide, minimap and big map
 // of a live trip.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -143,6 +144,29 @@ TEST_F(GuidedTrip, LeavingTheRouteMakesANewOneFromTheTruckWithinASecond) {
   EXPECT_GT(guide->Plans(), plans);
   EXPECT_LT(Length2(Flat(guide->Route().points.front() - away)), 3);
   EXPECT_NEAR(guide->MetresLeft(), guide->Route().metres, 5);
+}
+
+TEST_F(GuidedTrip, TheArrowSaysHowFarOffItsTurnIsAndTheWholeWayLeftStandsUnderIt) {
+  for (auto [metres, shown] : {std::pair{3.0f, "10 m"}, {84.0f, "80 m"}, {96.0f, "100 m"}, {238.0f, "250 m"}})
+    EXPECT_EQ(TurnDistanceText(metres), shown) << metres;
+  auto* block = engine.Scenes().Active()->Find("TripCanvas/Hud/MiniMap/Guidance");
+  ASSERT_NE(block, nullptr);
+  auto text = [&](const char* name) { return block->Find(name)->GetComponent<engine::ui::Text>()->Shown(); };
+  auto& pilot = manager->Object().AddComponent<TripAutopilot>();
+  pilot.Begin(SharedWorld());
+  int withTurn = 0;
+  for (int i = 0; i < 40; ++i) {
+    Frames(15);
+    std::string left = fmt::format("{:.1f} km", guide->MetresLeft() / 1000);
+    if (guide->Turn().kind == TurnKind::None) {
+      EXPECT_EQ(text("Distance"), left);
+      continue;
+    }
+    ++withTurn;
+    EXPECT_EQ(text("Distance"), TurnDistanceText(guide->Turn().metres));
+    EXPECT_EQ(text("ToGo"), left + " to go");
+  }
+  EXPECT_GT(withTurn, 0);
 }
 
 TEST_F(GuidedTrip, TheMinimapKeepsTheTruckInItsMiddleHeadingUpAndTheBigMapIconFollowsIt) {
