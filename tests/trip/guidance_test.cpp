@@ -15,6 +15,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/store/memory_pref_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "trip/big_map_view.h"
 #include "trip/driving_scene.h"
@@ -197,6 +198,47 @@ TEST_F(GuidedTrip, TheMinimapKeepsTheTruckInItsMiddleHeadingUpAndTheBigMapIconFo
   engine::Vec2 now = view->truckIcon->Object().GetComponent<engine::ui::RectTransform>()->position;
   float span = std::max(SharedWorld().ground.size.x, SharedWorld().ground.size.z);
   EXPECT_NEAR(std::hypot(now.x - iconAt.x, now.y - iconAt.y), moved * view->Side() / span, 1.5f);
+}
+
+TEST_F(GuidedTrip, TheCouplingTutorialShowsTheWholeBigMapOverTheGaugesAndMirrors) {
+  data::DataPool::Instance().SaveData().SetLearingMid(false);
+  engine.Scenes().LoadNow(2);
+  Frames(3);
+  manager = GameManager::Instance();
+  manager->TrailerAttach();
+  engine::GameObject* mid = manager->learings.Mid;
+  ASSERT_TRUE(mid->ActiveInHierarchy());
+  engine::GameObject* hud = mid->Parent();
+  auto* next = mid->Find("Box/Next")->GetComponent<engine::ui::Button>();
+  // The gauges it pointed at are back under it, and the mirrors stay under it too.
+  auto underThePanel = [&](const std::string& at) {
+    for (const char* name : {"Speedometer", "Tachometer", "FuelGauge", "HeatGauge", "CountDown", "MiniMap", "RearView",
+                             "LeftMirror", "RightMirror"}) {
+      engine::GameObject* o = hud->Find(name);
+      if (!o) o = mid->Find(name);  // pointed at now
+      ASSERT_NE(o, nullptr) << name;
+      if (o->Parent() == hud) {
+        EXPECT_LT(o->SiblingIndex(), mid->SiblingIndex()) << name << " at " << at;
+      }
+    }
+  };
+  underThePanel("the first box");
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_TRUE(next->Press());
+    Frames(2);
+    underThePanel("step " + std::to_string(i + 1));
+  }
+  // The big map as the MAP button shows it: its overlays and legend with it.
+  auto* view = manager->panelManager.bigMapCamera->GetComponent<BigMapView>();
+  ASSERT_TRUE(manager->panelManager.bigMapPanel->ActiveInHierarchy());
+  EXPECT_TRUE(view->Object().ActiveInHierarchy());
+  EXPECT_TRUE(view->legend->Object().ActiveInHierarchy());
+  engine::ui::Rect map = view->map->CanvasRect();
+  EXPECT_NEAR(map.width, map.height, 0.5f);
+  ASSERT_TRUE(next->Press());
+  Frames(2);
+  EXPECT_FALSE(manager->panelManager.bigMapPanel->ActiveSelf());
+  EXPECT_FALSE(view->Object().ActiveInHierarchy());
 }
 
 TEST_F(GuidedTrip, TheBigMapAndItsLegendFitTheScreenAtAnyWindowShape) {
