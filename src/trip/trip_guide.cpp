@@ -26,6 +26,9 @@ namespace {
 constexpr float kOffRoute = 18;        // metres from the route before it is planned again
 constexpr double kPlanEvery = 0.5;     // game seconds between plans at most
 constexpr float kTurnRange = 250;      // metres ahead the turn arrow looks
+// A rig turns round on a street only where there is no way on: the guide
+// takes the way round the block unless turning round saves this much.
+constexpr float kTurnRoundMetres = 1000;
 constexpr float kRoadLineLift = 0.12f; // over the road markings
 constexpr float kMapLineLift = 1.0f;   // over the roads, seen from the minimap camera only
 const Color kRouteColor = Color::Rgb(30, 190, 255);
@@ -126,7 +129,7 @@ void TripGuide::OnUpdate() {
 void TripGuide::Plan(engine::GameObject& truck) {
   lastPlan_ = engine::time::GameTime();
   Vec3 at = truck.Position();
-  GuideRoute planned = PlanGuideRoute(world->graph, at, truck.Forward(), goal_, open_);
+  GuideRoute planned = PlanGuideRoute(world->graph, at, truck.Forward(), goal_, open_, kTurnRoundMetres);
   if (planned.found) {
     // The route starts where the truck stands, then joins the road.
     GuideRoute r;

@@ -170,6 +170,37 @@ TEST_F(GuidedTrip, TheArrowSaysHowFarOffItsTurnIsAndTheWholeWayLeftStandsUnderIt
   EXPECT_GT(withTurn, 0);
 }
 
+TEST_F(GuidedTrip, TheRouteLeavesAheadOfTheTruckWhicheverWayItStandsOnATownStreet) {
+  // Thirty metres along every street of the town from a junction, facing either way.
+  const WorldModel& world = SharedWorld();
+  const City& city = world.cities.at(size_t(data::DataPool::Instance().Mission()->StartCityIndex));
+  auto& body = vehicle::ActiveVehicle()->Body();
+  int checked = 0;
+  for (const RoadGraph::Edge& e : world.graph.edges) {
+    if (e.length < 80 || !ContainsOnGround(city.bounds, e.points.front()) || !ContainsOnGround(city.bounds, e.points.back()))
+      continue;
+    Vec3 along;
+    Vec3 at = PointAtArc(e.points, 30, &along);
+    for (float way : {1.0f, -1.0f}) {
+      Vec3 face = Vec3{along.x, 0, along.z}.Normalized() * way;
+      float yaw = std::atan2(face.x, face.z) * engine::kRadToDeg;
+      body.Teleport(at + Vec3{0, 1, 0}, engine::Quat::AngleAxis(yaw, Vec3::Up()));
+      int plans = guide->Plans();
+      Frames(40);
+      if (guide->Plans() == plans) continue;  // it stood on the route already
+      const GuideRoute& r = guide->Route();
+      ASSERT_TRUE(r.found);
+      ASSERT_GE(r.points.size(), 3u);
+      Vec3 leaves = PointAtArc(r.points, r.arcs[1] + 8) - r.points[1];
+      EXPECT_GT(engine::Dot(Vec3{leaves.x, 0, leaves.z}.Normalized(), Vec3{Truck().Forward().x, 0, Truck().Forward().z}.Normalized()), 0.5f)
+          << "at " << at.x << ", " << at.z << " facing " << yaw;
+      ++checked;
+    }
+    if (checked >= 16) break;
+  }
+  EXPECT_GE(checked, 8);
+}
+
 TEST_F(GuidedTrip, TheMinimapKeepsTheTruckInItsMiddleHeadingUpAndTheBigMapIconFollowsIt) {
   auto* camera = engine.Scenes().Active()->Find("Truck Icon/MiniMapCamera");
   ASSERT_NE(camera, nullptr);
