@@ -3,6 +3,7 @@
 #include "engine/ui/animator.h"
 #include "data/picture_library.h"
 #include "engine/ui/builders.h"
+#include "trip/action_key.h"
 #include "trip/gear_control.h"
 #include "trip/hud_controls.h"
 #include "trip/hud_gauges.h"
@@ -172,6 +173,9 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   order.skipButton = &ui::CreateButton(hud, "SkipButton", "SKIP", {1.0f, 0.5f}, {-290, 55}, {300, 100},
                                        [&manager] { manager.DeliverySkip(); }, kAction).Object();
   order.skipButton->SetActive(false);
+  hud.AddComponent<ActionKey>().buttons = {order.attachButton->GetComponent<ui::Button>(),
+                                           manager.panelManager.deliveryButton->GetComponent<ui::Button>(),
+                                           order.skipButton->GetComponent<ui::Button>()};
   order.CameraChangeButton = &ui::CreateButton(hud, "CameraButton", "CAM", {1.0f, 0.0f}, {-390, 24}, {110, 80},
                                                [] { PressOnTruck(vehicle::DriveButton::Camera); });
   ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
