@@ -1,6 +1,8 @@
 // Frame times of the renderer offscreen at 1280x720: a canvas of 200
-// widgets, and a 3D scene of 2,000 boxes. 60 fps leaves 16.7 ms a frame.
-// Each iteration draws a whole frame and waits for the GPU to finish it.
+// widgets, a 3D scene of 2,000 boxes, and the trip's driving scene from the
+// chase camera with traffic at each graphics level (also at 2340x1080).
+// 60 fps leaves 16.7 ms a frame. Each iteration draws a whole frame and
+// waits for the GPU to finish it.
 // Then what an idle menu costs: finding out that a frame of 2,000 widgets is
 // unchanged, and a frame where one small widget over a 3D scene changed,
 // mended in place against the same frame drawn whole.
@@ -8,17 +10,24 @@
 
 #include <memory>
 
+#include "allocation_counter.h"
+#include "data/data_pool.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_quality.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/render/renderer.h"
+#include "engine/store/memory_pref_store.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
+#include "trip/driving_scene.h"
+#include "trip/driving_world.h"
 
 namespace {
 
@@ -127,11 +136,15 @@ void Run(benchmark::State& state, void (*build)(Scene&)) {
     state.SkipWithError(("no offscreen OpenGL: " + world.error).c_str());
     return;
   }
+  long long allocations = 0;
   for (auto _ : state) {
+    long long before = bench::AllocationCount();
     world.display->Draw(*world.engine, true);
+    allocations += bench::AllocationCount() - before;
     world.display->Finish();
   }
   const auto& s = world.display->Renderer().Stats();
+  state.counters["allocations_per_draw"] = double(allocations) / double(std::max<int64_t>(state.iterations(), 1));
   state.counters["drawCalls"] = s.drawCalls;
   state.counters["widgets"] = s.widgets;
   state.counters["boxes"] = s.meshInstances + s.culled;
@@ -192,12 +205,67 @@ void MarkerFrames(benchmark::State& state, bool whole) {
 void BM_MarkerBlinkMended(benchmark::State& state) { MarkerFrames(state, false); }
 void BM_MarkerBlinkWholeFrame(benchmark::State& state) { MarkerFrames(state, true); }
 
+// The trip at the pick-up city with the route's traffic, the truck driven a
+// little way; args: graphics level (0 low, 1 high), width, height.
+void BM_DrivingFrame(benchmark::State& state) {
+  Log::SetEcho(false);
+  graphics::SetGraphicsQuality(state.range(0) == 0 ? graphics::GraphicsQuality::Low : graphics::GraphicsQuality::High,
+                               false);
+  Random::Seed(7);  // the same traffic every run
+  data::DataPool::Reset();
+  data::DataPool::UseStore(std::make_shared<store::MemoryPrefStore>());
+  auto& save = data::DataPool::Instance().SaveData();
+  save.SetLearingStart(true);
+  save.SetLearingMid(true);
+  save.SetLearingFinish(true);
+  VirtualClock clock;
+  Engine engine(clock);
+  engine.Scenes().Register(2, "Driving", [](Scene& s) { trip::BuildDrivingScene(s); });
+  engine.Scenes().LoadNow(2);
+  std::unique_ptr<platform::OffscreenDisplay> display;
+  try {
+    display = std::make_unique<platform::OffscreenDisplay>(int(state.range(1)), int(state.range(2)));
+  } catch (const std::exception& e) {
+    state.SkipWithError(("no offscreen OpenGL: " + std::string(e.what())).c_str());
+    return;
+  }
+  for (int i = 0; i < 30; ++i) {
+    clock.Advance(1.0 / 60);
+    engine.Frame();
+  }
+  long long drawAllocations = 0;
+  for (auto _ : state) {
+    clock.Advance(1.0 / 60);
+    engine.Frame();
+    long long before = bench::AllocationCount();
+    display->Draw(engine, true);
+    drawAllocations += bench::AllocationCount() - before;
+    display->Finish();
+  }
+  const auto& s = display->Renderer().Stats();
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["meshes"] = s.meshInstances;
+  // Heap allocations of the renderer (and the driver) in a drawn frame.
+  state.counters["allocations_per_draw"] = double(drawAllocations) / double(std::max<int64_t>(state.iterations(), 1));
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  display.reset();
+  graphics::ResetGraphicsQuality();
+}
+
 BENCHMARK(BM_Canvas200Widgets)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene2000Boxes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnchangedMenuFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_UnchangedFrame2000Widgets)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_MarkerBlinkWholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MarkerBlinkMended)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrivingFrame)
+    ->ArgNames({"high", "width", "height"})
+    ->Args({0, 1280, 720})
+    ->Args({1, 1280, 720})
+    ->Args({0, 2340, 1080})
+    ->Args({1, 2340, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

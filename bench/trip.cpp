@@ -23,21 +23,7 @@
 #include "trip/game_manager.h"
 #include "trip/trip_autopilot.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions. GCC sees the
-// inlined malloc/free pair as a mismatch with new/delete; it is not one here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// The standard array forms call these.
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "allocation_counter.h"
 
 namespace {
 
@@ -119,7 +105,7 @@ void BM_DrivingFrameAllocations(benchmark::State& state) {
   Trip trip(0);
   while (trip.pilot->GetStage() != Stage::ToDropoff && trip.simulated < 600) trip.Frames(1);
   trip.Frames(600);
-  long long frames = 0, before = g_allocations.load();
+  long long frames = 0, before = bench::AllocationCount();
   for (auto _ : state) {
     trip.Frames(1);
     ++frames;
@@ -129,7 +115,7 @@ void BM_DrivingFrameAllocations(benchmark::State& state) {
   state.counters["components"] = double(trip.engine.FrameComponentCount());
   state.counters["fixed_step_components"] = double(trip.engine.FixedStepComponentCount());
   state.counters["update_components"] = double(trip.engine.UpdateComponentCount());
-  state.counters["allocations_per_frame"] = double(g_allocations.load() - before) / double(std::max(frames, 1LL));
+  state.counters["allocations_per_frame"] = double(bench::AllocationCount() - before) / double(std::max(frames, 1LL));
 }
 BENCHMARK(BM_DrivingFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/data_pool_launch.h"
+#include "app/graphics_settings.h"
 #include "ads/ads_services.h"
 #include "app/scene_index.h"
 #include "data/app_icon.h"
@@ -32,6 +33,7 @@ Game::Game(Options options) : options_(std::move(options)) {
     engine::Random::SeedRandomly();
   engine::Clock& clock = options_.headless ? static_cast<engine::Clock&>(virtualClock_) : steadyClock_;
   engine_ = std::make_unique<engine::Engine>(clock);
+  ApplyGraphicsSettings(dataDir_);
   // Headless runs lay out for the --size shape (or the picture they draw).
   if (options_.headless) {
     bool sized = options_.width > 0 && options_.height > 0;

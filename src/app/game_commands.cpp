@@ -2,6 +2,7 @@
 
 #include "ads/ads_commands.h"
 #include "app/game.h"
+#include "app/graphics_settings.h"
 #include "app/scene_switch.h"
 #include "daily/world_time_commands.h"
 #include "data/catalogue_command.h"
@@ -49,6 +50,7 @@ void RegisterGameCommands(Game& game) {
   engine::platform::RegisterScreenshotCommand(console, engine, [&game] { return game.Display(); });
   engine::platform::RegisterWindowCommand(console);
   vehicle::RegisterVehicleCommands(console);
+  RegisterGraphicsCommand(console);
   engine::platform::RegisterInputCommands(console, [&game] { return game.StartEventQueue(); });
 
   console.Register("track", "track", [&engine, &game](const engine::CommandArgs& a) {

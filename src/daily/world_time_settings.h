@@ -5,7 +5,8 @@
 //
 // Only a development build (configured with LONGHAUL_DEV_ENDPOINT) reads it;
 // any other build always uses the compiled-in endpoint.
-// The file is optional and only read, never written. A file that cannot be
+// The file is optional; this part of it is only read (other settings, such
+// as the graphics level, are kept in the same file). A file that cannot be
 // read or is not a JSON object, or an endpoint that is not an http(s) URL, is
 // reported in the log and ignored.
 #pragma once

@@ -100,6 +100,8 @@ struct Builder {
     Box(b, "Rear Bar", {0, 0.7f, lay.rearZ + 0.05f}, {2.3f, 0.16f, 0.1f}, Trim());
     Box(b, "Tail Lamp Left", {-1.0f, 0.7f, lay.rearZ - 0.01f}, {0.22f, 0.1f, 0.04f}, kRed, true);
     Box(b, "Tail Lamp Right", {1.0f, 0.7f, lay.rearZ - 0.01f}, {0.22f, 0.1f, 0.04f}, kRed, true);
+    Box(b, "Indicator Rear Left", {-1.0f, 0.84f, lay.rearZ - 0.01f}, {0.22f, 0.1f, 0.04f}, kAmber);
+    Box(b, "Indicator Rear Right", {1.0f, 0.84f, lay.rearZ - 0.01f}, {0.22f, 0.1f, 0.04f}, kAmber);
     // The fifth wheel.
     Tube(b, "Fifth Wheel", lay.trailerAttachPoint - Vec3{0, 0.05f, 0}, Quat::Identity(), 0.5f, 0.1f,
          Color::Rgb(40, 40, 40));
@@ -146,6 +148,10 @@ struct Builder {
       else
         Box(b, n, at, {0.34f, 0.16f, 0.04f}, kLamp, true);
     }
+    // Indicators at the bumper's corners, wrapping round to the sides.
+    for (int side = -1; side <= 1; side += 2)
+      Box(b, side < 0 ? "Indicator Front Left" : "Indicator Front Right",
+          {float(side) * (w * 0.5f - 0.08f), 0.98f, lay.frontZ - 0.1f}, {0.16f, 0.1f, 0.2f}, kAmber);
     // Mirrors on arms by the doors.
     for (int side = -1; side <= 1; side += 2) {
       const std::string n = side < 0 ? "Mirror Left" : "Mirror Right";

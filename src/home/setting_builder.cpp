@@ -15,16 +15,16 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
   namespace ui = engine::ui;
   GameObject& panel = ui::CreatePanel(canvas, "Settings", style::kPopupShade);
   auto& manager = panel.AddComponent<SettingManager>();
-  GameObject& card = ui::CreateBox(panel, "Card", style::kCard, {0.5f, 0.5f}, {0, 0}, {1200, 800});
+  GameObject& card = ui::CreateBox(panel, "Card", style::kCard, {0.5f, 0.5f}, {0, 0}, {1200, 980});
   card.GetComponent<ui::Image>()->cornerRadius = 28;
   ui::CreateText(card, "Title", "SETTINGS", 60, {0.5f, 0}, {0, 70}, {800, 80}).bold = true;
 
-  ui::CreateText(card, "SoundLabel", "SOUND", 40, {0.5f, 0}, {0, 180}, {600, 56}, style::kMuted);
-  manager.soundSlider = &ui::CreateSlider(card, "Sound", {0.5f, 0}, {0, 270}, {900, 70});
+  ui::CreateText(card, "SoundLabel", "SOUND", 40, {0.5f, 0}, {0, 165}, {600, 56}, style::kMuted);
+  manager.soundSlider = &ui::CreateSlider(card, "Sound", {0.5f, 0}, {0, 245}, {900, 70});
 
-  ui::CreateText(card, "ControlLabel", "STEERING", 40, {0.5f, 0}, {0, 400}, {600, 56}, style::kMuted);
+  ui::CreateText(card, "ControlLabel", "STEERING", 40, {0.5f, 0}, {0, 360}, {600, 56}, style::kMuted);
   GameObject& selector = card.CreateChild("ControlSelector");
-  selector.AddComponent<ui::RectTransform>().Place({0.5f, 0}, {0, 520}, {1100, 140});
+  selector.AddComponent<ui::RectTransform>().Place({0.5f, 0}, {0, 470}, {1100, 140});
   manager.animator = &selector.AddComponent<ui::Animator>();
   for (const std::string& name : manager.animNames) manager.animator->AddTrigger(name, {ui::Motion::FadeIn, 0.2f});
   const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
@@ -38,7 +38,17 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
 
   auto& tiltNote = card.AddComponent<TiltSensorNote>();
   tiltNote.note = &ui::CreateText(card, "NoTiltSensor", "No tilt sensor found: TILT steers with the buttons", 30,
-                                  {0.5f, 0}, {0, 612}, {1100, 44}, style::kMuted).Object();
+                                  {0.5f, 0}, {0, 562}, {1100, 44}, style::kMuted).Object();
+
+  ui::CreateText(card, "GraphicsLabel", "GRAPHICS", 40, {0.5f, 0}, {0, 635}, {600, 56}, style::kMuted);
+  GameObject& graphics = card.CreateChild("Graphics");
+  graphics.AddComponent<ui::RectTransform>().Place({0.5f, 0}, {0, 730}, {800, 120});
+  const char* levels[] = {"LOW", "HIGH"};
+  for (int i = 0; i < 2; ++i)
+    manager.graphicsButtons[size_t(i)] =
+        &ui::CreateButton(graphics, levels[i][0] == 'L' ? "Low" : "High", levels[i], {0.5f, 0.5f},
+                          {-190.0f + 380.0f * float(i), 0}, {340, 110}, [&manager, i] { manager.SetGraphics(i); });
+
   ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {170, -90}, {300, 120},
                                              [&panel] { panel.SetActive(false); }, style::kBack);
   // The driving keys open over the card.

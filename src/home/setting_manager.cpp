@@ -7,6 +7,10 @@
 #include "engine/ui/slider.h"
 #include "home/menu_style.h"
 #include "engine/core/master_volume.h"
+#include "engine/graphics/graphics_quality.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "home/menu_style.h"
 
 namespace home {
 
@@ -43,11 +47,26 @@ void SettingManager::SetControl(int32_t index) {
   Object().SetActive(false);
 }
 
+void SettingManager::SetGraphics(int index) {
+  if (index < 0 || index > 1) return;
+  engine::graphics::SetGraphicsQuality(index == 0 ? engine::graphics::GraphicsQuality::Low
+                                                  : engine::graphics::GraphicsQuality::High);
+  ShowGraphics();
+}
+
+void SettingManager::ShowGraphics() {
+  int shown = engine::graphics::CurrentGraphicsQuality() == engine::graphics::GraphicsQuality::Low ? 0 : 1;
+  for (int i = 0; i < 2; ++i)
+    if (engine::ui::Button* b = graphicsButtons[size_t(i)])
+      if (auto* image = b->Object().GetComponent<engine::ui::Image>()) image->color = i == shown ? style::kGo : style::kBack;
+}
+
 void SettingManager::Open() {
   dataPool = &data::DataPool::Instance();
   SetSound();
   SetAnim();
   SetSoundValue();
+  ShowGraphics();
 }
 
 // Set up as soon as it is shown, the first time as every other.

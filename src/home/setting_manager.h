@@ -1,5 +1,6 @@
-// The settings panel: the master volume slider and the three ways to steer
-// (on-screen buttons, steering wheel, tilting the device).
+// The settings panel: the master volume slider, the three ways to steer
+// (on-screen buttons, steering wheel, tilting the device) and the graphics
+// level (low, high).
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 namespace engine::ui {
 class Animator;
+class Button;
 class Image;
 class Slider;
 }  // namespace engine::ui
@@ -24,6 +26,7 @@ class SettingManager : public engine::Component {
   static data::DataPool* dataPool;
   engine::ui::Slider* soundSlider = nullptr;
   engine::ui::Animator* animator = nullptr;  // the control-mode selector
+  std::array<engine::ui::Button*, 2> graphicsButtons{};  // low, high
   // The selector's buttons by mode; the stored mode's is lit.
   std::array<engine::ui::Image*, 3> modeButtons{};
   // Selector triggers by stored control mode; "Finish" closes the selector.
@@ -38,6 +41,10 @@ class SettingManager : public engine::Component {
   void SetSoundValue();
   // The control-mode buttons: 0 buttons, 1 wheel, 2 tilt.
   void SetControl(int32_t index);
+  // The graphics buttons: 0 low, 1 high; kept in the settings file.
+  void SetGraphics(int index);
+  // Marks the button of the level in use.
+  void ShowGraphics();
 
   void OnEnabled() override;
 

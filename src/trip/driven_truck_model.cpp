@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "garage/truck_model.h"
+#include "trip/truck_lamps.h"
 #include "vehicle/model_wheels.h"
 #include "vehicle/vehicle_controller.h"
 
@@ -78,6 +79,7 @@ garage::TruckModified& AddDrivenTruckModel(vehicle::VehicleController& truck, co
     link("Wheel Rear Right " + std::to_string(k), axle, 1);
   }
   root.AddComponent<vehicle::ModelWheels>(std::move(links));
+  AddTruckLamps(truck, model, garage::TruckLayout(resource.trucks.at(size_t(catalogueTruck.id)).truck));
   return look;
 }
 

@@ -20,6 +20,7 @@
 #include "trip/trip_guide.h"
 #include "trip/trailer_models.h"
 #include "trip/trip_builder.h"
+#include "tutorial/learnig.h"
 #include "vehicle/player_camera.h"
 
 namespace trip {
@@ -71,6 +72,9 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
   if (engine::GameObject* panel = manager.panelManager.bigMapPanel; panel && panel->Find("Map")) {
     engine::GameObject& view = BuildBigMapView(*panel, *panel->Find("Map"), SharedWorld(), &guide);
     manager.panelManager.bigMapCamera = &view;
+    // The mid-trip tutorial opens the big map as the MAP button does.
+    if (manager.learings.Mid)
+      if (auto* learnig = manager.learings.Mid->GetComponent<tutorial::Learnig>()) learnig->gamePlayMid.bigMapView = &view;
   }
 
   // The minimap camera draws into the HUD's minimap box, heading up.
@@ -92,7 +96,11 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
   }
 
   // The cab view's dashboard and the mirrors.
-  if (engine::GameObject* hud = scene.Find("TripCanvas/Hud")) BuildCabView(scene, *hud);
+  if (engine::GameObject* hud = scene.Find("TripCanvas/Hud")) {
+    BuildCabView(scene, *hud);
+    // The mid-trip tutorial is drawn over the mirrors.
+    if (manager.learings.Mid) manager.learings.Mid->SetAsLastSibling();
+  }
 
   // The camera button steps the views unless a tunnel holds it.
   auto& cameraButton = scene.Service<scenery::TripCameraButton>();

@@ -27,6 +27,14 @@ engine::GameObject& Drawn(engine::Scene& scene, engine::GameObject* parent, cons
   return o;
 }
 
+engine::GameObject& Surfaced(engine::GameObject& object, gfx::Surface surface, bool castsShadow) {
+  auto* mr = object.GetComponent<gfx::MeshRenderer>();
+  mr->material.picture = &gfx::SurfaceTexture(surface);
+  mr->material.tiling = gfx::SurfaceTiling(surface);
+  mr->material.castsShadow = castsShadow;
+  return object;
+}
+
 void Place(engine::GameObject& object, const Pose& pose) {
   object.SetPositionAndRotation(pose.position, Quat::AngleAxis(pose.yawDeg, Vec3::Up()));
 }
@@ -56,7 +64,11 @@ const engine::Picture& BigMapPictures::Draw(int route) {
 DrivingWorld BuildDrivingWorld(engine::Scene& scene, const WorldModel& world, const DrivingWorldOptions& options) {
   DrivingWorld out;
   auto& look = scene.Service<gfx::RenderSettings>();
-  look.ambient = engine::Color::Rgb(120, 125, 135);
+  // Sky light from above, a warmer bounce from the ground below.
+  look.ambient = engine::Color::Rgb(128, 138, 158);
+  look.groundAmbient = engine::Color::Rgb(100, 92, 80);
+  look.sky = true;
+  look.skyTop = engine::Color::Rgb(62, 118, 196);
   look.fog = true;
   look.fogColor = engine::Color::Rgb(178, 200, 222);
   look.fogStart = 450;
@@ -68,6 +80,7 @@ DrivingWorld BuildDrivingWorld(engine::Scene& scene, const WorldModel& world, co
   parts::BuildCities(scene, world, out);
   parts::BuildRoutes(scene, world, options, out);
   parts::BuildRoadsideScenery(scene, world, out);
+  parts::BuildStreetProps(scene, world);
   parts::BuildMapViews(scene, world, out);
   parts::BuildWorldEdges(scene, world);
   return out;

@@ -27,7 +27,7 @@ void BuildGuidanceHud(engine::GameObject& box, TripGuide& guide, MiniMapHeading&
   heading.northMark = north.GetComponent<ui::RectTransform>();
   heading.northRadius = side / 2 - 22;
 
-  auto& block = ui::CreateBox(box, "Guidance", dark, {0.5f, 1.0f}, {0, 94}, {side, 84});
+  auto& block = ui::CreateBox(box, "Guidance", dark, {0.5f, 1.0f}, {0, 102}, {side, 100});
   block.GetComponent<ui::Image>()->raycastTarget = false;
   auto& turn = ui::CreateBox(block, "Turn", Color::White(), {0.0f, 0.5f}, {20, 0}, {72, 72});
   turn.GetComponent<ui::Image>()->raycastTarget = false;
@@ -36,8 +36,10 @@ void BuildGuidanceHud(engine::GameObject& box, TripGuide& guide, MiniMapHeading&
   guide.turnPictures[int(TurnKind::Left)] = &pictures.left;
   guide.turnPictures[int(TurnKind::Right)] = &pictures.right;
   turn.SetActive(false);
-  guide.distanceText = &ui::CreateText(block, "Distance", "-- km", 44, {1.0f, 0.5f}, {-16, 0}, {side - 124, 70});
+  // Beside the arrow, how far off its turn is; under it, how much of the way is left.
+  guide.distanceText = &ui::CreateText(block, "Distance", "-- km", 40, {1.0f, 0.5f}, {-16, -16}, {side - 124, 52});
   guide.distanceText->bold = true;
+  guide.toGoText = &ui::CreateText(block, "ToGo", "", 28, {1.0f, 0.5f}, {-16, 28}, {side - 124, 34});
 }
 
 }  // namespace trip

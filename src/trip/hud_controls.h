@@ -29,7 +29,7 @@ class HeldControlsLink : public engine::Component {
   engine::ui::HoldButton* horn = nullptr;
   engine::ui::DragWheel* wheel = nullptr;
   // The HUD's action buttons (by name) the TripAction key presses while shown.
-  std::vector<std::string> actions{"AttachButton", "DeliveryButton"};
+  std::vector<std::string> actions{"AttachButton", "DeliveryButton", "SkipButton"};
 
   void OnUpdate() override;
 

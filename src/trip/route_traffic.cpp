@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "scenery/traffic_car.h"
+#include "vehicle/vehicle_lamps.h"
 #include "scenery/traffic_lane.h"
 #include "trip/world_meshes.h"
 
@@ -36,6 +38,37 @@ void Part(engine::GameObject& parent, const char* name, Vec3 centre, Vec3 size, 
   o.SetLocalPosition(centre);
   o.SetLocalScale(size);
   o.AddComponent<gfx::MeshRenderer>(mesh, gfx::Material{c});
+}
+
+// Headlamps and tail lamps at the ends of the body; the tail lamps light up
+// as brake lamps while the car slows down.
+void AddTrafficLamps(engine::GameObject& car, Vec3 size, int kind) {
+  auto& lamps = car.AddComponent<vehicle::VehicleLamps>();
+  using Role = vehicle::VehicleLamps::Role;
+  float front = kind == 2 ? 3.66f : size.z / 2, rear = kind == 1 ? -2.5f : -size.z / 2;
+  float headY = kind == 0 ? 0.75f : 0.9f, tailY = kind == 0 ? 0.8f : 1.0f;
+  for (float sx : {-1.0f, 1.0f}) {
+    auto& head = car.CreateChild("Headlamp");
+    head.SetLocalPosition({sx * (size.x / 2 - 0.35f), headY, front + 0.01f});
+    lamps.Add(Role::Head, head.AddComponent<gfx::MeshRenderer>(gfx::meshes::Box({0.4f, 0.16f, 0.04f}),
+                                                               gfx::Material{Color::Rgb(255, 246, 220)}));
+    auto& tail = car.CreateChild("Tail Lamp");
+    tail.SetLocalPosition({sx * (size.x / 2 - 0.25f), tailY, rear - 0.01f});
+    lamps.Add(Role::Tail, tail.AddComponent<gfx::MeshRenderer>(gfx::meshes::Box({0.3f, 0.14f, 0.04f}),
+                                                               gfx::Material{Color::Rgb(220, 30, 24)}));
+  }
+  engine::GameObject* object = &car;
+  float lastSpeed = 0;
+  lamps.state = [object, lastSpeed]() mutable {
+    vehicle::LampsState s;
+    s.headlights = true;
+    if (auto* traffic = object->GetComponent<scenery::TrafficCar>()) {
+      float speed = traffic->SpeedMs();
+      s.braking = speed < lastSpeed - 0.01f || (speed < 0.1f && traffic->CruiseKmh() > 0);
+      lastSpeed = speed;
+    }
+    return s;
+  };
 }
 
 }  // namespace
@@ -71,7 +104,13 @@ engine::GameObject& BuildTrafficCarModel(engine::GameObject& parent, const std::
       w.SetLocalRotation(Quat::AngleAxis(90, Vec3::Forward()));
       w.SetLocalScale({2 * r, 0.3f, 2 * r});
       w.AddComponent<gfx::MeshRenderer>(m.cylinder, gfx::Material{tyre});
+      // A pale rim in the tyre, a little proud of it on both faces.
+      auto& rim = w.CreateChild("Rim");
+      rim.SetLocalScale({0.6f, 1.08f, 0.6f});
+      rim.AddComponent<gfx::MeshRenderer>(m.cylinder, gfx::Material{Color::Rgb(190, 192, 196)});
     }
+  AddTrafficLamps(car, size, kind);
+  gfx::AddBlobShadow(car, {0, 0, 0}, size.x + 1.2f, size.z + 1.2f);
   car.AddComponent<phys::RigidBody>(phys::BodyKind::Kinematic,
                                     phys::Shape::Compound().Add(phys::Shape::Box(size * 0.5f), {0, size.y / 2, 0}));
   return car;

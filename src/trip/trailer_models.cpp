@@ -1,6 +1,7 @@
 #include "trip/trailer_models.h"
 
 #include "data/shared_content.h"
+#include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "trip/default_trailers.h"
@@ -9,6 +10,9 @@
 #include "trip/trailer_bodies.h"
 #include "trip/trailer_mat_control.h"
 #include "vehicle/trailer_controller.h"
+#include "vehicle/vehicle_controller.h"
+#include "vehicle/vehicle_lamps.h"
+#include "engine/core/engine.h"
 
 namespace trip {
 
@@ -67,6 +71,8 @@ void BuildTrailerModel(engine::GameObject& root, const data::TrailerTemplate& mo
   // What is seen: the body, the wheels, the legs (they rise with the legs' node).
   engine::GameObject& body = root.CreateChild("Body");
   std::vector<PaintedPart*> painted;
+  // The tail lamps light with the lamps of the truck that hauls it.
+  auto& lamps = root.AddComponent<vehicle::VehicleLamps>();
   for (const TrailerPart& part : TrailerBodyParts(shape, model.length, model.axles)) {
     bool cylinder = part.mesh == TrailerPart::Mesh::Cylinder;
     Quat r = Quat::AngleAxis(part.pitchDeg, Vec3::Right());
@@ -74,7 +80,17 @@ void BuildTrailerModel(engine::GameObject& root, const data::TrailerTemplate& mo
     engine::GameObject& o =
         Draw(body, part.name, cylinder ? UnitCylinder() : UnitBox(), part.centre, r, part.size, part.color);
     if (part.painted) painted.push_back(&o.AddComponent<PaintedPart>());
+    if (part.name == "Tail lamp") lamps.Add(vehicle::VehicleLamps::Role::Tail, *o.GetComponent<gfx::MeshRenderer>());
   }
+  auto* controller = root.GetComponent<vehicle::TrailerController>();
+  lamps.state = [controller] {
+    const vehicle::VehicleController* truck = controller->Tractor();
+    if (!truck) return vehicle::LampsState{};
+    vehicle::LampsState s = vehicle::LampsFromDashboard(truck->GetDashboard(), truck->BrakeInput() > 0.05f,
+                                                        engine::time::RealTime());
+    return s;
+  };
+  gfx::AddBlobShadow(root, {0, 0, 0}, 3.6f, model.length + 1.4f);
   const float width = 0.55f;
   for (const vehicle::Axle& axle : spec.axles)
     for (float side : {-1.0f, 1.0f}) {

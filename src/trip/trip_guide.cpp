@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/data_pool.h"
 #include "data/mission.h"
 #include "engine/core/engine.h"
@@ -23,6 +26,9 @@ namespace {
 constexpr float kOffRoute = 18;        // metres from the route before it is planned again
 constexpr double kPlanEvery = 0.5;     // game seconds between plans at most
 constexpr float kTurnRange = 250;      // metres ahead the turn arrow looks
+// A rig turns round on a street only where there is no way on: the guide
+// takes the way round the block unless turning round saves this much.
+constexpr float kTurnRoundMetres = 1000;
 constexpr float kRoadLineLift = 0.12f; // over the road markings
 constexpr float kMapLineLift = 1.0f;   // over the roads, seen from the minimap camera only
 const Color kRouteColor = Color::Rgb(30, 190, 255);
@@ -62,6 +68,13 @@ engine::GameObject& LineObject(engine::GameObject& parent, const std::string& na
 }
 
 }  // namespace
+
+std::string TurnDistanceText(float metres) {
+  // Rounded as a driver reads a sign: to 10 m close in, to 50 m further off.
+  int step = metres < 100 ? 10 : 50;
+  int shown = std::max(step, int(std::lround(metres / float(step))) * step);
+  return fmt::format("{} m", shown);
+}
 
 bool TripGuide::Init(GameManager& manager) {
   const auto& job = data::DataPool::Instance().Mission();
@@ -116,7 +129,7 @@ void TripGuide::OnUpdate() {
 void TripGuide::Plan(engine::GameObject& truck) {
   lastPlan_ = engine::time::GameTime();
   Vec3 at = truck.Position();
-  GuideRoute planned = PlanGuideRoute(world->graph, at, truck.Forward(), goal_, open_);
+  GuideRoute planned = PlanGuideRoute(world->graph, at, truck.Forward(), goal_, open_, kTurnRoundMetres);
   if (planned.found) {
     // The route starts where the truck stands, then joins the road.
     GuideRoute r;
@@ -156,7 +169,10 @@ void TripGuide::DrawLines() {
 }
 
 void TripGuide::ShowHud() {
-  if (distanceText) distanceText->SetValue(route_.found ? fmt::format("{:.1f} km", metresLeft_ / 1000) : "-- km");
+  std::string left = route_.found ? fmt::format("{:.1f} km", metresLeft_ / 1000) : "-- km";
+  bool turnShown = route_.found && turn_.kind != TurnKind::None;
+  if (distanceText) distanceText->SetValue(turnShown ? TurnDistanceText(turn_.metres) : left);
+  if (toGoText) toGoText->SetValue(turnShown ? left + " to go" : "");
   if (turnImage) {
     const engine::Picture* pic = turnPictures[int(turn_.kind)];
     turnImage->Object().SetActive(pic != nullptr);

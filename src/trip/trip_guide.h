@@ -7,6 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/picture.h"
@@ -19,13 +21,19 @@ namespace trip {
 
 class GameManager;
 
+// "80 m", "250 m": the distance to the next turn as the HUD shows it.
+std::string TurnDistanceText(float metres);
+
 class TripGuide : public engine::Component {
  public:
   const WorldModel* world = nullptr;
   // Under the route variant's navigation object: shown on the road at coupling.
   engine::GameObject* roadLineParent = nullptr;
   // The HUD's guidance block.
+  // The distance to the turn the arrow shows (the whole way left when no turn
+  // is in sight), and the whole way left under it.
   engine::ui::Text* distanceText = nullptr;
+  engine::ui::Text* toGoText = nullptr;
   engine::ui::Image* turnImage = nullptr;
   const engine::Picture* turnPictures[4] = {};  // by TurnKind; None hides the arrow
 

@@ -24,11 +24,15 @@ void Streets(engine::Scene& scene, const WorldModel& world, int city, engine::Ga
     if (r.city != city || (r.kind != RoadKind::Street && r.kind != RoadKind::Driveway)) continue;
     bool street = r.kind == RoadKind::Street;
     float lift = street ? kStreetLift : kStreetLift - 0.005f;
-    Drawn(scene, &parent, r.name, gfx::meshes::RoadRibbon(OffsetLine(r.centre, 0, lift), r.width), street ? kAsphalt : kDriveway);
+    Surfaced(Drawn(scene, &parent, r.name, gfx::meshes::RoadRibbon(OffsetLine(r.centre, 0, lift), r.width),
+                   street ? kAsphalt : kDriveway),
+             street ? gfx::Surface::Asphalt : gfx::Surface::Concrete, false);
     if (street)
       for (auto& d : Dashes(OffsetLine(r.centre, 0, kMarkingLift), 3, 9)) dashes.push_back(std::move(d));
   }
-  if (!dashes.empty()) Drawn(scene, &parent, "Markings", StripsMesh(dashes, 0.18f), kMarking);
+  if (!dashes.empty())
+    Drawn(scene, &parent, "Markings", StripsMesh(dashes, 0.18f), kMarking)
+        .GetComponent<gfx::MeshRenderer>()->material.castsShadow = false;
 }
 
 // A sign on a post beside a site's gate, in the colour of the job kind it guides.

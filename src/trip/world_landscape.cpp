@@ -2,6 +2,7 @@
 // fields, trees and the sun.
 #include <cmath>
 
+#include "engine/graphics/graphics_quality.h"
 #include "engine/graphics/light.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
@@ -36,7 +37,8 @@ void BuildGround(engine::Scene& scene, const WorldModel& world) {
       idx.insert(idx.end(), {a, c, b, a, d, c});
     }
   ground.AddComponent<phys::RigidBody>(phys::BodyKind::Static, phys::Shape::TriangleMesh(v, idx)).SetGround(true);
-  auto& land = Drawn(scene, &ground, "Land", GridPlane(g.size.x, g.size.z, 100), world.groundColor);
+  auto& land = Surfaced(Drawn(scene, &ground, "Land", GridPlane(g.size.x, g.size.z, 100), world.groundColor),
+                        gfx::Surface::Grass, false);
   land.SetPosition({g.centre.x, 0, g.centre.z});
 }
 
@@ -46,7 +48,11 @@ void BuildAreas(engine::Scene& scene, const WorldModel& world) {
   for (const GroundArea& a : world.groundAreas) {
     if (a.kind == GroundKind::Land) continue;  // the ground itself
     float lift = a.kind == GroundKind::Yard ? kYardLift : kAreaLift;
-    auto& o = Drawn(scene, &areas, a.name, unitPlane, a.color);
+    auto& o = Surfaced(Drawn(scene, &areas, a.name, unitPlane, a.color),
+                       a.kind == GroundKind::Park   ? gfx::Surface::Grass
+                       : a.kind == GroundKind::Yard ? gfx::Surface::Concrete
+                                                    : gfx::Surface::Pavement,
+                       false);
     o.SetPositionAndRotation({a.area.centre.x, lift, a.area.centre.z}, Quat::AngleAxis(a.area.yawDeg, Vec3::Up()));
     o.SetLocalScale({a.area.size.x, 1, a.area.size.z});
   }
@@ -60,7 +66,9 @@ void BuildBuildings(engine::Scene& scene, const WorldModel& world) {
   std::vector<phys::Shape> walls(world.cities.size(), phys::Shape::Compound());
   for (const Building& b : world.buildings) {
     bool inTown = b.city >= 0 && size_t(b.city) < walls.size();
-    BoxObject(scene, &group, b.name, b.box, b.color, !inTown);
+    // Brick and concrete fronts by turns.
+    Surfaced(BoxObject(scene, &group, b.name, b.box, b.color, !inTown),
+             (&b - world.buildings.data()) % 3 == 1 ? gfx::Surface::ConcreteWall : gfx::Surface::BrickWall);
     if (inTown)
       walls[size_t(b.city)].Add(phys::Shape::Box(b.box.size * 0.5f), b.box.centre,
                                 Quat::AngleAxis(b.box.yawDeg, Vec3::Up()));
@@ -68,7 +76,7 @@ void BuildBuildings(engine::Scene& scene, const WorldModel& world) {
     Box roof{b.box.centre + Vec3{0, b.box.size.y / 2 + 0.15f, 0}, b.box.size + Vec3{0.6f, 0.3f - b.box.size.y, 0.6f},
              b.box.yawDeg};
     Color c{b.color.r * 0.55f, b.color.g * 0.5f, b.color.b * 0.5f, 1};
-    auto& r = Drawn(scene, &group, b.name + " roof", m.box, c);
+    auto& r = Surfaced(Drawn(scene, &group, b.name + " roof", m.box, c), gfx::Surface::Roof);
     r.SetPositionAndRotation(roof.centre, Quat::AngleAxis(roof.yawDeg, Vec3::Up()));
     r.SetLocalScale(roof.size);
   }
@@ -140,14 +148,32 @@ bool Clear(const WorldModel& world, Vec3 p) {
   return true;
 }
 
-void Tree(engine::Scene& scene, engine::GameObject& group, Vec3 p, float size, float tint) {
+// Three kinds of tree: 0 a fir (a cone), 1 a broadleaf (a round crown on a
+// trunk), 2 a poplar (tall and narrow).
+void Tree(engine::Scene& scene, engine::GameObject& group, Vec3 p, float size, float tint, int kind) {
   const auto& m = WorldMeshes::Get();
-  auto& crown = Drawn(scene, &group, "Tree", m.cone, Color{0.16f + 0.1f * tint, 0.36f + 0.12f * tint, 0.17f, 1});
-  crown.SetPosition(p + Vec3{0, 1.8f * size + 3.2f * size, 0});
-  crown.SetLocalScale({3.6f * size, 6.4f * size, 3.6f * size});
-  auto& trunk = Drawn(scene, &crown, "Trunk", m.cylinder, Color::Rgb(95, 70, 45));
-  trunk.SetLocalPosition({0, -0.5f - 0.15f, 0});
-  trunk.SetLocalScale({0.12f, 0.3f, 0.12f});
+  Color leaves{0.16f + 0.1f * tint, 0.36f + 0.12f * tint, 0.17f, 1};
+  if (kind == 0) {
+    auto& crown = Drawn(scene, &group, "Fir", m.cone, leaves);
+    crown.SetPosition(p + Vec3{0, 1.8f * size + 3.2f * size, 0});
+    crown.SetLocalScale({3.6f * size, 6.4f * size, 3.6f * size});
+    auto& trunk = Drawn(scene, &crown, "Trunk", m.cylinder, Color::Rgb(95, 70, 45));
+    trunk.SetLocalPosition({0, -0.5f - 0.15f, 0});
+    trunk.SetLocalScale({0.12f, 0.3f, 0.12f});
+    return;
+  }
+  bool poplar = kind == 2;
+  float height = (poplar ? 11.0f : 7.0f) * size, width = (poplar ? 2.6f : 5.2f) * size;
+  auto& tree = group.CreateChild(poplar ? "Poplar" : "Broadleaf");
+  tree.SetPosition(p);
+  auto& trunk = Drawn(scene, &tree, "Trunk", m.cylinder, Color::Rgb(100, 76, 52));
+  trunk.SetLocalPosition({0, height * 0.25f, 0});
+  trunk.SetLocalScale({0.35f * size, height * 0.5f, 0.35f * size});
+  Color crownColour = poplar ? Color{leaves.r * 0.9f, leaves.g * 1.05f, leaves.b * 0.8f, 1}
+                             : Color{leaves.r * 1.3f, leaves.g * 1.15f, leaves.b * 0.9f, 1};
+  auto& crown = Drawn(scene, &tree, "Crown", m.ball, crownColour);
+  crown.SetLocalPosition({0, height * (poplar ? 0.58f : 0.62f), 0});
+  crown.SetLocalScale({width, height * (poplar ? 0.8f : 0.6f), width});
 }
 
 // Fields in the open country either side of the motorways: a patchwork of
@@ -186,6 +212,8 @@ void BuildFields(engine::Scene& scene, const WorldModel& world) {
 
 void BuildTrees(engine::Scene& scene, const WorldModel& world) {
   auto& group = scene.CreateObject("Trees");
+  // The low graphics level plants half as many by the motorways.
+  const bool fewer = gfx::CurrentGraphicsQuality() == gfx::GraphicsQuality::Low;
   int n = 0;
   for (size_t ri = 0; ri < world.roads.size(); ++ri) {
     const RoadRibbon& r = world.roads[ri];
@@ -198,17 +226,18 @@ void BuildTrees(engine::Scene& scene, const WorldModel& world) {
       Vec3 c = PointAtArc(r.centre, s, &d);
       Vec3 p = c + RightOf(d) * side * (r.width / 2 + 14 + 30 * Noise(int(ri), k));
       p.y = 0;
-      if (Noise(k, int(ri)) < 0.35f || !Clear(world, p)) continue;
-      Tree(scene, group, p, 0.8f + 0.6f * Noise(int(ri) + 7, k), Noise(k + 3, int(ri)));
+      if (Noise(k, int(ri)) < 0.35f || (fewer && k % 2 == 1) || !Clear(world, p)) continue;
+      Tree(scene, group, p, 0.8f + 0.6f * Noise(int(ri) + 7, k), Noise(k + 3, int(ri)), int(Noise(k + 11, int(ri)) * 2.99f));
       ++n;
     }
   }
   for (const GroundArea& a : world.groundAreas) {
     if (a.kind != GroundKind::Park) continue;
     Quat r = Quat::AngleAxis(a.area.yawDeg, Vec3::Up());
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < (fewer ? 3 : 5); ++i) {
       Vec3 local{(Noise(i, n) - 0.5f) * a.area.size.x * 0.8f, 0, (Noise(n, i) - 0.5f) * a.area.size.z * 0.8f};
-      Tree(scene, group, Vec3{a.area.centre.x, 0, a.area.centre.z} + r * local, 0.7f + 0.4f * Noise(i, i + n), Noise(i + 1, n));
+      Tree(scene, group, Vec3{a.area.centre.x, 0, a.area.centre.z} + r * local, 0.7f + 0.4f * Noise(i, i + n),
+           Noise(i + 1, n), 1 + i % 2);
     }
     ++n;
   }

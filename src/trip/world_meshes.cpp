@@ -64,6 +64,44 @@ gfx::MeshHandle Arrow() {
   return Finish(m);
 }
 
+// A triangle turned so its front faces along `outward`.
+void Facing(gfx::Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {
+  if (engine::Dot(engine::Cross(b - a, c - a), outward) < 0) std::swap(b, c);
+  Triangle(m, a, b, c);
+}
+
+// A faceted ball of diameter 1 (tree crowns).
+gfx::MeshHandle Ball(int rings, int segments) {
+  auto m = std::make_shared<gfx::Mesh>();
+  auto at = [&](int r, int s) {
+    float lat = 3.14159265f * float(r) / float(rings), lon = 6.2831853f * float(s) / float(segments);
+    return Vec3{0.5f * std::sin(lat) * std::cos(lon), 0.5f * std::cos(lat), 0.5f * std::sin(lat) * std::sin(lon)};
+  };
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
+      Vec3 a = at(r, s), b = at(r, s + 1), c = at(r + 1, s + 1), d = at(r + 1, s);
+      Vec3 mid = (a + b + c + d) * 0.25f;
+      if (r > 0) Facing(*m, a, b, c, mid);
+      if (r < rings - 1) Facing(*m, a, c, d, mid);
+    }
+  return Finish(m);
+}
+
+// A 1 × 1 upright board facing -Z (towards a viewer looking along +Z), its
+// picture upright and unmirrored.
+gfx::MeshHandle Board() {
+  auto m = std::make_shared<gfx::Mesh>();
+  Vec3 n{0, 0, -1};
+  m->vertices = {{{-0.5f, -0.5f, 0}, n, {0, 1}}, {{0.5f, -0.5f, 0}, n, {1, 1}},
+                 {{0.5f, 0.5f, 0}, n, {1, 0}},   {{-0.5f, 0.5f, 0}, n, {0, 0}}};
+  m->indices = {3, 2, 1, 3, 1, 0};
+  if (engine::Dot(engine::Cross(m->vertices[2].position - m->vertices[3].position,
+                                m->vertices[1].position - m->vertices[3].position),
+                  n) < 0)
+    m->indices = {3, 1, 2, 3, 0, 1};
+  return Finish(m);
+}
+
 }  // namespace
 
 const WorldMeshes& WorldMeshes::Get() {
@@ -74,6 +112,8 @@ const WorldMeshes& WorldMeshes::Get() {
       Frustum(0.5f, -0.5f, 0.15f, 0.5f),
       Frustum(0.225f * 1.02f, 0.3f, 0.15f * 1.02f, 0.505f),
       Arrow(),
+      Ball(5, 8),
+      Board(),
   };
   return meshes;
 }

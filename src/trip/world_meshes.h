@@ -17,6 +17,8 @@ struct WorldMeshes {
   engine::graphics::MeshHandle mountain;  // unit frustum: base 1×1 at y = -0.5, top 0.3×0.3 at y = 0.5
   engine::graphics::MeshHandle snowCap;   // the top fifth of `mountain`, a little proud of it
   engine::graphics::MeshHandle arrow;     // flat arrow in the XZ plane pointing +Z, 1 long, facing up
+  engine::graphics::MeshHandle ball;      // faceted ball, diameter 1, centred on the origin
+  engine::graphics::MeshHandle board;     // 1 × 1 upright board facing -Z, its picture upright
   static const WorldMeshes& Get();
 };
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "trip/driving_world.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/surface_textures.h"
 #include "trip/world_meshes.h"
 
 namespace trip::parts {
@@ -22,6 +24,9 @@ engine::GameObject& Drawn(engine::Scene& scene, engine::GameObject* parent, cons
 engine::GameObject& BoxObject(engine::Scene& scene, engine::GameObject* parent, const std::string& name, const Box& box,
                               engine::Color color, bool solid);
 void Place(engine::GameObject& object, const Pose& pose);
+// Gives a drawn object a surface texture tiled in world metres; flat
+// surfaces (ground, roads) do not cast shadows.
+engine::GameObject& Surfaced(engine::GameObject& object, engine::graphics::Surface surface, bool castsShadow = true);
 
 void BuildLandscape(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
 void BuildCities(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
@@ -29,6 +34,7 @@ void BuildTunnels(engine::Scene& scene, const WorldModel& world, DrivingWorld& o
 void BuildRoutes(engine::Scene& scene, const WorldModel& world, const DrivingWorldOptions& options, DrivingWorld& out);
 void BuildRoadsideScenery(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
 void BuildMapViews(engine::Scene& scene, const WorldModel& world, DrivingWorld& out);
+void BuildStreetProps(engine::Scene& scene, const WorldModel& world);
 // Rough ground off the roads and the barrier round the world.
 void BuildWorldEdges(engine::Scene& scene, const WorldModel& world);
 

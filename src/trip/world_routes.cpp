@@ -25,6 +25,9 @@ struct RoadMeshes {
   gfx::MeshHandle median;  // the grass strip between the carriageways
 };
 
+// Paint on the road casts no shadow.
+void Flat(engine::GameObject& o) { o.GetComponent<gfx::MeshRenderer>()->material.castsShadow = false; }
+
 RoadMeshes MakeRoad(const RoadRibbon& r) {
   RoadMeshes m;
   m.surface = gfx::meshes::RoadRibbon(OffsetLine(r.centre, 0, kMotorwayLift), r.width);
@@ -67,10 +70,11 @@ void BuildRoutes(engine::Scene& scene, const WorldModel& world, const DrivingWor
       auto it = meshes.find(ri);
       if (it == meshes.end()) it = meshes.emplace(ri, MakeRoad(r)).first;
       const RoadMeshes& m = it->second;
-      auto& piece = Drawn(scene, &road, r.name, m.surface, r.kind == RoadKind::LayBy ? kLayBy : kMotorway);
-      Drawn(scene, &piece, "Lines", m.solid, kWhite);
-      if (m.dashed) Drawn(scene, &piece, "Lane lines", m.dashed, kWhite);
-      if (m.median) Drawn(scene, &piece, "Median", m.median, kMedian);
+      auto& piece = Surfaced(Drawn(scene, &road, r.name, m.surface, r.kind == RoadKind::LayBy ? kLayBy : kMotorway),
+                             gfx::Surface::Asphalt, false);
+      Flat(Drawn(scene, &piece, "Lines", m.solid, kWhite));
+      if (m.dashed) Flat(Drawn(scene, &piece, "Lane lines", m.dashed, kWhite));
+      if (m.median) Surfaced(Drawn(scene, &piece, "Median", m.median, kMedian), gfx::Surface::Grass, false);
     }
     road.SetActive(false);
     rc.road = &road;

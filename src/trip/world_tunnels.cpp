@@ -36,11 +36,14 @@ void Tube(engine::Scene& scene, engine::GameObject& parent, const Tunnel& t) {
     Vec3 right = RightOf(d);
     float l = len + 0.2f;  // no gaps between segments on bends
     for (float side : {-1.0f, 1.0f})
-      BoxObject(scene, &parent, "Wall", Box{mid + right * side * (w / 2 + kWallThickness / 2) + Vec3{0, h / 2, 0},
-                                            Vec3{kWallThickness, h, l}, yaw},
-                kWall, true);
-    BoxObject(scene, &parent, "Roof", Box{mid + Vec3{0, h + 0.4f, 0}, Vec3{w + 2 * kWallThickness, 0.8f, l}, yaw}, kRoof,
-              false);
+      Surfaced(BoxObject(scene, &parent, "Wall",
+                         Box{mid + right * side * (w / 2 + kWallThickness / 2) + Vec3{0, h / 2, 0},
+                             Vec3{kWallThickness, h, l}, yaw},
+                         kWall, true),
+               engine::graphics::Surface::TunnelWall);
+    Surfaced(BoxObject(scene, &parent, "Roof", Box{mid + Vec3{0, h + 0.4f, 0}, Vec3{w + 2 * kWallThickness, 0.8f, l}, yaw},
+                       kRoof, false),
+             engine::graphics::Surface::Concrete);
     // A row of lamps under the roof, one per side.
     for (float side : {-1.0f, 1.0f}) {
       auto& lamp = BoxObject(scene, &parent, "Lamp", Box{mid + right * side * (w / 2 - 1) + Vec3{0, h - 0.05f, 0},
@@ -58,9 +61,12 @@ void Tube(engine::Scene& scene, engine::GameObject& parent, const Tunnel& t) {
     float yaw = HeadingOf(d);
     Vec3 right = RightOf(d);
     for (float side : {-1.0f, 1.0f})
-      BoxObject(scene, &parent, "Portal", Box{p + right * side * (w / 2 + 2.5f) + Vec3{0, (h + 3) / 2, 0}, Vec3{4, h + 3, 1.5f}, yaw},
-                kPortal, true);
-    BoxObject(scene, &parent, "Portal", Box{p + Vec3{0, h + 1.5f, 0}, Vec3{w + 9, 3, 1.5f}, yaw}, kPortal, false);
+      Surfaced(BoxObject(scene, &parent, "Portal",
+                         Box{p + right * side * (w / 2 + 2.5f) + Vec3{0, (h + 3) / 2, 0}, Vec3{4, h + 3, 1.5f}, yaw},
+                         kPortal, true),
+               engine::graphics::Surface::Concrete);
+    Surfaced(BoxObject(scene, &parent, "Portal", Box{p + Vec3{0, h + 1.5f, 0}, Vec3{w + 9, 3, 1.5f}, yaw}, kPortal, false),
+             engine::graphics::Surface::Concrete);
   }
 }
 

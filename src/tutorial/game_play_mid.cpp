@@ -1,64 +1,57 @@
 #include "tutorial/game_play_mid.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "tutorial/stage_ops.h"
 
 namespace tutorial {
-namespace {
-
-// Makes the node a child of the panel's node, drawn above the dimming.
-void BringIn(engine::GameObject* node, engine::GameObject& panel) {
-  if (node) node->SetParent(&panel, true);
+void GamePlayMid::BringIn(engine::GameObject* a, engine::GameObject* b, engine::GameObject& panel) {
+  // Both places first: taking one node out shifts the places after it.
+  for (engine::GameObject* node : {a, b})
+    if (node) brought.push_back({node, node->SiblingIndex()});
+  for (engine::GameObject* node : {a, b})
+    if (node) node->SetParent(&panel, true);
 }
 
-// Makes the node a child of the panel's parent again.
-void Return(engine::GameObject* node, engine::GameObject& panel) {
-  if (node) node->SetParent(panel.Parent(), true);
+void GamePlayMid::ReturnBrought(engine::GameObject& panel) {
+  // Back to the places they had, the lowest first, so each lands where it was.
+  std::sort(brought.begin(), brought.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+  for (auto [node, index] : brought) {
+    node->SetParent(panel.Parent(), true);
+    MoveToSibling(node, index);
+  }
+  brought.clear();
 }
-
-}  // namespace
 
 void GamePlayMid::OpenButtons(int32_t count, engine::GameObject& learingTranform) {
   engine::GameObject& panel = learingTranform;
-  auto step = [&](engine::GameObject* back1, engine::GameObject* back2, engine::GameObject* in1,
-                  engine::GameObject* in2) {
-    Return(back1, panel);
-    Return(back2, panel);
-    MoveToSibling(&panel, panelIndex);
-    BringIn(in1, panel);
-    BringIn(in2, panel);
+  auto step = [&](engine::GameObject* in1, engine::GameObject* in2) {
+    ReturnBrought(panel);
+    // Over everything else on the HUD, the gauges it points at inside it.
+    panel.SetAsLastSibling();
+    BringIn(in1, in2, panel);
   };
   switch (count) {
-    case 0:
-      BringIn(speedNeedle, panel);
-      BringIn(speed, panel);
-      break;
-    case 1: step(speedNeedle, speed, rpmNeedle, rpm); break;
-    case 2: step(rpmNeedle, rpm, fuelNeedle, fuel); break;
-    case 3: step(fuelNeedle, fuel, heatNeedle, heat); break;
-    case 4: step(heatNeedle, heat, time, timeValue); break;
-    case 5: step(time, timeValue, map, miniMap); break;
+    case 0: step(speedNeedle, speed); break;
+    case 1: step(rpmNeedle, rpm); break;
+    case 2: step(fuelNeedle, fuel); break;
+    case 3: step(heatNeedle, heat); break;
+    case 4: step(time, timeValue); break;
+    case 5: step(map, miniMap); break;
     case 6:
-      Return(miniMap, panel);
-      Return(map, panel);
-      // Back to their authored places; the lower place first, so that the
-      // second move does not shift the first.
-      if (miniMapIndex < mapIndex) {
-        MoveToSibling(miniMap, miniMapIndex);
-        MoveToSibling(map, mapIndex);
-      } else {
-        MoveToSibling(map, mapIndex);
-        MoveToSibling(miniMap, miniMapIndex);
+      step(nullptr, nullptr);
+      if (bigMap) {
+        bigMap->SetParent(&panel, true);
+        MoveToSibling(bigMap, 0);
+        Show(bigMap);
       }
-      MoveToSibling(&panel, panelIndex);
-      BringIn(bigMap, panel);
-      MoveToSibling(bigMap, 0);
-      Show(bigMap);
+      Show(bigMapView);
       break;
     case 7:
       if (bigMap && panel.Parent()) bigMap->SetParent(panel.Parent()->Parent(), true);
-      MoveToSibling(&panel, panelIndex);
       Hide(bigMap);
+      Hide(bigMapView);
       MoveToSibling(bigMap, bigMapIndex);
       break;
     default:

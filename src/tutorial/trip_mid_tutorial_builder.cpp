@@ -15,9 +15,6 @@ LearingPanel BuildTripMidTutorial(engine::GameObject& hud, const GamePlayMid& ga
   LearingPanel panel = BuildLearingPanel(hud, "LearingMid", Sceene::GamePlayMid, texts, place, false);
   GamePlayMid& m = panel.learnig->gamePlayMid;
   m = gauges;
-  m.panelIndex = panel.root->SiblingIndex();
-  if (m.map) m.mapIndex = m.map->SiblingIndex();
-  if (m.miniMap) m.miniMapIndex = m.miniMap->SiblingIndex();
   if (m.bigMap) m.bigMapIndex = m.bigMap->SiblingIndex();
   return panel;
 }

@@ -30,7 +30,7 @@ const DriveBindings& DefaultDriveBindings() {
       {DriveAction::Hazard, "Hazard lights", {"X"}, PadButton::DpadDown, std::nullopt},
       {DriveAction::Camera, "Camera", {"C"}, PadButton::North, std::nullopt},
       {DriveAction::Gear, "Gear (reverse / first)", {"G"}, PadButton::East, std::nullopt},
-      {DriveAction::TripAction, "Attach / deliver", {"Return"}, PadButton::RightShoulder, std::nullopt},
+      {DriveAction::TripAction, "Attach / deliver", {"Return", "Keypad Enter"}, PadButton::RightShoulder, std::nullopt},
   };
   return defaults;
 }

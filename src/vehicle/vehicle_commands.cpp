@@ -168,6 +168,15 @@ void RegisterVehicleCommands(engine::Console& console) {
     return Describe(v);
   });
 
+  console.Register("lights", "lights on|off", [](const CommandArgs& a) {
+    a.ExpectAtMost(1, "lights on|off");
+    VehicleController& v = Active();
+    const std::string& word = a.Word(0, "on or off");
+    if (word != "on" && word != "off") throw CommandError("lights: on or off, not '" + word + "'");
+    v.GetDashboard().SetLights(word == "on");
+    return nlohmann::json{{"lights", v.GetDashboard().Lights()}};
+  });
+
   console.Register("camera", "camera [MODE]", [](const CommandArgs& a) {
     a.ExpectAtMost(1, "camera [MODE]");
     PlayerCamera* c = PlayerCamera::Active();

@@ -1,6 +1,7 @@
 // Finding the way: routes from the start point to the job's trailer and on
 // to the drop-off for every catalogue job, and the guide, minimap and big map
 // of a live trip.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,6 +15,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/store/memory_pref_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "trip/big_map_view.h"
 #include "trip/driving_scene.h"
@@ -145,6 +147,60 @@ TEST_F(GuidedTrip, LeavingTheRouteMakesANewOneFromTheTruckWithinASecond) {
   EXPECT_NEAR(guide->MetresLeft(), guide->Route().metres, 5);
 }
 
+TEST_F(GuidedTrip, TheArrowSaysHowFarOffItsTurnIsAndTheWholeWayLeftStandsUnderIt) {
+  for (auto [metres, shown] : {std::pair{3.0f, "10 m"}, {84.0f, "80 m"}, {96.0f, "100 m"}, {238.0f, "250 m"}})
+    EXPECT_EQ(TurnDistanceText(metres), shown) << metres;
+  auto* block = engine.Scenes().Active()->Find("TripCanvas/Hud/MiniMap/Guidance");
+  ASSERT_NE(block, nullptr);
+  auto text = [&](const char* name) { return block->Find(name)->GetComponent<engine::ui::Text>()->Shown(); };
+  auto& pilot = manager->Object().AddComponent<TripAutopilot>();
+  pilot.Begin(SharedWorld());
+  int withTurn = 0;
+  for (int i = 0; i < 40; ++i) {
+    Frames(15);
+    std::string left = fmt::format("{:.1f} km", guide->MetresLeft() / 1000);
+    if (guide->Turn().kind == TurnKind::None) {
+      EXPECT_EQ(text("Distance"), left);
+      continue;
+    }
+    ++withTurn;
+    EXPECT_EQ(text("Distance"), TurnDistanceText(guide->Turn().metres));
+    EXPECT_EQ(text("ToGo"), left + " to go");
+  }
+  EXPECT_GT(withTurn, 0);
+}
+
+TEST_F(GuidedTrip, TheRouteLeavesAheadOfTheTruckWhicheverWayItStandsOnATownStreet) {
+  // Thirty metres along every street of the town from a junction, facing either way.
+  const WorldModel& world = SharedWorld();
+  const City& city = world.cities.at(size_t(data::DataPool::Instance().Mission()->StartCityIndex));
+  auto& body = vehicle::ActiveVehicle()->Body();
+  int checked = 0;
+  for (const RoadGraph::Edge& e : world.graph.edges) {
+    if (e.length < 80 || !ContainsOnGround(city.bounds, e.points.front()) || !ContainsOnGround(city.bounds, e.points.back()))
+      continue;
+    Vec3 along;
+    Vec3 at = PointAtArc(e.points, 30, &along);
+    for (float way : {1.0f, -1.0f}) {
+      Vec3 face = Vec3{along.x, 0, along.z}.Normalized() * way;
+      float yaw = std::atan2(face.x, face.z) * engine::kRadToDeg;
+      body.Teleport(at + Vec3{0, 1, 0}, engine::Quat::AngleAxis(yaw, Vec3::Up()));
+      int plans = guide->Plans();
+      Frames(40);
+      if (guide->Plans() == plans) continue;  // it stood on the route already
+      const GuideRoute& r = guide->Route();
+      ASSERT_TRUE(r.found);
+      ASSERT_GE(r.points.size(), 3u);
+      Vec3 leaves = PointAtArc(r.points, r.arcs[1] + 8) - r.points[1];
+      EXPECT_GT(engine::Dot(Vec3{leaves.x, 0, leaves.z}.Normalized(), Vec3{Truck().Forward().x, 0, Truck().Forward().z}.Normalized()), 0.5f)
+          << "at " << at.x << ", " << at.z << " facing " << yaw;
+      ++checked;
+    }
+    if (checked >= 16) break;
+  }
+  EXPECT_GE(checked, 8);
+}
+
 TEST_F(GuidedTrip, TheMinimapKeepsTheTruckInItsMiddleHeadingUpAndTheBigMapIconFollowsIt) {
   auto* camera = engine.Scenes().Active()->Find("Truck Icon/MiniMapCamera");
   ASSERT_NE(camera, nullptr);
@@ -173,6 +229,47 @@ TEST_F(GuidedTrip, TheMinimapKeepsTheTruckInItsMiddleHeadingUpAndTheBigMapIconFo
   engine::Vec2 now = view->truckIcon->Object().GetComponent<engine::ui::RectTransform>()->position;
   float span = std::max(SharedWorld().ground.size.x, SharedWorld().ground.size.z);
   EXPECT_NEAR(std::hypot(now.x - iconAt.x, now.y - iconAt.y), moved * view->Side() / span, 1.5f);
+}
+
+TEST_F(GuidedTrip, TheCouplingTutorialShowsTheWholeBigMapOverTheGaugesAndMirrors) {
+  data::DataPool::Instance().SaveData().SetLearingMid(false);
+  engine.Scenes().LoadNow(2);
+  Frames(3);
+  manager = GameManager::Instance();
+  manager->TrailerAttach();
+  engine::GameObject* mid = manager->learings.Mid;
+  ASSERT_TRUE(mid->ActiveInHierarchy());
+  engine::GameObject* hud = mid->Parent();
+  auto* next = mid->Find("Box/Next")->GetComponent<engine::ui::Button>();
+  // The gauges it pointed at are back under it, and the mirrors stay under it too.
+  auto underThePanel = [&](const std::string& at) {
+    for (const char* name : {"Speedometer", "Tachometer", "FuelGauge", "HeatGauge", "CountDown", "MiniMap", "RearView",
+                             "LeftMirror", "RightMirror"}) {
+      engine::GameObject* o = hud->Find(name);
+      if (!o) o = mid->Find(name);  // pointed at now
+      ASSERT_NE(o, nullptr) << name;
+      if (o->Parent() == hud) {
+        EXPECT_LT(o->SiblingIndex(), mid->SiblingIndex()) << name << " at " << at;
+      }
+    }
+  };
+  underThePanel("the first box");
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_TRUE(next->Press());
+    Frames(2);
+    underThePanel("step " + std::to_string(i + 1));
+  }
+  // The big map as the MAP button shows it: its overlays and legend with it.
+  auto* view = manager->panelManager.bigMapCamera->GetComponent<BigMapView>();
+  ASSERT_TRUE(manager->panelManager.bigMapPanel->ActiveInHierarchy());
+  EXPECT_TRUE(view->Object().ActiveInHierarchy());
+  EXPECT_TRUE(view->legend->Object().ActiveInHierarchy());
+  engine::ui::Rect map = view->map->CanvasRect();
+  EXPECT_NEAR(map.width, map.height, 0.5f);
+  ASSERT_TRUE(next->Press());
+  Frames(2);
+  EXPECT_FALSE(manager->panelManager.bigMapPanel->ActiveSelf());
+  EXPECT_FALSE(view->Object().ActiveInHierarchy());
 }
 
 TEST_F(GuidedTrip, TheBigMapAndItsLegendFitTheScreenAtAnyWindowShape) {

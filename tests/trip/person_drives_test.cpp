@@ -6,6 +6,7 @@
 #include "../app/game_fixture.h"
 #include "data/data_pool.h"
 #include "data/save_data.h"
+#include "trip/game_manager.h"
 
 namespace trip::test {
 namespace {
@@ -94,6 +95,31 @@ TEST_F(PersonDrives, AKeyTappedWithinOneFrameStillPressesItsButton) {
   Run("key up L");
   Run("frames 2");
   EXPECT_FALSE(Vehicle()["lights"].get<bool>());
+}
+
+TEST_F(PersonDrives, EnterPressesTheShownActionButtonAndNothingWhenNoneIsShown) {
+  StartTrip();
+  auto shown = [this](const char* name) { return Run(std::string("tree TripCanvas/Hud/") + name)["objects"][0]["active"].get<bool>(); };
+  auto enter = [this] {
+    Run("key down Return");
+    Run("frames 2");
+    Run("key up Return");
+    Run("frames 2");
+  };
+  ASSERT_FALSE(shown("AttachButton"));
+  enter();
+  EXPECT_FALSE(Run("trip")["coupled"].get<bool>());
+
+  // Into the trailer's attach zone, facing the way the trailer does.
+  engine::GameObject* zone = GameManager::Instance()->PickupSite()->Find("AttachZone");
+  ASSERT_NE(zone, nullptr);
+  engine::Vec3 at = zone->Position(), face = zone->Forward();
+  Run(fmt::format("teleport {} {} {}", at.x, at.z, std::atan2(face.x, face.z) * 180 / 3.14159265f));
+  Run("wait 0.5");
+  ASSERT_TRUE(shown("AttachButton"));
+  enter();
+  EXPECT_TRUE(Run("trip")["coupled"].get<bool>());
+  EXPECT_FALSE(shown("AttachButton"));
 }
 
 TEST_F(PersonDrives, TheHandbrakeHoldsTheTruckOnTheRamp) {

@@ -332,7 +332,28 @@ class MidStage : public TutorialTest {
     g.miniMap = nodes["MiniMap"];
     g.bigMap = nodes["BigMap"];
     panel = BuildTripMidTutorial(*hud, g, texts);
+    // Built after the tutorial, as the trip's mirrors are.
+    nodes["Mirror"] = &Widget("Mirror");
+    for (auto& c : hud->Children())
+      for (auto& [n, o] : nodes)
+        if (o == c.get()) authored.push_back(n);
   }
+  // Names of the HUD's own nodes outside the panel, in order.
+  std::string Outside() {
+    std::string out;
+    for (auto& c : hud->Children())
+      for (auto& [n, o] : nodes)
+        if (o == c.get()) out += (out.empty() ? "" : " ") + n;
+    return out;
+  }
+  // The authored order without the nodes named in `inside`.
+  std::string AuthoredWithout(const std::string& inside) {
+    std::string out;
+    for (const std::string& n : authored)
+      if ((" " + inside + " ").find(" " + n + " ") == std::string::npos) out += (out.empty() ? "" : " ") + n;
+    return out;
+  }
+  std::vector<std::string> authored;
   // Names of the nodes inside the panel, in order.
   std::string Inside() {
     std::string out;
@@ -362,6 +383,8 @@ TEST_F(MidStage, EachGaugeIsBroughtAboveTheDimmingAndReturned) {
     EXPECT_EQ(Inside(), inside) << text;
     EXPECT_EQ(panel.root->Parent(), hud);
     EXPECT_EQ(panel.root->SiblingIndex(), hud->ChildCount() - 1) << "the panel stays on top at " << text;
+    // The gauges pointed at before are back in their own places, under the panel.
+    EXPECT_EQ(Outside(), AuthoredWithout(inside)) << text;
   }
   panel.next->Press();  // big map
   EXPECT_EQ(Text(l), "m.bigMap");

@@ -55,7 +55,10 @@ void FindInsetCameras(std::vector<Camera*>& out) {
   if (!Engine::Exists()) return;
   for (Camera* c : CamerasInTree())
     if (c->IsActiveAndEnabled() && c->IsInset() && c->viewportWidth > 0 && c->viewportHeight > 0) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Lowest depth first, ties in tree order: an insertion sort, stable and
+  // without the buffer std::stable_sort takes (there are only a few).
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace engine::graphics

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_quality.h"
+#include "engine/core/log.h"
 #include "engine/render/font.h"
 #include "engine/render/frame_cache.h"
 #include "engine/render/scene_renderer.h"
@@ -29,9 +31,23 @@ Renderer::Renderer() {
   } catch (const std::exception& e) {
     throw RenderError(e.what());
   }
+  ChooseGraphicsQualityForDriver();
 }
 
 Renderer::~Renderer() = default;
+
+bool IsSoftwareRasteriser(const std::string& rendererName) {
+  return rendererName.find("llvmpipe") != std::string::npos || rendererName.find("softpipe") != std::string::npos;
+}
+
+void ChooseGraphicsQualityForDriver() {
+  if (graphics::GraphicsQualityChosen()) return;
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::string driver = name ? name : "";
+  auto quality = IsSoftwareRasteriser(driver) ? graphics::GraphicsQuality::Low : graphics::GraphicsQuality::High;
+  Log::Info("Graphics: {} on '{}' (first start)", graphics::GraphicsQualityName(quality), driver);
+  graphics::SetGraphicsQuality(quality);
+}
 
 bool Renderer::Render(Engine& engine, int width, int height, bool force) {
   if (width <= 0 || height <= 0) return false;

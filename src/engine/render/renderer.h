@@ -73,6 +73,12 @@ class Renderer {
   FrameStats stats_;
 };
 
+// Whether an OpenGL renderer string names a software rasteriser.
+bool IsSoftwareRasteriser(const std::string& rendererName);
+// On a first start (no level chosen yet) picks the graphics level for the
+// current context's driver: low on a software rasteriser, high otherwise.
+void ChooseGraphicsQualityForDriver();
+
 // Writes RGBA pixels (rows bottom to top, as OpenGL reads them) as a PNG.
 bool WritePng(const std::string& path, int width, int height, const uint8_t* rgbaBottomUp);
 

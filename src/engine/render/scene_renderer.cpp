@@ -3,10 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
-#include <map>
-#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/camera.h"
@@ -14,60 +13,14 @@
 #include "engine/graphics/map_layer.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
+#include "engine/graphics/graphics_quality.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine::render {
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-layout(location = 7) in vec4 aColor;
-uniform mat4 uViewProj;
-uniform mat4 uView;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vDistance;
-void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  gl_Position = uViewProj * world;
-  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-  vUv = aUv;
-  vColor = aColor;
-  vDistance = length((uView * world).xyz);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vDistance;
-uniform sampler2D uPicture;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform bool uUnlit;
-uniform bool uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 fragColor;
-void main() {
-  vec4 c = vColor * texture(uPicture, vUv);
-  if (!uUnlit) {
-    float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-    c.rgb *= uAmbient + uLightColor * diffuse;
-  }
-  if (uFog) {
-    float f = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    c.rgb = mix(c.rgb, uFogColor, f);
-  }
-  fragColor = vec4(c.rgb, 1.0);
-}
-)";
+constexpr int kShadowMapSize = 2048;
+constexpr int kSamples = 4;
 
 uint64_t Fnv(const void* data, size_t bytes, uint64_t h) {
   // Eight bytes at a time: the whole frame is hashed every frame.
@@ -113,11 +66,80 @@ void Store(float out[3], Color c, float k = 1) {
   out[2] = c.b * k;
 }
 
+
+void Copy(float out[16], const Mat4& m) { std::memcpy(out, m.m.data(), sizeof(float) * 16); }
+
 }  // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures)
-    : textures_(textures), program_(kVertex, kFragment, "scene") {
+size_t SceneRenderer::GroupKeyHash::operator()(const GroupKey& k) const {
+  size_t h = std::hash<const void*>()(k.mesh);
+  h = h * 31 + std::hash<const void*>()(k.picture);
+  h = h * 31 + std::hash<float>()(k.tiling);
+  return h * 31 + size_t(k.flags);
+}
+
+void SceneRenderer::Groups::BeginFrame() {
+  size_t used = 0;
+  for (Group& g : list) {
+    // A group nobody drew last frame lets go of its mesh.
+    if (g.instances.empty()) g.handle.reset();
+    else ++used;
+    g.instances.clear();
+  }
+  // Many groups gone for good (another scene): start the list again.
+  if (list.size() > 256 && used * 4 < list.size()) {
+    list.clear();
+    index.clear();
+  }
+}
+
+SceneRenderer::Group& SceneRenderer::Groups::For(const GroupKey& key, const graphics::MeshHandle& mesh) {
+  // Looked up before inserting: emplace would make a node every call.
+  auto it = index.find(key);
+  if (it == index.end()) {
+    it = index.emplace(key, list.size()).first;
+    list.push_back({key, {}, nullptr});
+  }
+  Group& g = list[it->second];
+  if (!g.handle) g.handle = mesh;
+  return g;
+}
+
+SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
+  for (int i = 0; i < 4; ++i) {
+    bool shadows = (i & 1) != 0, spots = (i & 2) != 0;
+    programs_[i] = GlProgram(shaders::MeshVertex(shadows).c_str(), shaders::MeshFragment(shadows, spots).c_str(),
+                             std::string("scene") + (shadows ? ", shadowed" : "") + (spots ? ", spot lights" : ""));
+    const GlProgram& p = programs_[i];
+    uniforms_[i] = {p.Uniform("uViewProj"),      p.Uniform("uView"),          p.Uniform("uTiling"),
+                    p.Uniform("uShadowMatrix"),  p.Uniform("uLightDir"),      p.Uniform("uLightColor"),
+                    p.Uniform("uAmbient"),       p.Uniform("uGroundAmbient"), p.Uniform("uUnlit"),
+                    p.Uniform("uFog"),           p.Uniform("uFogColor"),      p.Uniform("uFogRange"),
+                    p.Uniform("uPicture"),       p.Uniform("uTextured"),      p.Uniform("uShadowMap"),
+                    p.Uniform("uShadowTexel"),   p.Uniform("uShadowOffset"),  p.Uniform("uSpotCount"),     p.Uniform("uSpotPosition"),
+                    p.Uniform("uSpotDirection"), p.Uniform("uSpotColor"),     p.Uniform("uSpotShape")};
+  }
+  blobProgram_ = GlProgram(shaders::MeshVertex(false).c_str(), shaders::kBlobFragment, "blob shadow");
+  // Only its own uniforms: the others are -1, which OpenGL ignores.
+  blobUniforms_ = {};
+  std::fill_n(reinterpret_cast<int*>(&blobUniforms_), sizeof(MeshUniforms) / sizeof(int), -1);
+  blobUniforms_.viewProj = blobProgram_.Uniform("uViewProj");
+  blobUniforms_.view = blobProgram_.Uniform("uView");
+  blobUniforms_.tiling = blobProgram_.Uniform("uTiling");
+  depthProgram_ = GlProgram(shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth");
+  skyProgram_ = GlProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
   glGenBuffers(1, &instanceVbo_);
+  glGenVertexArrays(1, &skyVao_);
+  // Surfaces read one mipmap level (not a blend of two): bilinear on the
+  // high level, the nearest texel on the low one, where software
+  // rasterisers spend most of a frame fetching texels. Close up both blend.
+  glGenSamplers(2, samplers_);
+  for (int i = 0; i < 2; ++i) {
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, i == 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
+  }
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -127,6 +149,8 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &g.ebo);
   }
   glDeleteBuffers(1, &instanceVbo_);
+  glDeleteVertexArrays(1, &skyVao_);
+  glDeleteSamplers(2, samplers_);
 }
 
 SceneRenderer::GpuMesh& SceneRenderer::Upload(const graphics::MeshHandle& mesh) {
@@ -179,11 +203,16 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   if (!camera && insets_.empty()) return h;
   graphics::Camera* first = camera ? camera : insets_.front();
   Scene* scene = first->GetScene();
-  graphics::RenderSettings defaults;
+  static const graphics::RenderSettings defaults;
   const graphics::RenderSettings* settings = scene ? scene->FindService<graphics::RenderSettings>() : nullptr;
   if (!settings) settings = &defaults;
 
+  bool high = graphics::CurrentGraphicsQuality() == graphics::GraphicsQuality::High;
+  shadows_ = high && camera;
+  multisample_ = high;
   Store(ambient_, settings->ambient);
+  Store(groundAmbient_, settings->groundAmbient.value_or(settings->ambient));
+  Store(skyTop_, settings->skyTop);
   Store(fogColor_, settings->fogColor);
   fogStart_ = settings->fogStart;
   fogEnd_ = settings->fogEnd;
@@ -192,11 +221,16 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   roots_.clear();
   lights_.clear();
   renderers_.clear();
+  spotLights_.clear();
+  focuses_.clear();
   engine.Scenes().Roots(roots_);
   for (GameObject* r : roots_) {
     r->GetComponentsInChildren(lights_);
     r->GetComponentsInChildren(renderers_);
+    r->GetComponentsInChildren(spotLights_);
+    if (shadows_) r->GetComponentsInChildren(focuses_);
   }
+  bool sun = false;
   for (auto* l : lights_) {
     if (!l->IsActiveAndEnabled()) continue;
     Vec3 d = l->Object().Forward().Normalized();
@@ -204,14 +238,22 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
     lightDir_[1] = d.y;
     lightDir_[2] = d.z;
     Store(lightColor_, l->color, l->intensity);
+    sun = true;
     break;  // one sun
   }
+  if (!sun) shadows_ = false;
+  GatherSpots(first->Object().Position());
+  int flags[2] = {shadows_ ? 1 : 0, multisample_ ? 1 : 0};
+  h = Fnv(flags, sizeof flags, h);
   h = Fnv(lightDir_, sizeof lightDir_, h);
   h = Fnv(lightColor_, sizeof lightColor_, h);
   h = Fnv(ambient_, sizeof ambient_, h);
+  h = Fnv(groundAmbient_, sizeof groundAmbient_, h);
+  h = Fnv(skyTop_, sizeof skyTop_, h);
   h = Fnv(fogColor_, sizeof fogColor_, h);
   float fogParams[2] = {fogStart_, fogEnd_};
   h = Fnv(fogParams, sizeof fogParams, h);
+  h = Fnv(spots_, sizeof(Spot) * size_t(spotCount_), h);
 
   auto next = [this]() -> View& {
     if (views_.size() <= viewCount_) views_.emplace_back();
@@ -223,7 +265,11 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
     v.width = width;
     v.height = height;
     v.inset = false;
-    h = BuildView(v, *camera, *settings, renderers_, h);
+    h = BuildView(v, *camera, *settings, h);
+    if (shadows_) {
+      BuildShadowCasters(*camera);
+      h = Fnv(shadowMatrix_, sizeof shadowMatrix_, h);
+    }
   }
   for (graphics::Camera* c : insets_) {
     View& v = next();
@@ -240,24 +286,50 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
       --viewCount_;
       continue;
     }
-    h = BuildView(v, *c, *settings, renderers_, h);
+    h = BuildView(v, *c, *settings, h);
   }
   return h;
 }
 
-uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings,
-                                  const std::vector<graphics::MeshRenderer*>& renderers, uint64_t h) {
-  for (Group& g : out.groups) {
-    g.instances.clear();
-    g.handle.reset();
+void SceneRenderer::GatherSpots(Vec3 eye) {
+  // The nearest few shown spot lights, nearest first.
+  spotCount_ = 0;
+  float distances[shaders::kMaxSpots] = {};
+  for (auto* s : spotLights_) {
+    if (!s->IsActiveAndEnabled() || s->intensity <= 0 || s->range <= 0) continue;
+    Vec3 p = s->Object().Position();
+    float d = Distance(p, eye);
+    if (d > s->range + 150) continue;
+    int at = spotCount_;
+    while (at > 0 && distances[at - 1] > d) --at;
+    if (at >= shaders::kMaxSpots) continue;
+    int last = std::min(spotCount_, shaders::kMaxSpots - 1);
+    for (int i = last; i > at; --i) {
+      spots_[i] = spots_[i - 1];
+      distances[i] = distances[i - 1];
+    }
+    Vec3 f = s->Object().Forward().Normalized();
+    float outer = std::cos(s->coneDeg * 3.14159265f / 180);
+    float inner = std::cos(std::max(0.0f, s->coneDeg - s->softDeg) * 3.14159265f / 180);
+    Spot& spot = spots_[at];
+    spot = {{p.x, p.y, p.z}, {f.x, f.y, f.z}, {}, {s->range, outer, inner}};
+    Store(spot.color, s->color, s->intensity);
+    distances[at] = d;
+    spotCount_ = std::min(spotCount_ + 1, shaders::kMaxSpots);
   }
-  out.groups.clear();
+}
+
+uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings,
+                                  uint64_t h) {
+  out.groups.BeginFrame();
   float aspect = out.height > 0 ? float(out.width) / float(out.height) : 1;
   Mat4 view = camera.ViewMatrix();
   Mat4 viewProj = camera.ProjectionMatrix(aspect) * view;
-  std::memcpy(out.viewProj, viewProj.m.data(), sizeof out.viewProj);
-  std::memcpy(out.view, view.m.data(), sizeof out.view);
+  Copy(out.viewProj, viewProj);
+  Copy(out.view, view);
+  Copy(out.inverseViewProj, viewProj.Inverse());
   out.fog = settings.fog && camera.fog;
+  out.sky = settings.sky && !out.inset;
   Color bg = out.fog ? settings.fogColor : camera.background;
   out.background[0] = bg.r;
   out.background[1] = bg.g;
@@ -266,10 +338,12 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
   auto planes = FrustumPlanes(viewProj);
   Vec3 eye = camera.Object().Position();
   float maxDistance = std::min(settings.drawDistance, camera.farClip);
-  std::map<std::tuple<const graphics::Mesh*, const Picture*, bool>, size_t> groupOf;
-  for (auto* mr : renderers) {
+  for (auto* mr : renderers_) {
     if (!mr->IsActiveAndEnabled() || !mr->mesh || mr->mesh->indices.empty()) continue;
     if (!graphics::DrawnBy(*mr, camera)) continue;
+    const graphics::Material& mat = mr->material;
+    // With the sun's shadows on, the soft discs under vehicles are not needed.
+    if (mat.blobShadow && (shadows_ || out.inset)) continue;
     Mat4 model = mr->Object().LocalToWorld();
     Vec3 s = mr->Object().LossyScale();
     Vec3 centre = model.TransformPoint(mr->mesh->boundsCenter);
@@ -281,31 +355,138 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
       ++culled_;
       continue;
     }
-    auto key = std::tuple{mr->mesh.get(), mr->material.picture, mr->material.unlit};
-    auto [it, inserted] = groupOf.emplace(key, out.groups.size());
-    if (inserted) out.groups.push_back({mr->mesh.get(), mr->material.picture, mr->material.unlit, {}, mr->mesh});
+    GroupKey key{mr->mesh.get(), mat.blobShadow ? nullptr : mat.picture, mat.blobShadow ? 0 : mat.tiling,
+                 (mat.unlit ? 1 : 0) | (mat.blobShadow ? 2 : 0)};
     Instance inst;
     std::memcpy(inst.model, model.m.data(), sizeof inst.model);
-    Color c = mr->material.color;
+    Color c = mat.color;
     inst.color[0] = c.r;
     inst.color[1] = c.g;
     inst.color[2] = c.b;
     inst.color[3] = c.a;
-    out.groups[it->second].instances.push_back(inst);
+    out.groups.For(key, mr->mesh).instances.push_back(inst);
     ++instances_;
   }
-  int rect[5] = {out.x, out.y, out.width, out.height, out.fog ? 1 : 0};
+  int rect[6] = {out.x, out.y, out.width, out.height, out.fog ? 1 : 0, out.sky ? 1 : 0};
   h = Fnv(rect, sizeof rect, h);
   h = Fnv(out.viewProj, sizeof out.viewProj, h);
   h = Fnv(out.background, sizeof out.background, h);
-  for (const Group& g : out.groups) {
-    const void* ids[2] = {g.mesh, g.picture};
-    h = Fnv(ids, sizeof ids, h);
-    uint64_t version = g.mesh->version ^ (g.picture ? g.picture->version << 1 : 0) ^ (g.unlit ? 7 : 0);
+  for (const Group& g : out.groups.list) {
+    if (g.instances.empty()) continue;
+    h = Fnv(&g.key, sizeof g.key, h);
+    uint64_t version = g.key.mesh->version ^ (g.key.picture ? g.key.picture->version << 1 : 0);
     h = Fnv(&version, sizeof version, h);
     h = Fnv(g.instances.data(), g.instances.size() * sizeof(Instance), h);
   }
   return h;
+}
+
+void SceneRenderer::BuildShadowCasters(const graphics::Camera& camera) {
+  shadowCasters_.BeginFrame();
+  Vec3 focus;
+  float radius = 70;
+  graphics::ShadowFocus* found = nullptr;
+  for (auto* f : focuses_)
+    if (f->IsActiveAndEnabled()) {
+      found = f;
+      break;
+    }
+  if (found) {
+    focus = found->Object().Position();
+    radius = found->radius;
+  } else {
+    Vec3 forward = camera.Object().Forward();
+    forward.y = 0;
+    focus = camera.Object().Position() + forward.Normalized() * (radius * 0.6f);
+  }
+  if (!shadowMap_) shadowMap_ = std::make_unique<ShadowMap>(kShadowMapSize);
+  Vec3 dir{lightDir_[0], lightDir_[1], lightDir_[2]};
+  shadowMap_->Fit(focus, radius, dir);
+  Copy(shadowMatrix_, shadowMap_->TextureMatrix());
+  Vec3 centre = shadowMap_->Centre();
+  float reach = radius * 1.42f;
+  for (auto* mr : renderers_) {
+    const graphics::Material& mat = mr->material;
+    if (!mat.castsShadow || mat.unlit || mat.blobShadow || !mr->IsActiveAndEnabled() || !mr->mesh ||
+        mr->mesh->indices.empty())
+      continue;
+    Mat4 model = mr->Object().LocalToWorld();
+    Vec3 s = mr->Object().LossyScale();
+    Vec3 c = model.TransformPoint(mr->mesh->boundsCenter);
+    float r = mr->mesh->boundsRadius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    // Inside the sun's box: beside the square, and not further along the
+    // sun's rays than the map's depth.
+    Vec3 d = c - centre;
+    float along = Dot(d, dir);
+    Vec3 across = d - dir * along;
+    if (across.Length() - r > reach || std::abs(along) - r > radius * 4) continue;
+    Instance inst;
+    std::memcpy(inst.model, model.m.data(), sizeof inst.model);
+    inst.color[0] = inst.color[1] = inst.color[2] = inst.color[3] = 1;
+    shadowCasters_.For(GroupKey{mr->mesh.get(), nullptr, 0, 0}, mr->mesh).instances.push_back(inst);
+  }
+}
+
+void SceneRenderer::DrawShadowMap() {
+  shadowMap_->BeginDraw();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_CULL_FACE);  // thin boards and signs cast from both sides
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  glUseProgram(depthProgram_.Id());
+  float viewProj[16];
+  Copy(viewProj, shadowMap_->ViewProj());
+  glUniformMatrix4fv(depthProgram_.Uniform("uViewProj"), 1, GL_FALSE, viewProj);
+  for (const Group& g : shadowCasters_.list) {
+    if (g.instances.empty()) continue;
+    DrawInstances(g);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::DrawGroups(const Groups& groups, bool blobs, const MeshUniforms& u) {
+  for (const Group& g : groups.list) {
+    if (g.instances.empty() || ((g.key.flags & 2) != 0) != blobs) continue;
+    unsigned texture = textures_.Get(g.key.picture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(u.textured, texture != textures_.White() ? 1 : 0);
+    glUniform1i(u.unlit, (g.key.flags & 1) ? 1 : 0);
+    glUniform1f(u.tiling, g.key.tiling);
+    DrawInstances(g);
+  }
+}
+
+void SceneRenderer::DrawInstances(const Group& g) {
+  GpuMesh& gpu = Upload(g.handle);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.instances.size() * sizeof(Instance)), g.instances.data(), GL_STREAM_DRAW);
+  glBindVertexArray(gpu.vao);
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(g.instances.size()));
+  ++drawCalls_;
+}
+
+void SceneRenderer::DrawSky(const View& v) {
+  // After the opaque meshes, at the far plane: only the pixels nothing
+  // covers are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glUseProgram(skyProgram_.Id());
+  glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProj"), 1, GL_FALSE, v.inverseViewProj);
+  glUniform3fv(skyProgram_.Uniform("uTop"), 1, skyTop_);
+  glUniform3f(skyProgram_.Uniform("uHorizon"), v.background[0], v.background[1], v.background[2]);
+  glUniform3f(skyProgram_.Uniform("uSunDir"), -lightDir_[0], -lightDir_[1], -lightDir_[2]);
+  glUniform3fv(skyProgram_.Uniform("uSunColor"), 1, lightColor_);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_DEPTH_TEST);
+  ++drawCalls_;
 }
 
 void SceneRenderer::DrawView(const View& v) {
@@ -316,51 +497,96 @@ void SceneRenderer::DrawView(const View& v) {
   }
   glClearColor(v.background[0], v.background[1], v.background[2], 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!v.groups.empty()) {
+  bool shadowed = shadows_ && !v.inset;
+  int spots = v.inset ? 0 : spotCount_;
+  int variant = (shadowed ? 1 : 0) + (spots > 0 ? 2 : 0);
+  const MeshUniforms& u = uniforms_[variant];
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+  glUseProgram(programs_[variant].Id());
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, v.viewProj);
+  glUniformMatrix4fv(u.view, 1, GL_FALSE, v.view);
+  glUniform3fv(u.lightDir, 1, lightDir_);
+  glUniform3fv(u.lightColor, 1, lightColor_);
+  glUniform3fv(u.ambient, 1, ambient_);
+  glUniform3fv(u.groundAmbient, 1, groundAmbient_);
+  glUniform1i(u.fog, v.fog ? 1 : 0);
+  glUniform3fv(u.fogColor, 1, fogColor_);
+  glUniform2f(u.fogRange, fogStart_, fogEnd_);
+  glUniform1i(u.picture, 0);
+  glUniform1i(u.spotCount, spots);
+  for (int i = 0; i < spots; ++i) {
+    glUniform3fv(u.spotPosition + i, 1, spots_[i].position);
+    glUniform3fv(u.spotDirection + i, 1, spots_[i].direction);
+    glUniform3fv(u.spotColor + i, 1, spots_[i].color);
+    glUniform3fv(u.spotShape + i, 1, spots_[i].shape);
+  }
+  if (shadowed) {
+    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadowMatrix_);
+    glUniform1i(u.shadowMap, 1);
+    glUniform1f(u.shadowTexel, 1.0f / float(shadowMap_->Size()));
+    glUniform1f(u.shadowOffset, 2.0f * 2 * shadowMap_->Radius() / float(shadowMap_->Size()));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, samplers_[multisample_ ? 1 : 0]);
+  DrawGroups(v.groups, false, u);
+  glBindSampler(0, 0);
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  if (v.sky) DrawSky(v);
+  if (!shadowed && !v.inset) {
+    // Soft discs under the vehicles, multiplied over the ground.
+    glUseProgram(blobProgram_.Id());
+    glUniformMatrix4fv(blobUniforms_.viewProj, 1, GL_FALSE, v.viewProj);
+    glUniformMatrix4fv(blobUniforms_.view, 1, GL_FALSE, v.view);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
-    glUseProgram(program_.Id());
-    glUniformMatrix4fv(program_.Uniform("uViewProj"), 1, GL_FALSE, v.viewProj);
-    glUniformMatrix4fv(program_.Uniform("uView"), 1, GL_FALSE, v.view);
-    glUniform3fv(program_.Uniform("uLightDir"), 1, lightDir_);
-    glUniform3fv(program_.Uniform("uLightColor"), 1, lightColor_);
-    glUniform3fv(program_.Uniform("uAmbient"), 1, ambient_);
-    glUniform1i(program_.Uniform("uFog"), v.fog ? 1 : 0);
-    glUniform3fv(program_.Uniform("uFogColor"), 1, fogColor_);
-    glUniform2f(program_.Uniform("uFogRange"), fogStart_, fogEnd_);
-    glUniform1i(program_.Uniform("uPicture"), 0);
-    int unlitLoc = program_.Uniform("uUnlit");
-    glActiveTexture(GL_TEXTURE0);
-    for (const Group& g : v.groups) {
-      GpuMesh& gpu = Upload(g.handle);
-      glBindTexture(GL_TEXTURE_2D, textures_.Get(g.picture));
-      glUniform1i(unlitLoc, g.unlit ? 1 : 0);
-      glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.instances.size() * sizeof(Instance)), g.instances.data(),
-                   GL_STREAM_DRAW);
-      glBindVertexArray(gpu.vao);
-      glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(g.instances.size()));
-      ++drawCalls_;
-    }
-    glBindVertexArray(0);
-    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2.0f, -4.0f);
+    DrawGroups(v.groups, true, blobUniforms_);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
   }
   if (v.inset) glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::Draw(int width, int height) {
   drawCalls_ = 0;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   if (viewCount_ == 0 || views_[0].inset) {
     // No full-screen camera: black behind whatever insets there are.
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (size_t i = 0; i < viewCount_; ++i) DrawView(views_[i]);
+  for (size_t i = 0; i < viewCount_; ++i) {
+    const View& v = views_[i];
+    if (v.inset) {
+      DrawView(v);
+      continue;
+    }
+    if (shadows_) {
+      DrawShadowMap();
+      glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    }
+    if (multisample_ && msaa_.Begin(width, height, kSamples)) {
+      DrawView(v);
+      msaa_.Resolve(unsigned(target), width, height);
+    } else {
+      DrawView(v);
+    }
+  }
   glViewport(0, 0, width, height);
   // Meshes nobody drew for a while leave the GPU.
   for (auto it = meshes_.begin(); it != meshes_.end();) {

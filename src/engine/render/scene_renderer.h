@@ -1,8 +1,10 @@
 // Draws the 3D scene from the main camera, then from each inset camera into
 // its own rectangle: every shown mesh renderer inside the view and the draw
-// distance, lit by the directional light and the ambient, fogged with
-// distance. Meshes that share a mesh and a picture are drawn together in one
-// instanced call.
+// distance, lit by the sun (shadowed through the shadow map on the high
+// level), a hemispheric ambient and the nearest spot lights, fogged with
+// distance, with the sky dome behind. Meshes that share a mesh, a picture
+// and a way of drawing go out together in one instanced call. On the high
+// level the main view is drawn multisampled.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,12 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
+#include "engine/graphics/shadow_focus.h"
+#include "engine/graphics/spot_light.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/msaa_target.h"
+#include "engine/render/scene_shaders.h"
+#include "engine/render/shadow_map.h"
 
 namespace engine::render {
 
@@ -51,39 +58,83 @@ class SceneRenderer {
     graphics::MeshHandle keep;  // holds the mesh so its address is not reused
     uint64_t lastUsed = 0;
   };
-  struct Group {
+  // What makes draws share one call.
+  struct GroupKey {
     const graphics::Mesh* mesh;
     const Picture* picture;
-    bool unlit;
+    float tiling;
+    int flags;  // 1 unlit, 2 blob shadow
+    bool operator==(const GroupKey&) const = default;
+  };
+  struct GroupKeyHash {
+    size_t operator()(const GroupKey& k) const;
+  };
+  struct Group {
+    GroupKey key;
     std::vector<Instance> instances;
     graphics::MeshHandle handle;
+  };
+  // Groups live on from frame to frame (only their instances are cleared),
+  // so a steady scene gathers its draws without allocating.
+  struct Groups {
+    std::vector<Group> list;
+    std::unordered_map<GroupKey, size_t, GroupKeyHash> index;
+    void BeginFrame();
+    Group& For(const GroupKey& key, const graphics::MeshHandle& mesh);
   };
   // One camera's draws into its rectangle of the window (GL pixels, origin
   // bottom-left).
   struct View {
     int x = 0, y = 0, width = 0, height = 0;
-    bool inset = false, fog = false;
-    float viewProj[16] = {}, view[16] = {};
+    bool inset = false, fog = false, sky = false;
+    float viewProj[16] = {}, view[16] = {}, inverseViewProj[16] = {};
     float background[4] = {0, 0, 0, 1};
-    std::vector<Group> groups;
+    Groups groups;
+  };
+  struct MeshUniforms {
+    int viewProj, view, tiling, shadowMatrix, lightDir, lightColor, ambient, groundAmbient, unlit, fog, fogColor,
+        fogRange, picture, textured, shadowMap, shadowTexel, shadowOffset, spotCount, spotPosition, spotDirection,
+        spotColor, spotShape;
+  };
+  struct Spot {
+    float position[3], direction[3], color[3], shape[3];
   };
   GpuMesh& Upload(const graphics::MeshHandle& mesh);
-  uint64_t BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings,
-                     const std::vector<graphics::MeshRenderer*>& renderers, uint64_t h);
+  uint64_t BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings, uint64_t h);
+  void BuildShadowCasters(const graphics::Camera& camera);
+  void GatherSpots(Vec3 eye);
+  void DrawShadowMap();
   void DrawView(const View& view);
+  void DrawGroups(const Groups& groups, bool blobs, const MeshUniforms& u);
+  // One group's instances in one call, with the program already set up.
+  void DrawInstances(const Group& group);
+  void DrawSky(const View& view);
 
   TextureCache& textures_;
-  GlProgram program_;
-  unsigned instanceVbo_ = 0;
+  // Index: 1 with the shadow map, + 2 with spot lights.
+  GlProgram programs_[4];
+  MeshUniforms uniforms_[4] = {}, blobUniforms_ = {};
+  GlProgram blobProgram_, depthProgram_, skyProgram_;
+  unsigned instanceVbo_ = 0, skyVao_ = 0, samplers_[2] = {};  // low, high
+  std::unique_ptr<ShadowMap> shadowMap_;
+  MsaaTarget msaa_;
   std::unordered_map<const graphics::Mesh*, GpuMesh> meshes_;
   std::vector<View> views_;  // [0] the main camera's, then the insets'
   size_t viewCount_ = 0;
+  Groups shadowCasters_;
+  bool shadows_ = false, multisample_ = false;
   std::vector<graphics::Camera*> insets_;
   std::vector<GameObject*> roots_;
   std::vector<graphics::DirectionalLight*> lights_;
   std::vector<graphics::MeshRenderer*> renderers_;
+  std::vector<graphics::SpotLight*> spotLights_;
+  std::vector<graphics::ShadowFocus*> focuses_;
+  Spot spots_[shaders::kMaxSpots] = {};
+  int spotCount_ = 0;
   float lightDir_[3] = {0, -1, 0}, lightColor_[3] = {0, 0, 0}, ambient_[3] = {0.4f, 0.4f, 0.4f};
+  float groundAmbient_[3] = {0.3f, 0.3f, 0.3f}, skyTop_[3] = {0.3f, 0.5f, 0.8f};
   float fogColor_[3] = {0, 0, 0}, fogStart_ = 0, fogEnd_ = 0;
+  float shadowMatrix_[16] = {};
   uint64_t frame_ = 0;
   int drawCalls_ = 0, instances_ = 0, culled_ = 0;
 };

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics_quality.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
@@ -139,6 +141,58 @@ TEST_F(ScreenshotTest, LightFogAndDirtyTracking) {
   EXPECT_FALSE(display->Draw(engine));
   near.SetActive(false);
   EXPECT_TRUE(display->Draw(engine)) << "a hidden object is a change too";
+}
+
+// A box floats over a white ground under a sun straight overhead; the camera
+// looks at the ground right under the box. The high level shadows it from
+// the shadow map, the low level only where a blob lies.
+TEST_F(ScreenshotTest, ShadowsOnTheHighLevelAndBlobsOnTheLow) {
+  using namespace engine::graphics;
+  struct Case {
+    GraphicsQuality quality;
+    bool blob;
+    bool dark;
+  } cases[] = {{GraphicsQuality::High, false, true},
+               {GraphicsQuality::Low, false, false},
+               {GraphicsQuality::Low, true, true}};
+  for (const Case& c : cases) {
+    SetGraphicsQuality(c.quality, false);
+    Scene& scene = Active();
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.AddComponent<Camera>();
+    cam.SetPosition({0, 20, -20});
+    cam.SetRotation(Quat::LookRotation(Vec3{0, -20, 20}.Normalized()));
+    scene.Service<RenderSettings>().ambient = Color::Rgb(60, 60, 60);
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.AddComponent<DirectionalLight>();
+    sun.SetRotation(Quat::LookRotation(Vec3{0, -1, 0.1f}.Normalized()));
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.AddComponent<MeshRenderer>(meshes::Plane(60, 60), Material{Color::White()});
+    GameObject& box = scene.CreateObject("Box");
+    box.AddComponent<MeshRenderer>(meshes::Box({3, 1, 3}), Material{Color::Rgb(200, 40, 40)});
+    box.SetPosition({0, 5, 0});
+    if (c.blob) AddBlobShadow(ground, {}, 4, 4);
+    Frames(1);
+    display->Screenshot(engine, path);
+    Png png = Read(path);
+    float under = png.At(320, 180).r, aside = png.At(320 - 200, 180).r;
+    SCOPED_TRACE(std::string(GraphicsQualityName(c.quality)) + (c.blob ? " with a blob" : ""));
+    EXPECT_GT(aside, 0.8f) << "the open ground is in the sun";
+    if (c.dark)
+      EXPECT_LT(under, aside * 0.75f);
+    else
+      EXPECT_NEAR(under, aside, 0.05f);
+    for (GameObject* o : {&cam, &sun, &ground, &box}) Destroy(o);
+    Frames(1);
+  }
+  ResetGraphicsQuality();
+}
+
+TEST(SoftwareRasteriser, IsToldByTheRendererName) {
+  EXPECT_TRUE(render::IsSoftwareRasteriser("llvmpipe (LLVM 15.0.6, 256 bits)"));
+  EXPECT_TRUE(render::IsSoftwareRasteriser("softpipe"));
+  EXPECT_FALSE(render::IsSoftwareRasteriser("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
+  EXPECT_FALSE(render::IsSoftwareRasteriser(""));
 }
 
 // What the window shows now, rows bottom to top, without drawing again.
