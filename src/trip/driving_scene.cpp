@@ -50,6 +50,7 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
   DrivingWorld built = BuildDrivingWorld(scene, SharedWorld(), {job.RoadsAndCars});
 
   GameManager& manager = BuildGameManager(scene, content, {std::move(sceneSwitch), {}});
+  manager.world = &SharedWorld();
   for (const DrivingWorld::City& city : built.Citys)
     manager.Citys.push_back({city.Transform, city.TillSpam, city.VehicleSpam});
   for (const DrivingWorld::RoadAndCar& rc : built.roadAndCars)

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "trip/geometry_2d.h"
+#include "vehicle/fuel_tank.h"
 
 namespace trip {
 
@@ -32,6 +33,11 @@ TripLeg Made(std::vector<RoutePoint> points) {
 }
 
 }  // namespace
+
+float StretchLitres(const TripLeg& leg, float powerKw, bool towing) {
+  float perSecond = vehicle::FuelTank::LitresPerHour(powerKw, kAverageLoadKw, towing) / 3600.0f;
+  return perSecond * DriveSeconds(leg) * 1.1f;
+}
 
 FuelStopLegs ViaFuelStop(const WorldModel& world, const TripLeg& leg, float reachMetres) {
   FuelStopLegs best;

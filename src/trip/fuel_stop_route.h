@@ -1,12 +1,23 @@
-// A detour through a fuel station for the trip autopilot: a leg split into
-// the way into the station's lay-by, ending in its "Fuel" trigger, and the
-// way on from there back onto the carriageway and to the leg's end.
+// The trip autopilot's refuel planning: what a stretch is expected to burn,
+// and a detour through a fuel station, a leg split into the way into the
+// station's lay-by, ending in its "Fuel" trigger, and the way on from there
+// back onto the carriageway and to the leg's end.
 #pragma once
 
 #include "trip/trip_route.h"
 #include "trip/world_model.h"
 
 namespace trip {
+
+// What the rig draws on average at the autopilot's pace, kW: with the
+// truck's rated power it gives the fuel a stretch is expected to need.
+inline constexpr float kAverageLoadKw = 85;
+// The tank share kept in hand at the end of a stretch.
+inline constexpr float kReserveShare = 0.12f;
+
+// Litres a truck of `powerKw` is expected to burn driving `leg`, reckoned a
+// tenth longer than on paper as the job timers do; no reserve included.
+float StretchLitres(const TripLeg& leg, float powerKw, bool towing);
 
 struct FuelStopLegs {
   bool found = false;

@@ -15,6 +15,8 @@
 #include "engine/store/store_transaction.h"
 #include "trip/mission_completed.h"
 #include "trip/mission_control.h"
+#include "trip/start_fuel.h"
+#include "trip/trip_route.h"
 #include "trip/truck_refuel.h"
 
 namespace trip {
@@ -153,8 +155,25 @@ void GameManager::TruckSpam() {
   const data::Truck& truck = gameResource->trucks.at(size_t(dataPool->TruckData().SelectTrukId()));
   truckObject_ = &truckSpawn(truck, start->Position(), start->Rotation());
   if (!truckObject_->GetComponent<TruckRefuel>()) truckObject_->AddComponent<TruckRefuel>();
-  // The tank holds what the last completed trip left in it.
-  if (TruckPort* driven = ActiveTruck()) driven->SetFuelLevel(driven->FuelCapacity() * dataPool->TruckData().FuelShare(truck.id));
+  // The tank holds what the last completed trip left in it, but never less
+  // than the planned way needs to its first fuel station.
+  TruckPort* driven = ActiveTruck();
+  if (!driven) return;
+  float level = driven->FuelCapacity() * dataPool->TruckData().FuelShare(truck.id);
+  if (world && driven->PowerKw() > 0 && pickupSite_ && dropoffSite_) {
+    JobKind kind = mission->MissionType == data::MyEnums::MissionType::Vehicle ? JobKind::Vehicle : JobKind::Till;
+    int pickup = int(pickupSite_->SiblingIndex()), dropoff = int(dropoffSite_->SiblingIndex());
+    float floor = StartFuelFloor(
+        *world, LegToTrailer(*world, mission->StartCityIndex, kind, pickup, mission->RoadsAndCars),
+        LegToDropoff(*world, mission->StartCityIndex, pickup, mission->FinishCityIndex, dropoff, mission->RoadsAndCars),
+        driven->PowerKw(), driven->FuelCapacity());
+    if (level < floor) {
+      engine::Log::Info("The yard tops the tank up from {:.1f} L to {:.1f} L for the way to the first fuel station",
+                        level, floor);
+      level = floor;
+    }
+  }
+  driven->SetFuelLevel(level);
 }
 
 TrailerPort* GameManager::TruckTrailer() {

@@ -25,6 +25,7 @@
 #include "trip/start_stop.h"
 #include "trip/trip_state.h"
 #include "trip/truck_port.h"
+#include "trip/world_model.h"
 
 namespace trip {
 
@@ -118,6 +119,9 @@ class GameManager : public engine::Component {
   // selected truck is made at its start point.
   SceneSwitch sceneSwitch;
   TruckSpawn truckSpawn;
+  // The world the trip drives in, for the planned way's fuel at the start;
+  // without it the tank starts with what the last trip left.
+  const WorldModel* world = nullptr;
 
   DamageControl& Damage() { return damage_; }
   const DamageControl& Damage() const { return damage_; }

@@ -17,7 +17,6 @@
 #include "trip/mission_completed.h"
 #include "trip/park_control.h"
 #include "vehicle/autopilot.h"
-#include "vehicle/fuel_tank.h"
 #include "vehicle/vehicle_controller.h"
 
 namespace trip {
@@ -68,11 +67,8 @@ void TripAutopilot::DriveFuelled(TripLeg leg, Stage next) {
   auto* truck = truckObject ? truckObject->GetComponent<vehicle::VehicleController>() : nullptr;
   if (truck && leg.found) {
     bool towing = manager_->Coupled() || next == Stage::ToDropoff;
-    float perSecond =
-        vehicle::FuelTank::LitresPerHour(truck->Spec().powerKw, kAverageLoadKw, towing) / 3600.0f;
     float reserve = kReserveShare * truck->FuelCapacity();
-    // A tenth longer than on paper, as the job timers reckon.
-    float need = perSecond * DriveSeconds(leg) * 1.1f + reserve;
+    float need = StretchLitres(leg, truck->Spec().powerKw, towing) + reserve;
     if (truck->FuelLevel() < need) {
       // As far as the tank reaches at the same rate, reserve kept.
       float reach = leg.metres * std::max(0.0f, truck->FuelLevel() - reserve) / std::max(need - reserve, 1e-3f);

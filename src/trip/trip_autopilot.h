@@ -27,12 +27,6 @@ class TripAutopilot : public engine::Component {
  public:
   enum class Stage { Idle, ToTrailer, Attaching, ToDropoff, Refuelling, AwaitingDelivery, IntoBay, Parked, Done, Failed };
 
-  // What the rig draws on average at the autopilot's pace, kW: with the
-  // truck's rated power it gives the fuel a stretch is expected to need.
-  static constexpr float kAverageLoadKw = 85;
-  // The tank share kept in hand at the end of a stretch.
-  static constexpr float kReserveShare = 0.12f;
-
   // Throws std::logic_error when there is no trip with a truck and sites.
   void Begin(const WorldModel& world);
   void Stop();

@@ -17,6 +17,8 @@ class TruckPort {
   virtual float FuelLevel() const = 0;
   virtual void SetFuelLevel(float level) = 0;
   virtual float FuelCapacity() const = 0;
+  // Rated engine power, kW; 0 when not known.
+  virtual float PowerKw() const { return 0; }
   // Starts the truck's "ChangeGear" routine: -1 reverse, 0 first gear.
   virtual void ChangeGear(int gear) = 0;
   // For the gauges.

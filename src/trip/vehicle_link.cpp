@@ -17,6 +17,7 @@ class PackageTruck final : public TruckPort {
   float FuelLevel() const override { return v->FuelLevel(); }
   void SetFuelLevel(float level) override { v->SetFuelLevel(level); }
   float FuelCapacity() const override { return v->FuelCapacity(); }
+  float PowerKw() const override { return v->Spec().powerKw; }
   void ChangeGear(int gear) override { v->StartRoutineNamed("ChangeGear", gear); }
   float Rpm() const override { return v->Rpm(); }
   float MaxRpm() const override { return v->Spec().maxRpm; }

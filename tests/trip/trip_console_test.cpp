@@ -90,10 +90,8 @@ TEST_P(TripConsole, TripsInARowAllArrive) {
   save.SetLearingFinish(true);
   for (int job : {8, 10, 16, 24, 3, 8}) {
     SCOPED_TRACE(job);
-    // The tank carries over from trip to trip; a player fills it up between
-    // them (some routes pass no fuel station).
-    data::TruckData& trucks = data::DataPool::Instance().TruckData();
-    trucks.SetFuelShare(trucks.SelectTrukId(), 1.0f);
+    // The tank carries over from trip to trip, never below what the next
+    // way needs to its first fuel station.
     nlohmann::json trip = DriveTrip(job, GetParam());
     EXPECT_EQ(trip["state"], "completed") << trip.dump();
     EXPECT_EQ(trip["payouts"], 1);

@@ -138,8 +138,13 @@ INSTANTIATE_TEST_SUITE_P(Deliveries, WholeTrip,
                          ::testing::Values(TripRun{0, data::MyEnums::Delivery::Skip}, TripRun{0, data::MyEnums::Delivery::Forward}));
 
 // The longest job on what a long trip before it left in the tank: not
-// enough to get there, so the way passes a fuel station.
-INSTANTIATE_TEST_SUITE_P(LowTank, WholeTrip, ::testing::Values(TripRun{21, data::MyEnums::Delivery::Skip, 0.4f}));
+// enough to get there, so the way passes a fuel station. And jobs started on
+// a tank a trip left nearly dry, too little to reach the first station: the
+// yard tops it up to what the way there needs.
+INSTANTIATE_TEST_SUITE_P(LowTank, WholeTrip,
+                         ::testing::Values(TripRun{21, data::MyEnums::Delivery::Skip, 0.4f},
+                                           TripRun{24, data::MyEnums::Delivery::Skip, 0.06f},
+                                           TripRun{16, data::MyEnums::Delivery::Skip, 0.03f}));
 
 // Every job of the catalogue, through the towns' corners, the yards and the
 // motorways' traffic.

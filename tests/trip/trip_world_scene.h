@@ -30,6 +30,7 @@ inline GameManager& BuildTripWorldScene(engine::Scene& s, const WorldModel& worl
                                       {0, 2, 1, 0, 3, 2}))
       .SetGround(true);
   GameManager& manager = BuildGameManager(s, content);
+  manager.world = &world;
   for (const City& city : world.cities) {
     auto& root = s.CreateObject(city.name);
     auto& pickups = root.CreateChild("Pickups");
