@@ -8,7 +8,9 @@
 #include <random>
 #include <string>
 
+#include "../engine/net/raw_port.h"
 #include "app/game.h"
+#include "daily/world_time_endpoint.h"
 #include "data/data_pool.h"
 #include "data/save_data.h"
 #include "engine/core/log.h"
@@ -28,17 +30,28 @@ class GameTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetEcho(false);
     dataDir = FreshDataDir("game");
+    Launch();
+    ASSERT_TRUE(game->Engine().Scenes().LoadNow(0));
+  }
+  void TearDown() override {
+    game.reset();
+    daily::SetWorldTimeEndpoint("");
+    std::filesystem::remove_all(dataDir);
+    engine::Log::SetEcho(true);
+  }
+  // Starts the game on `dataDir`, as a player launching it again would.
+  // Its world clock and calendar ask a local port that refuses them: the
+  // build's default endpoint is a fixed local port where a world-time server
+  // started by anything else on the machine would answer with today's date.
+  // A test that wants replies points the endpoint at its own server after this.
+  void Launch() {
     Options o;
     o.headless = true;
     o.dataDir = dataDir;
     o.seed = 7;
     game = std::make_unique<Game>(o);
-    ASSERT_TRUE(game->Engine().Scenes().LoadNow(0));
-  }
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dataDir);
-    engine::Log::SetEcho(true);
+    // The game reads its endpoint while it is built, so it is set afterwards.
+    daily::SetWorldTimeEndpoint(noWorldTime.Url());
   }
   // Runs a console command; fails the test if it did not succeed.
   nlohmann::json Run(const std::string& line) {
@@ -61,6 +74,7 @@ class GameTest : public ::testing::Test {
   }
 
   std::string dataDir;
+  net_test::RawPort noWorldTime{false};
   std::unique_ptr<Game> game;
 };
 

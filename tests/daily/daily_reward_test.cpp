@@ -37,10 +37,13 @@ class DailyRewardTest : public WorldTimeMenuTest {
     return TextAt("Canvas/DailyReward/Day" + std::to_string(i + 1) + "/" + part);
   }
   void Walk(const std::vector<Step>& steps) {
+    if (HasFatalFailure()) return;  // an earlier visit had no reply
     for (const Step& s : steps) {
       SCOPED_TRACE(s.at);
       float before = Pool().SaveData().Money();
-      Visit(s.at);
+      // The later steps build on this visit's reply: without it they would
+      // each wait out the poll in vain.
+      ASSERT_NO_FATAL_FAILURE(Visit(s.at));
       EXPECT_FLOAT_EQ(Pool().SaveData().Money() - before, s.money);
       EXPECT_EQ(Stored(PrefKey::dailyDay), s.dailyDay);
       EXPECT_EQ(Pool().Store().GetText(PrefKey::dailyState), s.state);

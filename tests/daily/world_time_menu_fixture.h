@@ -33,10 +33,6 @@ class WorldTimeMenuTest : public MenuTest {
     CreateProfile();
     Pool().SaveData().SetLearingMain(true);
   }
-  void TearDown() override {
-    daily::SetWorldTimeEndpoint("");
-    MenuTest::TearDown();
-  }
 
   // From now on the service answers `localDateTime` ("2024-03-05T10:00:00").
   void ServiceAt(const std::string& localDateTime) {
@@ -63,11 +59,7 @@ class WorldTimeMenuTest : public MenuTest {
   void Relaunch(const std::string& localDateTime) {
     ServiceAt(localDateTime);
     game.reset();
-    app::Options o;
-    o.headless = true;
-    o.dataDir = dataDir;
-    o.seed = 7;
-    game = std::make_unique<app::Game>(o);
+    Launch();
     daily::SetWorldTimeEndpoint(server.Url());
     ASSERT_TRUE(game->Engine().Scenes().LoadNow(0));
     Run("wait 1.2");

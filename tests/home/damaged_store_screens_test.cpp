@@ -34,11 +34,7 @@ TEST_F(MenuTest, EveryScreenBuildsWholeOnAStoreOfOutOfRangeValues) {
     store.SetInt("Control", 77);
   }
   engine::Log::Clear();
-  app::Options o;
-  o.headless = true;
-  o.dataDir = dataDir;
-  o.seed = 7;
-  game = std::make_unique<app::Game>(o);
+  Launch();
   ASSERT_TRUE(game->Engine().Scenes().LoadNow(0));
   Run("wait 1.2");
   ASSERT_EQ(game->Engine().Scenes().ActiveIndex(), 1);
