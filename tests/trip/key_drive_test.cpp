@@ -147,7 +147,8 @@ class KeyDrive : public app::test::GameTest {
     float here = lane.Nearest(rear);
     float left = lane.Length() - here;
     // On the straights of the streets; the yards have no lanes, and a corner is cut.
-    if (left > 40 && here > 5 && lane.Turn(here, 15) < 0.1f) log_.worstOffLane = std::max(log_.worstOffLane, Len(lane.At(here) - rear));
+    if (left > 40 && here > 5 && lane.Turn(here, 15) < 0.1f)
+      log_.worstOffLane = std::max(log_.worstOffLane, Len(lane.At(here) - rear));
     float look = std::clamp(4.0f + 0.5f * ms, 6.0f, 18.0f);
     Flat2 aim = lane.At(here + look);
     Flat2 to = aim - rear;
@@ -175,8 +176,8 @@ class KeyDrive : public app::test::GameTest {
     return left;
   }
 
-  // Drives until `done` holds or `seconds` of game time have passed; stops
-  // the truck at the end of the line and waits for the HUD's `button`.
+  // Drives along the route until the HUD shows `button` with the truck
+  // stopped (true), the trip fails or `seconds` of game time pass (false).
   bool DriveTo(const char* button, float seconds) {
     for (float t = 0; t < seconds; t += kDecisionSeconds) {
       nlohmann::json v = Run("vehicle");
