@@ -126,9 +126,10 @@ KeyBindingsPanel& BuildKeyBindingsPanel(engine::GameObject& canvas) {
   ui::CreateText(card, "PadHeader", "CONTROLLER", 28, {0.5f, 0}, {430, 110}, {360, 40}, style::kMuted);
   const vehicle::DriveBindings& bindings = vehicle::DefaultDriveBindings();
   for (size_t i = 0; i < bindings.size(); ++i) {
-    float y = 160 + 52.0f * float(i);
+    // Rows 48 apart: fifteen of them end clear of RESET and CLOSE.
+    float y = 160 + 48.0f * float(i);
     GameObject& row = ui::CreateBox(card, "Row" + std::to_string(i), engine::Color::Clear(), {0.5f, 0}, {0, y},
-                                    {1320, 48});
+                                    {1320, 46});
     ui::Text& name = ui::CreateText(row, "Name", bindings[i].name, 28, {0, 0.5f}, {220, 0}, {420, 44});
     name.align = ui::TextAlign::Left;
     int action = int(i);

@@ -29,6 +29,7 @@ void BuildGuidanceHud(engine::GameObject& box, TripGuide& guide, MiniMapHeading&
 
   auto& block = ui::CreateBox(box, "Guidance", dark, {0.5f, 1.0f}, {0, 102}, {side, 100});
   block.GetComponent<ui::Image>()->raycastTarget = false;
+  guide.block = &block;
   auto& turn = ui::CreateBox(block, "Turn", Color::White(), {0.0f, 0.5f}, {20, 0}, {72, 72});
   turn.GetComponent<ui::Image>()->raycastTarget = false;
   guide.turnImage = turn.GetComponent<ui::Image>();

@@ -178,8 +178,8 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   // Escape pauses the trip; the pause panel above takes the next Escape.
   ui::KeysOf(hud).back =
       &ui::CreateButton(hud, "PauseButton", "II", {0.0f, 0.0f}, {60, 220}, {90, 80}, [&manager] { manager.Pause(); });
-  ui::CreateButton(hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-520, 24}, {110, 80},
-                   [&manager] { manager.ShowBigMap(); });
+  hud.GetComponent<HeldControlsLink>()->bigMap = &ui::CreateButton(
+      hud, "BigMapButton", "MAP", {1.0f, 0.0f}, {-520, 24}, {110, 80}, [&manager] { manager.ShowBigMap(); });
 
   // Refuel display.
   order.fuelLoading = &ui::CreateBox(hud, "FuelLoading", kDark, {0.5f, 0.0f}, {0, 142}, {452, 64});

@@ -3,9 +3,12 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/input.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/button.h"
 #include "engine/ui/drag_wheel.h"
 #include "engine/ui/hold_button.h"
 #include "engine/ui/image.h"
+#include "trip/game_manager.h"
+#include "trip/trip_state.h"
 #include "vehicle/active_vehicle.h"
 #include "vehicle/drive_bindings.h"
 #include "vehicle/driving_controls.h"
@@ -36,19 +39,23 @@ void SetShown(ui::HoldButton* b, bool shown) {
   if (b && b->Object().ActiveSelf() != shown) b->Object().SetActive(shown);
 }
 
+bool Shown(ui::Button* b) { return b && b->Object().ActiveInHierarchy() && b->Pressable(); }
+
 }  // namespace
 
-void HeldControlsLink::PressTripAction() {
-  const vehicle::DriveBinding& b = vehicle::BindingOf(vehicle::DriveAction::TripAction);
+bool ActionPresses::Pressed(vehicle::DriveAction action) {
+  const vehicle::DriveBinding& b = vehicle::BindingOf(action);
   const auto& input = engine::platform::Input::Get();
-  // A key counts every time it went down (a tap within a frame too); the
-  // controller's button when it is first held.
-  uint32_t presses = vehicle::PlatformKeyPresses(vehicle::DriveAction::TripAction);
+  uint32_t presses = vehicle::PlatformKeyPresses(action);
   bool padHeld = b.padButton && input.PadHeld(*b.padButton);
   bool pressed = (keyPresses_ && presses != *keyPresses_) || (padHeld && !padHeld_);
   keyPresses_ = presses;
   padHeld_ = padHeld;
-  if (!pressed) return;
+  return pressed;
+}
+
+void HeldControlsLink::PressTripAction() {
+  if (!tripAction_.Pressed(vehicle::DriveAction::TripAction)) return;
   for (const std::string& name : actions)
     if (auto* o = Object().Find(name); o && o->GetComponent<ui::Button>() && o->GetComponent<ui::Button>()->Pressable()) {
       ui::Button* button = o->GetComponent<ui::Button>();
@@ -57,8 +64,38 @@ void HeldControlsLink::PressTripAction() {
     }
 }
 
+void HeldControlsLink::PressBigMap() {
+  if (!bigMapAction_.Pressed(vehicle::DriveAction::BigMap)) return;
+  if (Shown(bigMapClose)) {
+    bigMapClose->Press();
+    return;
+  }
+  // MAP is open to a click only while driving: the pause, delivery, failure
+  // and result panels cover it.
+  GameManager* manager = GameManager::Instance();
+  TripState state = manager ? manager->State() : TripState::Created;
+  bool driving = state == TripState::Running || state == TripState::Coupled || state == TripState::Parking;
+  if (driving && Shown(bigMap)) bigMap->Press();
+}
+
+void HeldControlsLink::PressChoice() {
+  const auto& input = engine::platform::Input::Get();
+  GameManager* manager = GameManager::Instance();
+  bool open = choicePanel && choicePanel->ActiveInHierarchy() && manager && manager->State() != TripState::Paused;
+  ui::Button* press = nullptr;
+  for (size_t i = 0; i < choices.size(); ++i) {
+    std::string digit = std::to_string(i + 1);
+    uint32_t presses = input.PressCount(digit) + input.PressCount("Keypad " + digit);
+    if (open && choiceKeys_[i] && presses != *choiceKeys_[i] && !press && Shown(choices[i])) press = choices[i];
+    choiceKeys_[i] = presses;
+  }
+  if (press) press->Press();
+}
+
 void HeldControlsLink::OnUpdate() {
   PressTripAction();
+  PressBigMap();
+  PressChoice();
   vehicle::DrivingControls* controls = Controls();
   if (!controls) return;
   bool wheelMode = controls->GetMobileControlMode() == vehicle::MobileControlMode::SteeringWheel;

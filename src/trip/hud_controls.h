@@ -2,9 +2,11 @@
 // buttons act while held (by the mouse or any finger), the steering wheel of
 // wheel mode, the handbrake and horn (held) and the lights (a press). The
 // HUD's HeldControlsLink hands what they hold to the truck every frame, and
-// presses the ATTACH or DELIVER button shown when its key is pressed.
+// presses the button a key stands for: the ATTACH or DELIVER button shown,
+// MAP (or the big map's close), and the delivery choices on 1, 2 and 3.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,11 +15,28 @@
 #include "engine/core/component.h"
 
 namespace engine::ui {
+class Button;
 class DragWheel;
 class HoldButton;
 }  // namespace engine::ui
 
+namespace vehicle {
+enum class DriveAction;
+}
+
 namespace trip {
+
+// Counts the presses of a driving action: a key counts every time it went
+// down (a tap within a frame too), the controller's button when first held.
+class ActionPresses {
+ public:
+  // Whether the action was pressed since the last call (never on the first).
+  bool Pressed(vehicle::DriveAction action);
+
+ private:
+  std::optional<uint32_t> keyPresses_;  // none until first seen
+  bool padHeld_ = false;
+};
 
 class HeldControlsLink : public engine::Component {
  public:
@@ -30,13 +49,22 @@ class HeldControlsLink : public engine::Component {
   engine::ui::DragWheel* wheel = nullptr;
   // The HUD's action buttons (by name) the TripAction key presses while shown.
   std::vector<std::string> actions{"AttachButton", "DeliveryButton", "SkipButton"};
+  // MAP on the HUD and the big map's close button.
+  engine::ui::Button* bigMap = nullptr;
+  engine::ui::Button* bigMapClose = nullptr;
+  // The delivery choice panel and its choices, pressed by 1, 2 and 3.
+  engine::GameObject* choicePanel = nullptr;
+  std::array<engine::ui::Button*, 3> choices{};
 
   void OnUpdate() override;
 
  private:
   void PressTripAction();
-  std::optional<uint32_t> keyPresses_;  // none until first seen
-  bool padHeld_ = false;
+  void PressBigMap();
+  void PressChoice();
+  ActionPresses tripAction_;
+  ActionPresses bigMapAction_;
+  std::array<std::optional<uint32_t>, 3> choiceKeys_{};  // presses of 1, 2, 3 so far
 };
 
 // Adds the controls to the HUD object `hud`.

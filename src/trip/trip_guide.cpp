@@ -102,6 +102,17 @@ void TripGuide::OnUpdate() {
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
   if (!manager_ && !Init(*manager)) return;
+  // A completed or failed trip has nowhere left to go; a trip continued
+  // after a failure is guided again.
+  TripState state = manager->State();
+  if (state == TripState::Completed || state == TripState::Failed) {
+    Stop();
+    return;
+  }
+  if (stopped_) {
+    stopped_ = false;
+    if (block) block->SetActive(true);
+  }
   engine::GameObject* truck = manager->TruckObject();
   if (!truck) return;
   if (manager->Coupled() != toDropoff_) {
@@ -166,6 +177,16 @@ void TripGuide::DrawLines() {
     goalMarker_->SetActive(route_.found);
     goalMarker_->SetPosition({goal_.point.x, kMapLineLift + 0.5f, goal_.point.z});
   }
+}
+
+void TripGuide::Stop() {
+  if (stopped_) return;
+  stopped_ = true;
+  route_ = {};
+  turn_ = {};
+  metresLeft_ = 0;
+  DrawLines();
+  if (block) block->SetActive(false);
 }
 
 void TripGuide::ShowHud() {

@@ -29,7 +29,8 @@ class TripGuide : public engine::Component {
   const WorldModel* world = nullptr;
   // Under the route variant's navigation object: shown on the road at coupling.
   engine::GameObject* roadLineParent = nullptr;
-  // The HUD's guidance block.
+  // The HUD's guidance block, hidden once the trip is over.
+  engine::GameObject* block = nullptr;
   // The distance to the turn the arrow shows (the whole way left when no turn
   // is in sight), and the whole way left under it.
   engine::ui::Text* distanceText = nullptr;
@@ -54,6 +55,7 @@ class TripGuide : public engine::Component {
   void Plan(engine::GameObject& truck);
   void DrawLines();
   void ShowHud();
+  void Stop();
 
   GameManager* manager_ = nullptr;
   int startCity_ = -1, finishCity_ = -1, pickup_ = -1, dropoff_ = -1;
@@ -65,6 +67,7 @@ class TripGuide : public engine::Component {
   float metresLeft_ = 0;
   TurnAhead turn_;
   int plans_ = 0;
+  bool stopped_ = false;  // the trip ended: nothing guides
   double lastPlan_ = -1e9;
   engine::GameObject* roadLine_ = nullptr;
   engine::GameObject* mapLine_ = nullptr;

@@ -5,6 +5,7 @@
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/panel_keys.h"
+#include "trip/hud_controls.h"
 #include "tutorial/trip_finish_tutorial_builder.h"
 #include "tutorial/trip_mid_tutorial_builder.h"
 #include "tutorial/trip_start_tutorial_builder.h"
@@ -42,6 +43,9 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   engine::GameObject& choice = CardOf(*panels.deliveryPanel);
   const std::pair<const char*, int32_t> choices[] = {{"Reverse in\n+500  +50 XP", 0}, {"Drive in\n+250  +25 XP", 1},
                                                      {"Skip parking\n+0", 2}};
+  // HeldControlsLink presses the choices on 1, 2, 3 and MAP on its key.
+  HeldControlsLink* keys = canvas.Find("Hud") ? canvas.Find("Hud")->GetComponent<HeldControlsLink>() : nullptr;
+  if (keys) keys->choicePanel = panels.deliveryPanel;
   float x = -380;
   for (const auto& [label, value] : choices) {
     int32_t select = value;
@@ -49,6 +53,7 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
                                        {340, 220}, [m, select] { m->PutTrailer(select); });
     // Two lines: sized for the longer one, not the whole label.
     put.Object().Find("Text")->GetComponent<ui::Text>()->fontSize = 36;
+    if (keys) keys->choices.at(size_t(value)) = &put;
     x += 380;
   }
 
@@ -96,8 +101,10 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   panels.bigMapPanel = &ui::CreatePanel(canvas, "BigMapPanel", kShade);
   engine::GameObject& map = ui::CreateBox(*panels.bigMapPanel, "Map", Color::White(), {0.5f, 0.5f}, {0, 0}, {1500, 950});
   manager.traffic.bigMap = map.GetComponent<ui::Image>();
-  ui::KeysOf(*panels.bigMapPanel).back =
-      &ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
+  ui::Button& closeMap =
+      ui::CreateButton(*panels.bigMapPanel, "Close", "X", {1.0f, 0.0f}, {-80, 80}, {100, 100}, [m] { m->CloseBigMap(); });
+  ui::KeysOf(*panels.bigMapPanel).back = &closeMap;
+  if (keys) keys->bigMapClose = &closeMap;
   panels.bigMapPanel->SetActive(false);
 
   // Tutorial panels.

@@ -31,6 +31,7 @@ const DriveBindings& DefaultDriveBindings() {
       {DriveAction::Camera, "Camera", {"C"}, PadButton::North, std::nullopt},
       {DriveAction::Gear, "Gear (reverse / first)", {"G"}, PadButton::East, std::nullopt},
       {DriveAction::TripAction, "Attach / deliver", {"Return", "Keypad Enter"}, PadButton::RightShoulder, std::nullopt},
+      {DriveAction::BigMap, "Map", {"M"}, PadButton::Back, std::nullopt},
   };
   return defaults;
 }

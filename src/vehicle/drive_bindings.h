@@ -26,6 +26,7 @@ enum class DriveAction {
   Camera,
   Gear,
   TripAction,  // presses the trip's ATTACH or DELIVER button while it is shown
+  BigMap,      // presses the trip's MAP button, or closes the big map
   Count
 };
 

@@ -95,6 +95,14 @@ TEST_P(WindowShapes, NothingOverlapsOrLeavesTheWindow) {
   ASSERT_EQ(game->Engine().Scenes().ActiveIndex(), 2);
   if (Shown("HouseAd/Ad")) Run("click HouseAd/Ad/Close");  // the ad shown as a trip starts
   ExpectTidy("trip");
+  // Each trip action button as it shows, with the refuel bar and the parking ring up.
+  At("TripCanvas/Hud/ParkCountdown").SetActive(true);
+  At("TripCanvas/Hud/FuelLoading").SetActive(true);
+  const std::string actions[] = {"AttachButton", "DeliveryButton", "SkipButton"};
+  for (const std::string& action : actions) {
+    for (const std::string& other : actions) At("TripCanvas/Hud/" + other).SetActive(other == action);
+    ExpectTidy("trip with " + action);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowShapes,

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/store/memory_pref_store.h"
 #include "engine/ui/button.h"
@@ -145,6 +146,24 @@ TEST_F(GuidedTrip, LeavingTheRouteMakesANewOneFromTheTruckWithinASecond) {
   EXPECT_GT(guide->Plans(), plans);
   EXPECT_LT(Length2(Flat(guide->Route().points.front() - away)), 3);
   EXPECT_NEAR(guide->MetresLeft(), guide->Route().metres, 5);
+}
+
+TEST_F(GuidedTrip, NothingGuidesOnceTheTripHasFailedOrIsCompleteAndAContinuedTripIsGuidedAgain) {
+  engine::GameObject* block = engine.Scenes().Active()->Find("TripCanvas/Hud/MiniMap/Guidance");
+  auto* mapLine = engine.Scenes().Active()->Find("Guide/Map Route")->GetComponent<engine::graphics::MeshRenderer>();
+  auto guiding = [&] { return guide->Route().found && block->ActiveInHierarchy() && mapLine->mesh != nullptr; };
+  auto stopped = [&] { return !guide->Route().found && !block->ActiveInHierarchy() && mapLine->mesh == nullptr; };
+  ASSERT_NE(block, nullptr);
+  ASSERT_TRUE(guiding());
+  manager->GameOver(FailReason::TimeUp);
+  Frames(2);
+  EXPECT_TRUE(stopped()) << "failed";
+  manager->ComplateRewardRestart();  // the player watched the ad to go on
+  Frames(60);
+  EXPECT_TRUE(guiding()) << "continued";
+  manager->MissionComplete();
+  Frames(2);
+  EXPECT_TRUE(stopped()) << "complete";
 }
 
 TEST_F(GuidedTrip, TheArrowSaysHowFarOffItsTurnIsAndTheWholeWayLeftStandsUnderIt) {

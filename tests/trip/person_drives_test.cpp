@@ -272,5 +272,56 @@ TEST_F(PersonDrives, ReturnPressesAttachOnlyWhileItIsShown) {
   EXPECT_TRUE(Run("trip")["coupled"].get<bool>());
 }
 
+TEST_F(PersonDrives, MOpensAndClosesTheBigMapButNotUnderThePausePanel) {
+  StartTrip();
+  auto tap = [this](const std::string& key) {
+    Run("key down " + key);
+    Run("key up " + key);
+    Run("frames 2");
+    return Run("trip")["state"].get<std::string>();
+  };
+  EXPECT_EQ(tap("M"), "big map");
+  EXPECT_TRUE(Run("tree TripCanvas/BigMapPanel")["objects"][0]["active"].get<bool>());
+  EXPECT_EQ(tap("M"), "running");
+  EXPECT_FALSE(Run("tree TripCanvas/BigMapPanel")["objects"][0]["active"].get<bool>());
+  EXPECT_EQ(tap("Escape"), "paused");
+  EXPECT_EQ(tap("M"), "paused") << "the pause panel covers MAP";
+  EXPECT_EQ(tap("Escape"), "running");
+  // The controller's Back button does the same.
+  Run("pad add");
+  Run("frames 2");
+  Run("pad button back down");
+  Run("frames 2");
+  Run("pad button back up");
+  Run("frames 2");
+  EXPECT_EQ(Run("trip")["state"], "big map");
+}
+
+TEST_F(PersonDrives, OneTwoThreePressTheDeliveryChoicesOnlyWhileTheyShow) {
+  StartTrip();
+  Run("key down 2");
+  Run("key up 2");
+  Run("frames 2");
+  EXPECT_EQ(Run("trip")["state"], "running") << "no choice is showing";
+  GameManager::Instance()->ShowDeliveryPanel();  // as DELIVER does at the drop-off
+  Run("frames 2");
+  Run("key down Escape");  // paused over the choice, its keys rest
+  Run("key up Escape");
+  Run("key down 1");
+  Run("key up 1");
+  Run("frames 2");
+  EXPECT_EQ(Run("trip")["state"], "paused");
+  Run("key down Escape");
+  Run("key up Escape");
+  Run("frames 2");
+  Run("key down 2");
+  Run("key up 2");
+  Run("frames 2");
+  nlohmann::json trip = Run("trip");
+  EXPECT_EQ(trip["state"], "parking");
+  EXPECT_EQ(trip["delivery"], "Forward");
+  EXPECT_FALSE(Run("tree TripCanvas/DeliveryPanel")["objects"][0]["active"].get<bool>());
+}
+
 }  // namespace
 }  // namespace trip::test
