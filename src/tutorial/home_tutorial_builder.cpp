@@ -19,7 +19,9 @@ LearingPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTarget
   // the tutorial lets it react, goes on to the board as NEXT does.
   auto& jobButton = b.job->AddComponent<engine::ui::Button>();
   auto& jobImage = b.job->AddComponent<engine::ui::Image>();
-  jobImage.color = engine::Color::Rgb(46, 160, 80, 90);
+  jobImage.color = engine::Color::Rgb(46, 160, 80);
+  // It reads as the button it stands in for.
+  engine::ui::CreateText(*b.job, "Text", "JOBS", 42, {0.5f, 0.5f}, {0, 0}, {280, 130}).bold = true;
   Learnig* learnig = panel.learnig;
   jobButton.onClick.AddListener([learnig] { learnig->Next(); });
   b.drivers = &CreatePointer(panel, "Drivers", targets.drivers);

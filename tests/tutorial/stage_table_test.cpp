@@ -111,6 +111,10 @@ TEST_F(HomeStage, TheMarkedJobsButtonGoesOnToTheBoardOnceItReacts) {
   panel.root->SetActive(true);
   for (int i = 0; i < 2; ++i) panel.next->Press();  // step 1: the job text
   auto* jobButton = panel.learnig->homeButtons.job->GetComponent<engine::ui::Button>();
+  // It stands in for the hidden JOBS button, so it reads as that button.
+  GameObject* label = panel.learnig->homeButtons.job->Find("Text");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<engine::ui::Text>()->Value(), "JOBS");
   EXPECT_FALSE(jobButton->Press());
   for (int i = 0; i < 5; ++i) panel.next->Press();  // step 6: finish
   EXPECT_TRUE(jobButton->Press());
