@@ -72,11 +72,13 @@ std::string AxisWord(PadAxis a, DriveAction action) {
 }
 
 std::optional<std::string> Lookup(const std::string& name, InputDevice device) {
-  if (name == "press") return device == InputDevice::Touch ? "tap" : "press";
+  // The mouse presses the same on-screen buttons as a finger, but clicks them.
+  const bool onScreen = device == InputDevice::Touch || device == InputDevice::Mouse;
+  if (name == "press") return device == InputDevice::Touch ? "tap" : device == InputDevice::Mouse ? "click" : "press";
   if (name == "click") return device == InputDevice::Touch ? "tap" : device == InputDevice::Controller ? "select" : "click";
   for (const Word& w : kWords) {
     if (name != w.name) continue;
-    if (device == InputDevice::Touch) return std::string(w.touch);
+    if (onScreen) return std::string(w.touch);
     if (!w.action) return std::string(device == InputDevice::Keyboard && w.key ? w.key : w.touch);
     const vehicle::DriveBinding& b = vehicle::BindingOf(*w.action);
     if (device == InputDevice::Keyboard) return b.keys.empty() ? std::string(w.touch) : b.keys.front();

@@ -27,6 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Hold {gas} to drive", InputDevice::Touch, "Hold GAS to drive"},
                       Case{"Hold {gas} to drive", InputDevice::Controller, "Hold RT to drive"},
                       Case{"{Press} {camera} now", InputDevice::Touch, "Tap CAMERA now"},
+                      Case{"{Press} {camera} now", InputDevice::Mouse, "Click CAMERA now"},
+                      Case{"Hold {gas} to drive", InputDevice::Mouse, "Hold GAS to drive"},
                       Case{"then {press} {attach}.", InputDevice::Keyboard, "then press Return."},
                       Case{"{Press} {pause}", InputDevice::Keyboard, "Press Esc"},
                       // Braces that are not one of the words, or not closed, are shown as written.

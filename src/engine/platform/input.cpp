@@ -93,7 +93,7 @@ void Input::SetKey(int scancode, bool down) {
 
 void Input::SetMouseButton(int button, bool down) {
   if (button >= 1 && button <= 3) mouseButtons_[size_t(button)] = down;
-  if (down) lastDevice_ = InputDevice::Touch;
+  if (down) lastDevice_ = InputDevice::Mouse;
 }
 
 void Input::TouchDown(long long id, Vec2 position) {

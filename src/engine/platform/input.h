@@ -37,7 +37,7 @@ struct Controller {
 
 // What the player last worked the game with: texts name its keys or buttons.
 // A mouse counts as touch: both press the buttons on the screen.
-enum class InputDevice { Keyboard, Controller, Touch };
+enum class InputDevice { Keyboard, Controller, Touch, Mouse };
 
 class Input {
  public:
