@@ -89,6 +89,18 @@ std::optional<std::string> Lookup(const std::string& name, InputDevice device) {
   return std::nullopt;
 }
 
+// Whether `word` stands as a whole word among the last few words of `before`.
+bool RepeatsWholeWord(std::string_view before, const std::string& word) {
+  if (word.empty()) return false;
+  auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  size_t from = before.size() > 40 ? before.size() - 40 : 0;
+  for (size_t at = before.find(word, from); at != std::string_view::npos; at = before.find(word, at + 1)) {
+    size_t end = at + word.size();
+    if ((at == 0 || !isWordChar(before[at - 1])) && (end == before.size() || !isWordChar(before[end]))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string ForDevice(std::string_view text, InputDevice device) {
@@ -109,6 +121,16 @@ std::string ForDevice(std::string_view text, InputDevice device) {
       continue;
     }
     if (capital && !word->empty()) (*word)[0] = char(std::toupper(static_cast<unsigned char>((*word)[0])));
+    // "HANDBRAKE ({handbrake})" on a screen would read "HANDBRAKE (HANDBRAKE)":
+    // a word in brackets that only repeats the name just before it goes,
+    // brackets and all.
+    bool bracketed = out.size() >= 2 && out.compare(out.size() - 2, 2, " (") == 0 && close + 1 < text.size() &&
+                     text[close + 1] == ')';
+    if (bracketed && RepeatsWholeWord(std::string_view(out).substr(0, out.size() - 2), *word)) {
+      out.resize(out.size() - 2);
+      i = close + 1;
+      continue;
+    }
     out += *word;
     i = close;
   }

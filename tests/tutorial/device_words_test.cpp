@@ -29,6 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"{Press} {camera} now", InputDevice::Touch, "Tap CAMERA now"},
                       Case{"{Press} {camera} now", InputDevice::Mouse, "Click CAMERA now"},
                       Case{"Hold {gas} to drive", InputDevice::Mouse, "Hold GAS to drive"},
+                      Case{"The HANDBRAKE ({handbrake}) holds", InputDevice::Touch, "The HANDBRAKE holds"},
+                      Case{"The HANDBRAKE ({handbrake}) holds", InputDevice::Keyboard, "The HANDBRAKE (Space) holds"},
+                      Case{"HAZARD LIGHTS ({hazard}) flash", InputDevice::Mouse, "HAZARD LIGHTS flash"},
+                      Case{"Sound the HORN ({horn})", InputDevice::Keyboard, "Sound the HORN (H)"},
                       Case{"then {press} {attach}.", InputDevice::Keyboard, "then press Return."},
                       Case{"{Press} {pause}", InputDevice::Keyboard, "Press Esc"},
                       // Braces that are not one of the words, or not closed, are shown as written.
