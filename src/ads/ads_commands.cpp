@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 
 namespace ads {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/menu_scene.h"
 
-#include "ads/ads_controler_builder.h"
+#include "ads/ads_controller_builder.h"
 #include "daily/daily_reward.h"
 #include "daily/daily_reward_builder.h"
 #include "daily/world_time.h"

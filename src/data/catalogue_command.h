@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/game_resource.h"
-#include "data/learing_resource.h"
+#include "data/learning_resource.h"
 #include "engine/core/console.h"
 
 namespace data {

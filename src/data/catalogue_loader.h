@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "data/game_resource.h"
-#include "data/learing_resource.h"
+#include "data/learning_resource.h"
 #include "data/picture_library.h"
 
 namespace data {

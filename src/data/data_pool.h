@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "data/drivers.h"
-#include "data/profil.h"
+#include "data/profile.h"
 #include "data/save_data.h"
 #include "data/truck_data.h"
 #include "engine/store/pref_store.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 #include "data/data_pool.h"
 #include "data/game_resource.h"
 #include "data/stored_amount.h"

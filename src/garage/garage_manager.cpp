@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 #include "data/dash_list.h"
 #include "data/stored_amount.h"
 #include "engine/store/store_transaction.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 #include "data/data_pool.h"
 #include "data/game_resource.h"
 #include "engine/core/game_object.h"

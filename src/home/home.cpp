@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 #include "daily/world_time.h"
 #include "data/data_pool.h"
 #include "data/game_resource.h"

@@ -13,7 +13,7 @@
 #include "home/menu_style.h"
 #include "home/money_label.h"
 #include "tutorial/home_tutorial_builder.h"
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 
 namespace home {
 namespace {

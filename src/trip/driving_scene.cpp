@@ -20,7 +20,7 @@
 #include "trip/trip_guide.h"
 #include "trip/trailer_models.h"
 #include "trip/trip_builder.h"
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 #include "vehicle/player_camera.h"
 
 namespace trip {

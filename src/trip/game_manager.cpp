@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 #include "data/mission.h"
 #include "data/stored_amount.h"
 #include "engine/core/engine.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "trip/damage_control.h"
-#include "trip/healt_panel.h"
+#include "trip/health_panel.h"
 #include "trip/indicator.h"
 #include "trip/mission_completed_panel.h"
 #include "trip/start_stop.h"

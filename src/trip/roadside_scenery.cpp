@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/physics/rigid_body.h"
-#include "scenery/enviroment_random.h"
+#include "scenery/environment_random.h"
 #include "trip/world_parts.h"
 
 namespace trip::parts {

@@ -1,6 +1,6 @@
 // The towns: streets and driveways, each city's node tree of sites and start
 // points, and the guidance signs of both kinds of job at the sites' gates.
-#include "scenery/navigation_seting.h"
+#include "scenery/navigation_setting.h"
 #include "trip/site_builder.h"
 #include "trip/world_parts.h"
 

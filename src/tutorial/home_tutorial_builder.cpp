@@ -1,7 +1,7 @@
 #include "tutorial/home_tutorial_builder.h"
 
 #include "engine/ui/builders.h"
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 #include "tutorial/pointer_pulse.h"
 #include "tutorial/spotlight_shade.h"
 

@@ -2,7 +2,7 @@
 // ends by opening the job board.
 #pragma once
 
-#include "tutorial/learing_panel_builder.h"
+#include "tutorial/tutorial_panel_builder.h"
 
 namespace tutorial {
 

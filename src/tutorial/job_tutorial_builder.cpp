@@ -1,6 +1,6 @@
 #include "tutorial/job_tutorial_builder.h"
 
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 
 namespace tutorial {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tutorial/board_calls.h"
-#include "tutorial/learing_panel_builder.h"
+#include "tutorial/tutorial_panel_builder.h"
 
 namespace tutorial {
 

@@ -1,6 +1,6 @@
 #include "tutorial/select_driver_tutorial_builder.h"
 
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 
 namespace tutorial {
 

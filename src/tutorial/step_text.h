@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/sceene.h"
-#include "data/learing_resource.h"
+#include "data/learning_resource.h"
 
 namespace tutorial {
 

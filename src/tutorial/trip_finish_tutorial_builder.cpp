@@ -1,7 +1,7 @@
 #include "tutorial/trip_finish_tutorial_builder.h"
 
 #include "engine/ui/builders.h"
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 #include "tutorial/point_at.h"
 
 namespace tutorial {

@@ -1,7 +1,7 @@
 #include "tutorial/trip_mid_tutorial_builder.h"
 
 #include "engine/core/game_object.h"
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 
 namespace tutorial {
 

@@ -1,6 +1,6 @@
 #include "tutorial/trip_start_tutorial_builder.h"
 
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 
 namespace tutorial {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tutorial/game_play_start.h"
-#include "tutorial/learing_panel_builder.h"
+#include "tutorial/tutorial_panel_builder.h"
 
 namespace tutorial {
 

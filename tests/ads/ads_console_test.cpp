@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../app/game_fixture.h"
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 #include "data/data_pool.h"
 #include "data/save_data.h"
 

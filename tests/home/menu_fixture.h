@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../app/game_fixture.h"
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 #include "data/data_pool.h"
 #include "engine/core/game_object.h"
 

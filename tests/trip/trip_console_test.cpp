@@ -6,7 +6,7 @@
 #include "../app/game_fixture.h"
 
 #include "data/data_pool.h"
-#include "data/profil.h"
+#include "data/profile.h"
 #include "data/save_data.h"
 #include "data/truck_data.h"
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/data_pool.h"
-#include "data/profil.h"
+#include "data/profile.h"
 #include "data/save_data.h"
 #include "data/shared_content.h"
 #include "engine/core/engine.h"

@@ -5,7 +5,7 @@
 
 #include "trip/base_park.h"
 #include "trip/mission_completed_box.h"
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 
 namespace trip::test {
 namespace {

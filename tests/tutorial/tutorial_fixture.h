@@ -8,9 +8,9 @@
 
 #include "../engine/core/engine_fixture.h"
 #include "data/data_pool.h"
-#include "data/learing_resource.h"
+#include "data/learning_resource.h"
 #include "engine/ui/builders.h"
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 
 namespace tutorial::test {
 

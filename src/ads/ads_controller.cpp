@@ -1,4 +1,4 @@
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 
 #include <nlohmann/json.hpp>
 

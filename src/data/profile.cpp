@@ -1,4 +1,4 @@
-#include "data/profil.h"
+#include "data/profile.h"
 
 #include <limits>
 

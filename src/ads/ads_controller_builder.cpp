@@ -1,7 +1,7 @@
-#include "ads/ads_controler_builder.h"
+#include "ads/ads_controller_builder.h"
 
 #include "ads/ad_units.h"
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 #include "ads/ads_services.h"
 
 namespace ads {

@@ -1,4 +1,4 @@
-#include "trip/healt_panel.h"
+#include "trip/health_panel.h"
 
 #include "trip/game_manager.h"
 

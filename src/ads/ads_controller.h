@@ -17,7 +17,7 @@
 #include <string>
 
 #include "ads/ad_sdk.h"
-#include "ads/ads_delegete.h"
+#include "ads/ads_delegate.h"
 #include "ads/ads_host.h"
 #include "ads/reward_state.h"
 #include "engine/core/component.h"

@@ -1,11 +1,11 @@
-#include "ads/ads_controler.h"
+#include "ads/ads_controller.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "ads/ad_units.h"
-#include "ads/ads_controler_builder.h"
+#include "ads/ads_controller_builder.h"
 #include "ads/ads_services.h"
 #include "ads/memory_ads_host.h"
 #include "engine/core/engine.h"

@@ -1,4 +1,4 @@
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 
 #include "data/data_pool.h"
 #include "engine/core/game_object.h"

@@ -1,9 +1,9 @@
-#include "tutorial/learing_panel_builder.h"
+#include "tutorial/tutorial_panel_builder.h"
 
 #include <functional>
 
 #include "engine/ui/builders.h"
-#include "tutorial/learnig.h"
+#include "tutorial/learning.h"
 #include "tutorial/point_at.h"
 #include "tutorial/spotlight_shade.h"
 

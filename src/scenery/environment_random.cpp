@@ -1,4 +1,4 @@
-#include "scenery/enviroment_random.h"
+#include "scenery/environment_random.h"
 
 #include "engine/core/random.h"
 

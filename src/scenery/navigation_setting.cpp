@@ -1,4 +1,4 @@
-#include "scenery/navigation_seting.h"
+#include "scenery/navigation_setting.h"
 
 #include "data/data_pool.h"
 #include "data/mission.h"
