@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kUsage = "ads fill [SHARE] | nofill | watch | close | state | reward KIND | transition";
 
-AdsControler& RequireControler() {
+AdsControler& RequireController() {
   AdsControler* c = AdsControler::Instance();
   if (!c) throw engine::CommandError("there is no ad controller yet (it comes with the menu scene)");
   return *c;
@@ -65,14 +65,14 @@ void RegisterAdsCommands(engine::Console& console, HouseAdNetwork& network, AdsH
       const std::string& kind = a.Word(1, "KIND (None, X2, Restart, AddMoney)");
       std::optional<RewardState> state = ParseRewardState(kind);
       if (!state) throw engine::CommandError("unknown reward kind '" + kind + "': use None, X2, Restart or AddMoney");
-      AdsControler& c = RequireControler();
+      AdsControler& c = RequireController();
       int before = c.ShownCount();
       c.ShowReward(*state);
       return nlohmann::json{{"state", std::string(RewardStateName(*state))}, {"shown", c.ShownCount() > before}};
     }
     if (what == "transition") {
       a.ExpectAtMost(1, kUsage);
-      AdsControler& c = RequireControler();
+      AdsControler& c = RequireController();
       int before = c.ShownCount();
       c.ShowTransition();
       return nlohmann::json{{"shown", c.ShownCount() > before}};

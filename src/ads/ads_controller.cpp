@@ -24,7 +24,7 @@ AdsControler::~AdsControler() {
 }
 
 AdsControler* AdsControler::Instance() { return gInstance; }
-void AdsControler::SetInstance(AdsControler* controler) { gInstance = controler; }
+void AdsControler::SetInstance(AdsControler* controller) { gInstance = controller; }
 
 template <typename Args>
 auto AdsControler::Bind(void (AdsControler::*handler)(const AdObject&, const Args&)) {

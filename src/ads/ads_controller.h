@@ -31,7 +31,7 @@ class AdsControler : public engine::Component {
 
   // The live controller; nullptr until the first one registers itself.
   static AdsControler* Instance();
-  static void SetInstance(AdsControler* controler);
+  static void SetInstance(AdsControler* controller);
 
   // The reward kind of the latest ShowReward request; kept after a grant.
   RewardState State() const { return state_; }

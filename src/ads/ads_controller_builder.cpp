@@ -6,7 +6,7 @@
 
 namespace ads {
 
-AdsControler& BuildAdsControler(engine::Scene& scene) {
+AdsControler& BuildAdsController(engine::Scene& scene) {
   AdsServices services = RequireAdsServices();
   engine::GameObject& object = scene.CreateObject("AdsControler");
   return object.AddComponent<AdsControler>(*services.host, *services.sdk, RewardedAdUnitId(),

@@ -12,6 +12,6 @@ class AdsControler;
 
 // A root object "AdsControler" with the controller, built with the installed
 // ad services (InstallAdsServices) and this build's ad unit identifiers.
-AdsControler& BuildAdsControler(engine::Scene& scene);
+AdsControler& BuildAdsController(engine::Scene& scene);
 
 }  // namespace ads

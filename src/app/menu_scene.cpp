@@ -52,7 +52,7 @@ void BuildMenuScene(engine::Scene& scene) {
   calendar.truckModifieds = hub.home->trucks;
 
   scene.CreateObject("WorldTime").AddComponent<daily::WorldTime>();
-  ads::BuildAdsControler(scene);
+  ads::BuildAdsController(scene);
 }
 
 }  // namespace app

@@ -199,8 +199,8 @@ void DailyReward::CountVisit(int32_t today) {
 void DailyReward::GrantPrize(int32_t counter) {
   if (counter <= 0) return;
   if (counter == 2) {
-    data::Profil& profil = dataPool->Profil();
-    profil.SetXp(profil.Xp() + kDay3Xp);
+    data::Profil& profile = dataPool->Profil();
+    profile.SetXp(profile.Xp() + kDay3Xp);
     if (home.SetProfilUI) home.SetProfilUI();
     return;
   }

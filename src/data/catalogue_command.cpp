@@ -101,7 +101,7 @@ void RegisterCatalogueCommand(engine::Console& console) {
   console.Register("catalogue", "catalogue", [](const engine::CommandArgs& a) {
     a.ExpectAtMost(0, "catalogue");
     try {
-      return DescribeCatalogue(SharedGameResource(), SharedLearingResource());
+      return DescribeCatalogue(SharedGameResource(), SharedLearningResource());
     } catch (const std::runtime_error& e) {
       throw engine::CommandError(e.what());
     }

@@ -13,6 +13,6 @@ namespace data {
 void RegisterCatalogueCommand(engine::Console& console);
 
 // The command's answer for a given catalogue (without "ok").
-nlohmann::json DescribeCatalogue(const GameResource& resource, const LearingResource& learing);
+nlohmann::json DescribeCatalogue(const GameResource& resource, const LearingResource& learning);
 
 }  // namespace data

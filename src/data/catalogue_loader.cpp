@@ -336,7 +336,7 @@ Holder ReadTexts(const json& root, const char* holderName, std::initializer_list
   return h;
 }
 
-std::unique_ptr<LearingResource> BuildLearingResource(const json& root) {
+std::unique_ptr<LearingResource> BuildLearningResource(const json& root) {
   if (!root.is_object()) throw ContentError("the file must hold one object");
   for (auto it = root.begin(); it != root.end(); ++it) {
     static const std::set<std::string> holders = {"homeText", "jobText", "selectDriverTexxt", "gamePlayStartText",
@@ -393,10 +393,10 @@ std::unique_ptr<GameResource> ParseGameResource(std::string_view text, std::stri
   return nullptr;
 }
 
-std::unique_ptr<LearingResource> ParseLearingResource(std::string_view text, std::string_view fileName,
+std::unique_ptr<LearingResource> ParseLearningResource(std::string_view text, std::string_view fileName,
                                                       std::string& error) {
   try {
-    return BuildLearingResource(ParseJson(text));
+    return BuildLearningResource(ParseJson(text));
   } catch (const std::exception& e) {
     error = std::string(fileName) + ": " + e.what();
   }
@@ -410,10 +410,10 @@ std::unique_ptr<GameResource> LoadGameResource(const std::filesystem::path& file
   return ParseGameResource(text, file.string(), pictures, error);
 }
 
-std::unique_ptr<LearingResource> LoadLearingResource(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<LearingResource> LoadLearningResource(const std::filesystem::path& file, std::string& error) {
   std::string text;
   if (!ReadFile(file, text, error)) return nullptr;
-  return ParseLearingResource(text, file.string(), error);
+  return ParseLearningResource(text, file.string(), error);
 }
 
 }  // namespace data

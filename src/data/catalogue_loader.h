@@ -18,12 +18,12 @@ namespace data {
 // From a file. On failure returns null and sets `error`.
 std::unique_ptr<GameResource> LoadGameResource(const std::filesystem::path& file, PictureLibrary& pictures,
                                                std::string& error);
-std::unique_ptr<LearingResource> LoadLearingResource(const std::filesystem::path& file, std::string& error);
+std::unique_ptr<LearingResource> LoadLearningResource(const std::filesystem::path& file, std::string& error);
 
 // From text; `fileName` is what messages call the source.
 std::unique_ptr<GameResource> ParseGameResource(std::string_view text, std::string_view fileName,
                                                 PictureLibrary& pictures, std::string& error);
-std::unique_ptr<LearingResource> ParseLearingResource(std::string_view text, std::string_view fileName,
+std::unique_ptr<LearingResource> ParseLearningResource(std::string_view text, std::string_view fileName,
                                                       std::string& error);
 
 }  // namespace data

@@ -18,7 +18,7 @@ namespace {
 struct Content {
   std::filesystem::path dir;  // where it was read from
   std::unique_ptr<GameResource> game;
-  std::unique_ptr<LearingResource> learing;
+  std::unique_ptr<LearingResource> learning;
   // Content replaced by a later load stays alive: screens may still hold
   // references to it.
   std::vector<Content> retired;
@@ -58,13 +58,13 @@ std::filesystem::path SharedAssetsDir() { return Shared().game ? Shared().dir : 
 bool LoadSharedContent(const std::filesystem::path& assetsDir, std::string& error) {
   auto game = LoadGameResource(assetsDir / "catalogue.json", PictureLibrary::Shared(), error);
   if (!game) return false;
-  auto learing = LoadLearingResource(assetsDir / "tutorial.json", error);
-  if (!learing) return false;
+  auto learning = LoadLearningResource(assetsDir / "tutorial.json", error);
+  if (!learning) return false;
   Content& c = Shared();
-  if (c.game) c.retired.push_back(Content{c.dir, std::move(c.game), std::move(c.learing), {}});
+  if (c.game) c.retired.push_back(Content{c.dir, std::move(c.game), std::move(c.learning), {}});
   Shared().dir = assetsDir;
   Shared().game = std::move(game);
-  Shared().learing = std::move(learing);
+  Shared().learning = std::move(learning);
   return true;
 }
 
@@ -73,9 +73,9 @@ const GameResource& SharedGameResource() {
   return *Shared().game;
 }
 
-const LearingResource& SharedLearingResource() {
+const LearingResource& SharedLearningResource() {
   EnsureLoaded();
-  return *Shared().learing;
+  return *Shared().learning;
 }
 
 }  // namespace data

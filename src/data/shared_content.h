@@ -28,6 +28,6 @@ bool LoadSharedContent(const std::filesystem::path& assetsDir, std::string& erro
 // The shared content; read from DefaultAssetsDir() on first use if nothing
 // was loaded yet (tests). Throws std::runtime_error if those files are broken.
 const GameResource& SharedGameResource();
-const LearingResource& SharedLearingResource();
+const LearingResource& SharedLearningResource();
 
 }  // namespace data

@@ -17,15 +17,15 @@ void LogDefault(const std::string& key, int32_t value, int32_t replacement) {
                        replacement);
 }
 
-void CheckProfile(Profil& profil, const GameResource& content) {
+void CheckProfile(Profil& profile, const GameResource& content) {
   static const PrefKey key;
-  if (!Within(profil.UserSpriteIndex(), content.UserSprites.size())) {
-    LogDefault(key.UserSpriteIndex, profil.UserSpriteIndex(), 0);
-    profil.SetUserSpriteIndex(0);
+  if (!Within(profile.UserSpriteIndex(), content.UserSprites.size())) {
+    LogDefault(key.UserSpriteIndex, profile.UserSpriteIndex(), 0);
+    profile.SetUserSpriteIndex(0);
   }
-  if (!Within(profil.CompanySpriteIndex(), content.CompanySprites.size())) {
-    LogDefault(key.CompanySpriteIndex, profil.CompanySpriteIndex(), 0);
-    profil.SetCompanySpriteIndex(0);
+  if (!Within(profile.CompanySpriteIndex(), content.CompanySprites.size())) {
+    LogDefault(key.CompanySpriteIndex, profile.CompanySpriteIndex(), 0);
+    profile.SetCompanySpriteIndex(0);
   }
 }
 

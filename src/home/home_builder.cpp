@@ -108,7 +108,7 @@ void BuildTutorialPanel(GameObject& hub, Home& home, const HomeScreen& screen) {
   targets.settings = &screen.settings->Object();
   targets.skills = hub.Find("ProfileStrip/Level");
   targets.homePanel = &hub;
-  tutorial::LearingPanel panel = tutorial::BuildHomeTutorial(hub, targets, data::SharedLearingResource());
+  tutorial::TutorialPanel panel = tutorial::BuildHomeTutorial(hub, targets, data::SharedLearningResource());
   home.profilUI.learingImage = panel.portrait;
   home.learingPanel = panel.root;
 }
@@ -174,8 +174,8 @@ void LinkHomeMenus(const HomeScreen& screen, const HomeMenus& menus) {
     });
   };
   open(screen.jobs, menus.jobs, false);
-  if (auto* learing = screen.home->learingPanel ? screen.home->learingPanel->GetComponent<tutorial::Learnig>() : nullptr)
-    learing->homeButtons.jobPanel = menus.jobs;
+  if (auto* learning = screen.home->learingPanel ? screen.home->learingPanel->GetComponent<tutorial::Learnig>() : nullptr)
+    learning->homeButtons.jobPanel = menus.jobs;
   open(screen.garage, menus.garage, false);
   open(screen.drivers, menus.drivers, false);
   open(screen.daily, menus.daily, false);

@@ -91,19 +91,19 @@ void SelectPanelManager::OnCreated() {
   dataPool = &data::DataPool::Instance();
   SetUserSpriteIndex(-1);
   SetCompanySpriteIndex(-1);
-  if (dataPool->Profil().SaveData() == 1) LoadProfil();
+  if (dataPool->Profil().SaveData() == 1) LoadProfile();
 }
 
 void SelectPanelManager::OnEnabled() {
   if (closeButton) closeButton->SetActive(dataPool && dataPool->Profil().SaveData() != 0);
 }
 
-void SelectPanelManager::LoadProfil() {
-  const data::Profil& profil = dataPool->Profil();
-  SetUserSpriteIndex(profil.UserSpriteIndex());
-  SetCompanySpriteIndex(profil.CompanySpriteIndex());
-  fields.companyText->SetValue(profil.CompanyName());
-  fields.userText->SetValue(profil.UserName());
+void SelectPanelManager::LoadProfile() {
+  const data::Profil& profile = dataPool->Profil();
+  SetUserSpriteIndex(profile.UserSpriteIndex());
+  SetCompanySpriteIndex(profile.CompanySpriteIndex());
+  fields.companyText->SetValue(profile.CompanyName());
+  fields.userText->SetValue(profile.UserName());
   fields.plakaText->SetValue(dataPool->TruckData().Plate());
 }
 
@@ -113,21 +113,21 @@ void SelectPanelManager::SavaProfil() {
     return;
   }
   FieldArea::Info info = fields.GetInfo();
-  data::Profil& profil = dataPool->Profil();
-  profil.SetCompanyName(info.company);
-  profil.SetUserName(info.user);
+  data::Profil& profile = dataPool->Profil();
+  profile.SetCompanyName(info.company);
+  profile.SetUserName(info.user);
   dataPool->TruckData().SetPlate(info.plate);
-  profil.SetCompanySpriteIndex(companySpriteIndex);
-  profil.SetUserSpriteIndex(userSpriteIndex);
+  profile.SetCompanySpriteIndex(companySpriteIndex);
+  profile.SetUserSpriteIndex(userSpriteIndex);
   // The shown texts become what was stored.
   fields.companyText->SetValue(info.company);
   fields.userText->SetValue(info.user);
   fields.plakaText->SetValue(info.plate);
   panels.error->SetActive(false);
-  if (profil.SaveData() != 0) {
+  if (profile.SaveData() != 0) {
     if (companyControl) companyControl->companyUI.SetUI();
   } else {
-    profil.SetSaveData(1);
+    profile.SetSaveData(1);
     panels.home->SetActive(true);
   }
   userSprite.ClosePanel();
@@ -137,7 +137,7 @@ void SelectPanelManager::SavaProfil() {
 
 void SelectPanelManager::Close() {
   if (dataPool->Profil().SaveData() == 0) return;  // a first profile cannot be skipped
-  LoadProfil();
+  LoadProfile();
   panels.error->SetActive(false);
   userSprite.ClosePanel();
   companySprite.ClosePanel();

@@ -100,7 +100,7 @@ class SelectPanelManager : public engine::Component {
 
  private:
   // Puts the stored profile into the inputs and choosers.
-  void LoadProfil();
+  void LoadProfile();
 
   int32_t userSpriteIndex = -1;
   int32_t companySpriteIndex = -1;

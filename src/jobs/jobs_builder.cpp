@@ -127,15 +127,15 @@ void BuildSelectDrive(GameObject& board, GameObject& homePanel, JobsControl& con
   s.Next = &ui::CreateButton(card, "Next", ">", {0.5f, 1}, {420, -70}, {160, 100},
                              [&control] { control.SelectDriveChange(true); });
 
-  tutorial::SelectDriverTutorialTargets learing;
-  learing.myDriver = &mine;
-  learing.driver = s.driveInfos.front().Panel;
-  learing.driverEnd = s.driveInfos.back().Panel;
-  learing.myDriverButton = mine.Find("Drive")->GetComponent<ui::Button>();
-  learing.myDriverButton1 = card.Find("Close")->GetComponent<ui::Button>();
+  tutorial::SelectDriverTutorialTargets learning;
+  learning.myDriver = &mine;
+  learning.driver = s.driveInfos.front().Panel;
+  learning.driverEnd = s.driveInfos.back().Panel;
+  learning.myDriverButton = mine.Find("Drive")->GetComponent<ui::Button>();
+  learning.myDriverButton1 = card.Find("Close")->GetComponent<ui::Button>();
   control.selectDriverLearing =
-      tutorial::BuildSelectDriverTutorial(panel, learing, {.SelectMission = {}, .PlayGame = [&control] { control.PlayGame(); }},
-                                          data::SharedLearingResource())
+      tutorial::BuildSelectDriverTutorial(panel, learning, {.SelectMission = {}, .PlayGame = [&control] { control.PlayGame(); }},
+                                          data::SharedLearningResource())
           .root;
 
   s.homePanel = &homePanel;
@@ -174,16 +174,16 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   control.notInternetPanel = &offline;
 
   const JobsControl::MissionUI& first = control.MissionUIs.front();
-  tutorial::JobTutorialTargets learing;
-  learing.card = &first.Background->Object();
-  learing.level = &first.Level->Object();
-  learing.time = &first.Time->Object();
-  learing.money = &first.Money->Object();
-  learing.cardButton = first.Select->GetComponent<ui::Button>();
-  learing.selectButton = first.Lock->GetComponent<ui::Button>();
+  tutorial::JobTutorialTargets learning;
+  learning.card = &first.Background->Object();
+  learning.level = &first.Level->Object();
+  learning.time = &first.Time->Object();
+  learning.money = &first.Money->Object();
+  learning.cardButton = first.Select->GetComponent<ui::Button>();
+  learning.selectButton = first.Lock->GetComponent<ui::Button>();
   control.jobLearing =
-      tutorial::BuildJobTutorial(board, learing, {.SelectMission = [&control](int32_t i) { control.SelectMission(i); }, .PlayGame = {}},
-                                 data::SharedLearingResource())
+      tutorial::BuildJobTutorial(board, learning, {.SelectMission = [&control](int32_t i) { control.SelectMission(i); }, .PlayGame = {}},
+                                 data::SharedLearningResource())
           .root;
 
   BuildSelectDrive(board, homePanel, control, resource);

@@ -61,7 +61,7 @@ void JobsControl::MissionUI::SetUIInfo() {
   Level->SetValue("Lv. " + std::to_string(mission.Level));
   Money->SetValue(std::to_string(mission.Money));
   if (Route) Route->SetValue(JobRouteText(mission));
-  if (profil && profil->Level() < mission.Level) {
+  if (profile && profile->Level() < mission.Level) {
     Select->SetActive(false);
     Lock->SetActive(false);
     Level->color = kLevelLocked;
@@ -75,7 +75,7 @@ void JobsControl::MissionUI::SetDefaultMission(const AdsUI& adsUI) {
   showAds = false;
   Background->sprite = adsUI.BgSprite.get();
   SetUIInfo();
-  Select->SetActive(!profil || profil->Level() >= mission.Level);
+  Select->SetActive(!profile || profile->Level() >= mission.Level);
   Lock->SetActive(false);
 }
 
@@ -86,7 +86,7 @@ void JobsControl::MissionUI::SetAdsMission(const AdsUI& adsUI) {
   Background->sprite = adsUI.AdsBgSprite.get();
   SetUIInfo();
   Select->SetActive(false);
-  Lock->SetActive(!profil || profil->Level() >= mission.Level);
+  Lock->SetActive(!profile || profile->Level() >= mission.Level);
 }
 
 // --- profile strip and paging controls --------------------------------------
@@ -152,7 +152,7 @@ void JobsControl::SetOrderUI() {
 
 void JobsControl::FillPage() {
   for (MissionUI& card : MissionUIs) {
-    card.profil = &dataPool->Profil();
+    card.profile = &dataPool->Profil();
     bool filled = MissionIndex < int32_t(Missions.size());
     card.Background->Object().SetActive(filled);
     if (filled) card.SetMission(Missions[size_t(MissionIndex)]);
@@ -272,9 +272,9 @@ void JobsControl::SelectDrive::SetInfo() {
   Next->Object().SetActive(false);
   Previous->Object().SetActive(false);
   data::DataPool& pool = data::DataPool::Instance();
-  const data::Profil& profil = pool.Profil();
-  UserSprite->sprite = gameResource->UserSprites.at(size_t(profil.UserSpriteIndex())).get();
-  UserName->SetValue(profil.UserName());
+  const data::Profil& profile = pool.Profil();
+  UserSprite->sprite = gameResource->UserSprites.at(size_t(profile.UserSpriteIndex())).get();
+  UserName->SetValue(profile.UserName());
   SelectDriveIndex = 0;
   for (DriveInfo& slot : driveInfos) slot.Close();
   if (pool.Drivers().driverMission.Job() || !NetCheck()) return;

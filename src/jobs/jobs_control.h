@@ -47,7 +47,7 @@ class JobsControl : public engine::Component {
     engine::GameObject* Select = nullptr;  // take the job
     engine::GameObject* Lock = nullptr;    // watch an ad for the bonus job
     engine::ui::Image* Background = nullptr;
-    const data::Profil* profil = nullptr;  // whose level unlocks the card
+    const data::Profil* profile = nullptr;  // whose level unlocks the card
     bool showAds = false;
 
     const data::Mission& Mission() const { return mission; }

@@ -29,10 +29,10 @@ void AddCameraAnchors(engine::GameObject& truck, const vehicle::TruckSpec& spec)
   top_.SetLocalRotation(Quat::Euler(48, 0, 0));
   top_.AddComponent<TopCameraControl>();
 
-  auto& plaka = truck.CreateChild("PlakaCamera");
-  plaka.SetLocalPosition({0, std::max(0.9f, cabCentre.y - cabHalf.y + 0.2f), front + 0.35f});
-  plaka.SetLocalRotation(Quat::Euler(4, 0, 0));
-  plaka.AddComponent<PlakaCamera>();
+  auto& plateCamera = truck.CreateChild("PlakaCamera");
+  plateCamera.SetLocalPosition({0, std::max(0.9f, cabCentre.y - cabHalf.y + 0.2f), front + 0.35f});
+  plateCamera.SetLocalRotation(Quat::Euler(4, 0, 0));
+  plateCamera.AddComponent<PlakaCamera>();
 }
 
 }  // namespace scenery

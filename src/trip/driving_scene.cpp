@@ -74,7 +74,7 @@ GameManager& BuildDrivingScene(engine::Scene& scene, SceneSwitch sceneSwitch) {
     manager.panelManager.bigMapCamera = &view;
     // The mid-trip tutorial opens the big map as the MAP button does.
     if (manager.learings.Mid)
-      if (auto* learnig = manager.learings.Mid->GetComponent<tutorial::Learnig>()) learnig->gamePlayMid.bigMapView = &view;
+      if (auto* learning = manager.learings.Mid->GetComponent<tutorial::Learnig>()) learning->gamePlayMid.bigMapView = &view;
   }
 
   // The minimap camera draws into the HUD's minimap box, heading up.

@@ -46,7 +46,7 @@ struct DrivingWorld {
   engine::GameObject* sun = nullptr;
   std::vector<scenery::TunnelCamera*> tunnelVolumes;
   std::vector<engine::GameObject*> fuelTriggers;
-  scenery::NavigationSeting* navigationSeting = nullptr;
+  scenery::NavigationSeting* navigationSetting = nullptr;
   std::vector<scenery::EnviromentRandom*> roadsideScenery;
 };
 

@@ -251,11 +251,11 @@ void GameManager::MissionComplete() {
   state_ = TripState::Completed;
   panelManager.missionCompleted.ShowPanel(missionMoneyXp);
   data::SaveData& save = dataPool->SaveData();
-  data::Profil& profil = dataPool->Profil();
+  data::Profil& profile = dataPool->Profil();
   {
     engine::store::StoreTransaction payout(dataPool->Store());
     save.SetMoney(data::ClampedAmount(double(save.Money()) + double(missionMoneyXp.TotalMoney())));
-    profil.SetXp(data::ClampedAmount(double(profil.Xp()) + double(missionMoneyXp.TotalXp())));
+    profile.SetXp(data::ClampedAmount(double(profile.Xp()) + double(missionMoneyXp.TotalXp())));
     payout.Commit();
   }
   engine::time::SetTimeScale(0);

@@ -108,7 +108,7 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
   panels.bigMapPanel->SetActive(false);
 
   // Tutorial panels.
-  const data::LearingResource& texts = data::SharedLearingResource();
+  const data::LearingResource& texts = data::SharedLearningResource();
   engine::GameObject& hud = *canvas.Find("Hud");
   tutorial::GamePlayStart cab;
   cab.gas = hud.Find("GasPedal");

@@ -60,7 +60,7 @@ void BuildCities(engine::Scene& scene, const WorldModel& world, DrivingWorld& ou
   auto& cities = scene.CreateObject("Cities");
   auto& guidance = scene.CreateObject("Guidance");
   auto& navigation = guidance.AddComponent<scenery::NavigationSeting>();
-  out.navigationSeting = &navigation;
+  out.navigationSetting = &navigation;
   for (const City& c : world.cities) {
     auto& city = cities.CreateChild(c.name);
     Streets(scene, world, c.index, city.CreateChild("Streets"));

@@ -7,12 +7,12 @@
 
 namespace tutorial {
 
-LearingPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTargets& targets,
+TutorialPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTargets& targets,
                                const data::LearingResource& texts) {
   BoxPlace place;
   place.portrait = true;
-  LearingPanel panel = BuildLearingPanel(hub, "LearingPanel", Sceene::Home, texts, place, true);
-  HomeButtons& b = panel.learnig->homeButtons;
+  TutorialPanel panel = BuildTutorialPanel(hub, "LearingPanel", Sceene::Home, texts, place, true);
+  HomeButtons& b = panel.learning->homeButtons;
   b.garage = &CreatePointer(panel, "Garage", targets.garage);
   b.job = &CreatePointer(panel, "Job", targets.jobs);
   // The job marker stands in for the hidden JOBS button: pressing it, once
@@ -22,8 +22,8 @@ LearingPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTarget
   jobImage.color = engine::Color::Rgb(46, 160, 80);
   // It reads as the button it stands in for.
   engine::ui::CreateText(*b.job, "Text", "JOBS", 42, {0.5f, 0.5f}, {0, 0}, {280, 130}).bold = true;
-  Learnig* learnig = panel.learnig;
-  jobButton.onClick.AddListener([learnig] { learnig->Next(); });
+  Learnig* learning = panel.learning;
+  jobButton.onClick.AddListener([learning] { learning->Next(); });
   b.drivers = &CreatePointer(panel, "Drivers", targets.drivers);
   b.company = &CreatePointer(panel, "Company", targets.company);
   b.settings = &CreatePointer(panel, "Settings", targets.settings);

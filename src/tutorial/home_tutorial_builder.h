@@ -21,7 +21,7 @@ struct HomeTutorialTargets {
 };
 
 // A hidden panel "LearingPanel" filling `hub`.
-LearingPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTargets& targets,
+TutorialPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTargets& targets,
                                const data::LearingResource& texts);
 
 }  // namespace tutorial

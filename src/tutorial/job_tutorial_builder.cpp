@@ -4,13 +4,13 @@
 
 namespace tutorial {
 
-LearingPanel BuildJobTutorial(engine::GameObject& board, const JobTutorialTargets& targets, JobsControlCalls calls,
+TutorialPanel BuildJobTutorial(engine::GameObject& board, const JobTutorialTargets& targets, JobsControlCalls calls,
                               const data::LearingResource& texts) {
   BoxPlace place;
   place.offset = {0, -130};
   place.size = {1500, 220};
-  LearingPanel panel = BuildLearingPanel(board, "JobLearing", Sceene::Job, texts, place, true);
-  JobButtons& b = panel.learnig->jobButtons;
+  TutorialPanel panel = BuildTutorialPanel(board, "JobLearing", Sceene::Job, texts, place, true);
+  JobButtons& b = panel.learning->jobButtons;
   b.cartPanel = &CreatePointer(panel, "CartPanel", targets.card);
   b.level = &CreatePointer(panel, "Level", targets.level);
   b.time = &CreatePointer(panel, "Time", targets.time);

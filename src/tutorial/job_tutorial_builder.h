@@ -17,7 +17,7 @@ struct JobTutorialTargets {
 };
 
 // A hidden panel "JobLearing" filling `board`.
-LearingPanel BuildJobTutorial(engine::GameObject& board, const JobTutorialTargets& targets, JobsControlCalls calls,
+TutorialPanel BuildJobTutorial(engine::GameObject& board, const JobTutorialTargets& targets, JobsControlCalls calls,
                               const data::LearingResource& texts);
 
 }  // namespace tutorial

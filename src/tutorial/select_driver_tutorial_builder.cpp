@@ -4,14 +4,14 @@
 
 namespace tutorial {
 
-LearingPanel BuildSelectDriverTutorial(engine::GameObject& selectPanel, const SelectDriverTutorialTargets& targets,
+TutorialPanel BuildSelectDriverTutorial(engine::GameObject& selectPanel, const SelectDriverTutorialTargets& targets,
                                        JobsControlCalls calls, const data::LearingResource& texts) {
   BoxPlace place;
   place.anchor = {0.5f, 0};
   place.offset = {-80, 150};
   place.size = {1250, 210};
-  LearingPanel panel = BuildLearingPanel(selectPanel, "SelectDriverLearing", Sceene::SelectDirve, texts, place, true);
-  SelectDriver& s = panel.learnig->selectDriver;
+  TutorialPanel panel = BuildTutorialPanel(selectPanel, "SelectDriverLearing", Sceene::SelectDirve, texts, place, true);
+  SelectDriver& s = panel.learning->selectDriver;
   s.myDriver = &CreatePointer(panel, "MyDriver", targets.myDriver);
   s.driver = &CreatePointer(panel, "Driver", targets.driver, targets.driverEnd);
   s.myDriverButton = targets.myDriverButton;

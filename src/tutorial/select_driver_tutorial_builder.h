@@ -16,7 +16,7 @@ struct SelectDriverTutorialTargets {
 };
 
 // A hidden panel "SelectDriverLearing" filling `panel`.
-LearingPanel BuildSelectDriverTutorial(engine::GameObject& selectPanel, const SelectDriverTutorialTargets& targets,
+TutorialPanel BuildSelectDriverTutorial(engine::GameObject& selectPanel, const SelectDriverTutorialTargets& targets,
                                        JobsControlCalls calls, const data::LearingResource& texts);
 
 }  // namespace tutorial

@@ -14,8 +14,8 @@ const std::string* Pick(const std::array<const std::string*, N>& order, int32_t 
 
 }  // namespace
 
-const std::string* StepText(const data::LearingResource& t, Sceene sceene, int32_t step) {
-  switch (sceene) {
+const std::string* StepText(const data::LearingResource& t, Sceene stage, int32_t step) {
+  switch (stage) {
     case Sceene::Home: {
       const auto& h = t.homeText;
       // The level comes before the settings, as the screen changes go.
@@ -52,8 +52,8 @@ const std::string* StepText(const data::LearingResource& t, Sceene sceene, int32
   return nullptr;
 }
 
-int32_t LastStep(Sceene sceene) {
-  switch (sceene) {
+int32_t LastStep(Sceene stage) {
+  switch (stage) {
     case Sceene::Home: return 7;
     case Sceene::Job: return 4;
     case Sceene::SelectDirve: return 2;

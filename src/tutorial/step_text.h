@@ -10,9 +10,9 @@
 
 namespace tutorial {
 
-const std::string* StepText(const data::LearingResource& texts, Sceene sceene, int32_t step);
+const std::string* StepText(const data::LearingResource& texts, Sceene stage, int32_t step);
 
 // The last step of a stage: the one after its last text, which ends it.
-int32_t LastStep(Sceene sceene);
+int32_t LastStep(Sceene stage);
 
 }  // namespace tutorial

@@ -30,14 +30,14 @@ void FollowTarget(GameObject& picture, GameObject* target) {
 
 }  // namespace
 
-LearingPanel BuildTripFinishTutorial(GameObject& parent, const TripFinishTargets& targets, GameManagerCalls calls,
+TutorialPanel BuildTripFinishTutorial(GameObject& parent, const TripFinishTargets& targets, GameManagerCalls calls,
                                      const data::LearingResource& texts) {
   BoxPlace place;
   place.anchor = {0.5f, 0};
   place.offset = {380, 330};
   place.size = {1050, 260};
-  LearingPanel panel = BuildLearingPanel(parent, "LearingFinish", Sceene::GamePlayFinish, texts, place, false);
-  GamePlayFinish& f = panel.learnig->gamePlayFinish;
+  TutorialPanel panel = BuildTutorialPanel(parent, "LearingFinish", Sceene::GamePlayFinish, texts, place, false);
+  GamePlayFinish& f = panel.learning->gamePlayFinish;
 
   GameObject& delivery =
       Picture(*panel.root, "DeliveryButton", "DELIVER", {0.5f, 0.5f}, {0, 120}, {300, 100}, Color::Rgb(46, 160, 80));

@@ -16,7 +16,7 @@ struct TripFinishTargets {
 };
 
 // A hidden panel "LearingFinish" filling `parent`.
-LearingPanel BuildTripFinishTutorial(engine::GameObject& parent, const TripFinishTargets& targets,
+TutorialPanel BuildTripFinishTutorial(engine::GameObject& parent, const TripFinishTargets& targets,
                                      GameManagerCalls calls, const data::LearingResource& texts);
 
 }  // namespace tutorial

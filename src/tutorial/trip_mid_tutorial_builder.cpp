@@ -5,15 +5,15 @@
 
 namespace tutorial {
 
-LearingPanel BuildTripMidTutorial(engine::GameObject& hud, const GamePlayMid& gauges,
+TutorialPanel BuildTripMidTutorial(engine::GameObject& hud, const GamePlayMid& gauges,
                                   const data::LearingResource& texts) {
   BoxPlace place;
   // Left of centre and a little narrower, clear of the minimap at the top right.
   place.anchor = {0.5f, 0};
   place.offset = {-130, 300};
   place.size = {1220, 230};
-  LearingPanel panel = BuildLearingPanel(hud, "LearingMid", Sceene::GamePlayMid, texts, place, false);
-  GamePlayMid& m = panel.learnig->gamePlayMid;
+  TutorialPanel panel = BuildTutorialPanel(hud, "LearingMid", Sceene::GamePlayMid, texts, place, false);
+  GamePlayMid& m = panel.learning->gamePlayMid;
   m = gauges;
   if (m.bigMap) m.bigMapIndex = m.bigMap->SiblingIndex();
   return panel;

@@ -11,7 +11,7 @@ namespace tutorial {
 // be children of `hud`, and the big map a child of `hud`'s parent. The
 // panel is made the last child of `hud`, and the nodes' present places are
 // taken as their authored ones.
-LearingPanel BuildTripMidTutorial(engine::GameObject& hud, const GamePlayMid& gauges,
+TutorialPanel BuildTripMidTutorial(engine::GameObject& hud, const GamePlayMid& gauges,
                                   const data::LearingResource& texts);
 
 }  // namespace tutorial

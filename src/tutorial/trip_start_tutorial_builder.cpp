@@ -4,15 +4,15 @@
 
 namespace tutorial {
 
-LearingPanel BuildTripStartTutorial(engine::GameObject& parent, const TripStartTargets& c,
+TutorialPanel BuildTripStartTutorial(engine::GameObject& parent, const TripStartTargets& c,
                                     const data::LearingResource& texts) {
   BoxPlace place;
   // Left of centre and a little narrower, clear of the minimap at the top right.
   place.anchor = {0.5f, 0};
   place.offset = {-130, 300};
   place.size = {1220, 230};
-  LearingPanel panel = BuildLearingPanel(parent, "LearingStart", Sceene::GamePlayStart, texts, place, false);
-  GamePlayStart& s = panel.learnig->gamePlayStart;
+  TutorialPanel panel = BuildTutorialPanel(parent, "LearingStart", Sceene::GamePlayStart, texts, place, false);
+  GamePlayStart& s = panel.learning->gamePlayStart;
   auto mark = [&panel](const char* name, engine::GameObject* target) -> engine::GameObject* {
     return target ? &CreatePointer(panel, name, target) : nullptr;
   };

@@ -12,7 +12,7 @@ using TripStartTargets = GamePlayStart;
 
 // A hidden panel "LearingStart" filling `parent`. The controls under the
 // dimming stay usable: the clock runs while the tutorial talks.
-LearingPanel BuildTripStartTutorial(engine::GameObject& parent, const TripStartTargets& controls,
+TutorialPanel BuildTripStartTutorial(engine::GameObject& parent, const TripStartTargets& controls,
                                     const data::LearingResource& texts);
 
 }  // namespace tutorial

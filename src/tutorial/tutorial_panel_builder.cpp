@@ -34,9 +34,9 @@ void Bar(GameObject& frame, const std::string& name, engine::Vec2 anchorMin, eng
 
 }  // namespace
 
-LearingPanel BuildLearingPanel(GameObject& parent, const std::string& name, Sceene sceene,
+TutorialPanel BuildTutorialPanel(GameObject& parent, const std::string& name, Sceene stage,
                                const data::LearingResource& texts, const BoxPlace& place, bool blocksPresses) {
-  LearingPanel panel;
+  TutorialPanel panel;
   GameObject& root = ui::CreatePanel(parent, name, Color::Clear());
   root.SetActive(false);  // its components start when the screen first shows it
   panel.root = &root;
@@ -67,19 +67,19 @@ LearingPanel BuildLearingPanel(GameObject& parent, const std::string& name, Scee
   panel.next = &ui::CreateButton(box, "Next", "NEXT", {1, 0.5f}, {-(buttonWidth / 2 + 25), 0}, {buttonWidth, 120},
                                  {}, kNext);
 
-  Learnig& learnig = root.AddComponent<Learnig>();
-  learnig.sceene = sceene;
-  learnig.panelText = &text;
-  learnig.learingResource = &texts;
-  learnig.shade = &shade;
-  panel.learnig = &learnig;
-  panel.next->onClick.AddListener([&learnig] { learnig.Next(); });
+  Learnig& learning = root.AddComponent<Learnig>();
+  learning.sceene = stage;
+  learning.panelText = &text;
+  learning.learingResource = &texts;
+  learning.shade = &shade;
+  panel.learning = &learning;
+  panel.next->onClick.AddListener([&learning] { learning.Next(); });
   RaiseBox(panel);
 
   return panel;
 }
 
-GameObject& CreatePointer(const LearingPanel& panel, const std::string& name, GameObject* target,
+GameObject& CreatePointer(const TutorialPanel& panel, const std::string& name, GameObject* target,
                           GameObject* alsoTarget) {
   GameObject& frame = panel.root->CreateChild(name);
   frame.AddComponent<ui::RectTransform>();
@@ -96,7 +96,7 @@ GameObject& CreatePointer(const LearingPanel& panel, const std::string& name, Ga
   return frame;
 }
 
-void RaiseBox(const LearingPanel& panel) {
+void RaiseBox(const TutorialPanel& panel) {
   if (panel.box) panel.box->SetAsLastSibling();
   // Fixed-size boxes are placed by their centres, whatever the screen's
   // builder does to the pivots of its widgets afterwards.

@@ -33,10 +33,10 @@ struct BoxPlace {
   bool portrait = false;
 };
 
-struct LearingPanel {
+struct TutorialPanel {
   engine::GameObject* root = nullptr;  // fills the screen part it dims
   engine::GameObject* box = nullptr;   // the text and the NEXT button
-  Learnig* learnig = nullptr;
+  Learnig* learning = nullptr;
   SpotlightShade* shade = nullptr;
   engine::ui::Button* next = nullptr;
   engine::ui::Image* portrait = nullptr;  // with BoxPlace::portrait
@@ -45,15 +45,15 @@ struct LearingPanel {
 // A hidden panel `name` filling `parent`. `blocksPresses`: whether the dimmed
 // parts of the screen can still be pressed (the trip keeps them usable,
 // since the clock keeps running).
-LearingPanel BuildLearingPanel(engine::GameObject& parent, const std::string& name, Sceene sceene,
+TutorialPanel BuildTutorialPanel(engine::GameObject& parent, const std::string& name, Sceene stage,
                                const data::LearingResource& texts, const BoxPlace& place, bool blocksPresses);
 
 // A hidden frame that sits over `target` (and `alsoTarget`, spanning both)
 // and opens a clear hole in the dimming while it is shown.
-engine::GameObject& CreatePointer(const LearingPanel& panel, const std::string& name, engine::GameObject* target,
+engine::GameObject& CreatePointer(const TutorialPanel& panel, const std::string& name, engine::GameObject* target,
                                   engine::GameObject* alsoTarget = nullptr);
 
 // Keeps the text box drawn above everything else of the panel.
-void RaiseBox(const LearingPanel& panel);
+void RaiseBox(const TutorialPanel& panel);
 
 }  // namespace tutorial

@@ -60,7 +60,7 @@ TEST_F(AdsConsoleTest, ThePlayerClosesTheAdPanelWithItsButton) {
   EXPECT_EQ(Run("ads state")["volume"], 1.0);
 }
 
-TEST_F(AdsConsoleTest, TheControlerOutlivesSceneLoads) {
+TEST_F(AdsConsoleTest, TheControllerOutlivesSceneLoads) {
   ads::AdsControler* first = ads::AdsControler::Instance();
   ASSERT_NE(first, nullptr);
   Run("load 2");

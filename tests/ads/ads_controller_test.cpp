@@ -16,18 +16,18 @@ namespace ads::test {
 namespace {
 
 // A menu-like scene holding a controller, on a fake SDK.
-class AdsControlerTest : public ::testing::Test {
+class AdsControllerTest : public ::testing::Test {
  protected:
-  AdsControlerTest() : engine(clock) {
+  AdsControllerTest() : engine(clock) {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     InstallAdsServices(host, sdk);
-    engine.Scenes().Register(1, "Menu", [](engine::Scene& s) { BuildAdsControler(s); });
+    engine.Scenes().Register(1, "Menu", [](engine::Scene& s) { BuildAdsController(s); });
     engine.Scenes().Register(2, "Driving", [](engine::Scene&) {});
     engine.Scenes().LoadNow(1);
-    controler = AdsControler::Instance();
+    controller = AdsControler::Instance();
   }
-  ~AdsControlerTest() override {
+  ~AdsControllerTest() override {
     RemoveAdsServices();
     engine::Log::SetEcho(true);
   }
@@ -50,11 +50,11 @@ class AdsControlerTest : public ::testing::Test {
   FakeAdSdk sdk;
   engine::VirtualClock clock;
   engine::Engine engine;
-  AdsControler* controler = nullptr;
+  AdsControler* controller = nullptr;
 };
 
-TEST_F(AdsControlerTest, StartsBothLoadsWithTheBuildsAdUnits) {
-  ASSERT_NE(controler, nullptr);
+TEST_F(AdsControllerTest, StartsBothLoadsWithTheBuildsAdUnits) {
+  ASSERT_NE(controller, nullptr);
   EXPECT_EQ(sdk.initializations, 1);
   ASSERT_EQ(sdk.rewarded.size(), 1u);
   ASSERT_EQ(sdk.interstitials.size(), 1u);
@@ -62,11 +62,11 @@ TEST_F(AdsControlerTest, StartsBothLoadsWithTheBuildsAdUnits) {
   EXPECT_EQ(Interstitial().loads, 1);
   EXPECT_EQ(Rewarded().AdUnitId(), RewardedAdUnitId());
   EXPECT_EQ(Interstitial().AdUnitId(), InterstitialAdUnitId());
-  EXPECT_EQ(controler->State(), RewardState::None);
-  EXPECT_EQ(controler->GetScene(), &engine.Scenes().Persistent());
+  EXPECT_EQ(controller->State(), RewardState::None);
+  EXPECT_EQ(controller->GetScene(), &engine.Scenes().Persistent());
 }
 
-TEST_F(AdsControlerTest, EarnedRewardGrantsWhatItsKindGrants) {
+TEST_F(AdsControllerTest, EarnedRewardGrantsWhatItsKindGrants) {
   struct Row {
     RewardState kind;
     bool uiMoneySet;
@@ -86,13 +86,13 @@ TEST_F(AdsControlerTest, EarnedRewardGrantsWhatItsKindGrants) {
     SCOPED_TRACE(std::string(RewardStateName(row.kind)) + (row.uiMoneySet ? " with redraw" : " without redraw"));
     engine::Log::Clear();
     int uiMoney = 0, restart = 0;
-    controler->SetSetUIMoney(row.uiMoneySet ? AdsDelegete([&] { ++uiMoney; }) : AdsDelegete());
-    controler->SetRestart([&] { ++restart; });
+    controller->SetSetUIMoney(row.uiMoneySet ? AdsDelegete([&] { ++uiMoney; }) : AdsDelegete());
+    controller->SetRestart([&] { ++restart; });
     float before = host.Money();
     Rewarded().FinishLoad(true);
     FakeRewarded& shown = Rewarded();
 
-    controler->ShowReward(row.kind);
+    controller->ShowReward(row.kind);
     ASSERT_EQ(shown.shows, 1);
     shown.Open();
     shown.Earn();
@@ -103,21 +103,21 @@ TEST_F(AdsControlerTest, EarnedRewardGrantsWhatItsKindGrants) {
     EXPECT_EQ(restart, row.restartCalls);
     EXPECT_EQ(Logged("Para 2X yapıldı"), row.kind == RewardState::X2);
     EXPECT_TRUE(Logged("Ödül reklamı gösterildi."));
-    EXPECT_EQ(controler->State(), row.kind);  // kept after the grant
+    EXPECT_EQ(controller->State(), row.kind);  // kept after the grant
     EXPECT_NE(&Rewarded(), &shown);           // the next ad is loading
   }
-  EXPECT_EQ(controler->GrantedCount(), 5);
+  EXPECT_EQ(controller->GrantedCount(), 5);
 }
 
-TEST_F(AdsControlerTest, NothingIsGrantedWithoutAWatchedReward) {
+TEST_F(AdsControllerTest, NothingIsGrantedWithoutAWatchedReward) {
   int uiMoney = 0, restart = 0;
-  controler->SetSetUIMoney([&] { ++uiMoney; });
-  controler->SetRestart([&] { ++restart; });
+  controller->SetSetUIMoney([&] { ++uiMoney; });
+  controller->SetRestart([&] { ++restart; });
   host.SetMoney(100);
 
   // Asked while nothing is loaded: no ad, only a new load.
   size_t objects = sdk.rewarded.size();
-  controler->ShowReward(RewardState::AddMoney);
+  controller->ShowReward(RewardState::AddMoney);
   EXPECT_EQ(sdk.rewarded.size(), objects + 1);
   EXPECT_EQ(Rewarded().loads, 1);
   EXPECT_EQ(sdk.rewarded.front()->shows, 0);
@@ -129,13 +129,13 @@ TEST_F(AdsControlerTest, NothingIsGrantedWithoutAWatchedReward) {
 
   // Fails to show: a new load starts.
   Rewarded().FinishLoad(true);
-  controler->ShowReward(RewardState::Restart);
+  controller->ShowReward(RewardState::Restart);
   Rewarded().FailToShow();
   EXPECT_EQ(sdk.rewarded.size(), objects + 1);
 
   // Closed before the reward was earned: a new load starts.
   Rewarded().FinishLoad(true);
-  controler->ShowReward(RewardState::AddMoney);
+  controller->ShowReward(RewardState::AddMoney);
   Rewarded().Open();
   Rewarded().Close();
   EXPECT_EQ(sdk.rewarded.size(), objects + 2);
@@ -144,29 +144,29 @@ TEST_F(AdsControlerTest, NothingIsGrantedWithoutAWatchedReward) {
   EXPECT_EQ(host.MoneyWrites(), 1);  // only the test's own
   EXPECT_EQ(uiMoney, 0);
   EXPECT_EQ(restart, 0);
-  EXPECT_EQ(controler->GrantedCount(), 0);
+  EXPECT_EQ(controller->GrantedCount(), 0);
 }
 
-TEST_F(AdsControlerTest, VolumeIsSilentWhileAnAdCoversTheScreenAndTheStoredSettingAfter) {
+TEST_F(AdsControllerTest, VolumeIsSilentWhileAnAdCoversTheScreenAndTheStoredSettingAfter) {
   host.SetSound(0.4f);
   host.SetMasterVolume(0.9f);
 
   Rewarded().FinishLoad(true);
-  controler->ShowReward(RewardState::None);
+  controller->ShowReward(RewardState::None);
   Rewarded().Open();
   EXPECT_FLOAT_EQ(host.MasterVolume(), 0);
   Rewarded().Close();
   EXPECT_FLOAT_EQ(host.MasterVolume(), 0.4f);
 
   Rewarded().FinishLoad(true);
-  controler->ShowReward(RewardState::None);
+  controller->ShowReward(RewardState::None);
   Rewarded().Open();
   host.SetSound(0.7f);  // changed while the ad runs: honoured
   Rewarded().Earn();
   EXPECT_FLOAT_EQ(host.MasterVolume(), 0.7f);
 
   Rewarded().FinishLoad(true);
-  controler->ShowReward(RewardState::None);
+  controller->ShowReward(RewardState::None);
   Rewarded().FailToShow();
   EXPECT_FLOAT_EQ(host.MasterVolume(), 0.7f);
 
@@ -174,7 +174,7 @@ TEST_F(AdsControlerTest, VolumeIsSilentWhileAnAdCoversTheScreenAndTheStoredSetti
   host.SetSound(0.5f);
   Interstitial().FinishLoad(true);
   FakeInterstitial& shown = Interstitial();
-  controler->ShowTransition();
+  controller->ShowTransition();
   EXPECT_EQ(shown.shows, 1);
   shown.Open();
   EXPECT_FLOAT_EQ(host.MasterVolume(), 0);
@@ -184,66 +184,66 @@ TEST_F(AdsControlerTest, VolumeIsSilentWhileAnAdCoversTheScreenAndTheStoredSetti
   EXPECT_EQ(Interstitial().loads, 1);
 }
 
-TEST_F(AdsControlerTest, TransitionWithNothingLoadedShowsNothingAndStartsALoad) {
+TEST_F(AdsControllerTest, TransitionWithNothingLoadedShowsNothingAndStartsALoad) {
   engine::Log::Clear();
   FakeInterstitial& first = Interstitial();
-  controler->ShowTransition();
+  controller->ShowTransition();
   EXPECT_EQ(first.shows, 0);
   EXPECT_EQ(sdk.interstitials.size(), 2u);
   EXPECT_TRUE(Logged("Geçiş reklamı gösterildi."));
-  EXPECT_EQ(controler->ShownCount(), 0);
+  EXPECT_EQ(controller->ShownCount(), 0);
 }
 
-TEST_F(AdsControlerTest, OnlyTheNewestAdObjectIsUsed) {
+TEST_F(AdsControllerTest, OnlyTheNewestAdObjectIsUsed) {
   FakeRewarded& startUp = Rewarded();
-  EXPECT_FALSE(controler->ReadyReward());
+  EXPECT_FALSE(controller->ReadyReward());
   FakeRewarded& first = Rewarded();
-  EXPECT_FALSE(controler->ReadyReward());
+  EXPECT_FALSE(controller->ReadyReward());
   FakeRewarded& second = Rewarded();
   EXPECT_EQ(sdk.rewarded.size(), 3u);
   EXPECT_NE(&first, &second);
   EXPECT_EQ(first.loads, 1);
   EXPECT_EQ(second.loads, 1);
-  EXPECT_EQ(controler->rewardedAd.get(), &second);
+  EXPECT_EQ(controller->rewardedAd.get(), &second);
 
   // The older objects finishing their loads does not make an ad ready.
   startUp.FinishLoad(true);
   first.FinishLoad(true);
-  EXPECT_EQ(controler->rewardedAd.get(), &second);
-  EXPECT_FALSE(controler->rewardedAd->IsLoaded());
+  EXPECT_EQ(controller->rewardedAd.get(), &second);
+  EXPECT_FALSE(controller->rewardedAd->IsLoaded());
 
   second.FinishLoad(true);
-  controler->ShowReward(RewardState::None);
+  controller->ShowReward(RewardState::None);
   EXPECT_EQ(second.shows, 1);
   EXPECT_EQ(first.shows + startUp.shows, 0);
 }
 
-TEST_F(AdsControlerTest, ASecondControlerFromAReloadedSceneRemovesItself) {
+TEST_F(AdsControllerTest, ASecondControllerFromAReloadedSceneRemovesItself) {
   Rewarded().FinishLoad(true);
-  std::shared_ptr<RewardedAd> loaded = controler->rewardedAd;
-  std::shared_ptr<InterstitialAd> interstitial = controler->interstitial;
+  std::shared_ptr<RewardedAd> loaded = controller->rewardedAd;
+  std::shared_ptr<InterstitialAd> interstitial = controller->interstitial;
 
   engine.Scenes().LoadNow(2);
   engine.Scenes().LoadNow(1);  // brings a second controller
   Frames(2);
 
-  EXPECT_EQ(AdsControler::Instance(), controler);
-  EXPECT_EQ(controler->rewardedAd, loaded);
-  EXPECT_EQ(controler->interstitial, interstitial);
-  EXPECT_TRUE(controler->ReadyReward());
+  EXPECT_EQ(AdsControler::Instance(), controller);
+  EXPECT_EQ(controller->rewardedAd, loaded);
+  EXPECT_EQ(controller->interstitial, interstitial);
+  EXPECT_TRUE(controller->ReadyReward());
   // The copy loaded nothing of its own and is gone.
   EXPECT_EQ(sdk.initializations, 1);
   EXPECT_EQ(sdk.rewarded.size(), 1u);
   EXPECT_EQ(sdk.interstitials.size(), 1u);
   EXPECT_EQ(engine.Scenes().Active()->Find("AdsControler"), nullptr);
-  EXPECT_EQ(engine.Scenes().Persistent().Find("AdsControler"), &controler->Object());
+  EXPECT_EQ(engine.Scenes().Persistent().Find("AdsControler"), &controller->Object());
 }
 
-TEST_F(AdsControlerTest, EventsAfterTheControlerIsGoneDoNothing) {
+TEST_F(AdsControllerTest, EventsAfterTheControllerIsGoneDoNothing) {
   std::shared_ptr<FakeRewarded> ad = sdk.rewarded.back();
   ad->FinishLoad(true);
-  controler->ShowReward(RewardState::AddMoney);
-  engine::Destroy(&controler->Object());
+  controller->ShowReward(RewardState::AddMoney);
+  engine::Destroy(&controller->Object());
   Frames(1);
   EXPECT_EQ(AdsControler::Instance(), nullptr);
 

@@ -82,7 +82,7 @@ TEST(AuthoredContent, TrucksRunFromStarterToFlagship) {
 }
 
 TEST(AuthoredContent, EveryTutorialStepHasItsOwnText) {
-  const LearingResource& l = SharedLearingResource();
+  const LearingResource& l = SharedLearningResource();
   std::vector<std::string> texts = {l.homeText.start, l.homeText.garage, l.homeText.job, l.homeText.drivers,
                                     l.homeText.company, l.homeText.setting, l.homeText.skill, l.homeText.finish,
                                     l.jobText.start, l.jobText.level, l.jobText.time, l.jobText.money,

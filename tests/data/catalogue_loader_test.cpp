@@ -122,18 +122,18 @@ TEST(CatalogueLoader, EntryFaultsNameTheEntryAndTheField) {
 
 TEST(TutorialLoader, ReadsEveryStageAndNamesAMissingStep) {
   std::string error;
-  auto l = LoadLearingResource(FixturePath("tutorial.json"), error);
+  auto l = LoadLearningResource(FixturePath("tutorial.json"), error);
   ASSERT_NE(l, nullptr) << error;
   EXPECT_FALSE(l->homeText.skill.empty());
   EXPECT_NE(l->homeText.skill, l->homeText.setting);
   EXPECT_FALSE(l->gamePlayStartText.righLight.empty());
   EXPECT_FALSE(l->gamePlayFinishText.deliverySkipButton.empty());
 
-  EXPECT_EQ(LoadLearingResource(FixturePath("tutorial_missing_step.json"), error), nullptr);
+  EXPECT_EQ(LoadLearningResource(FixturePath("tutorial_missing_step.json"), error), nullptr);
   EXPECT_NE(error.find("tutorial_missing_step.json: gamePlayStartText, field horn: missing"), std::string::npos)
       << error;
 
-  EXPECT_EQ(ParseLearingResource(R"({"homeText": {"start": 3}})", "t.json", error), nullptr);
+  EXPECT_EQ(ParseLearningResource(R"({"homeText": {"start": 3}})", "t.json", error), nullptr);
   EXPECT_NE(error.find("t.json: homeText, field start: must be a text"), std::string::npos) << error;
 }
 

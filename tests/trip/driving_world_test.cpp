@@ -157,16 +157,16 @@ TEST_F(DrivingWorldTest, DrivingThroughATunnelEitherWaySwitchesToThePlateViewAnd
       pilot->SetTargetSpeedKmh(40);
       pilot->SetEngaged(true);
       auto& button = Scene().Service<scenery::TripCameraButton>();
-      bool sawPlaka = false;
+      bool sawPlateCamera = false;
       for (int f = 0; f < 60 * 90 && !pilot->Arrived(); ++f) {
         Frames(1);
         if (camera.Mode() == CameraMode::Plaka) {
-          sawPlaka = true;
+          sawPlateCamera = true;
           EXPECT_TRUE(button.locked);
         }
       }
       EXPECT_TRUE(pilot->Arrived());
-      EXPECT_TRUE(sawPlaka);
+      EXPECT_TRUE(sawPlateCamera);
       EXPECT_EQ(camera.Mode(), CameraMode::FPS);
       EXPECT_FALSE(button.locked);
     }

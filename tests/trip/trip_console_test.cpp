@@ -49,8 +49,8 @@ class TripConsole : public app::test::GameTest, public ::testing::WithParamInter
     return WaitFor([](const nlohmann::json& t) { return t["state"] == "completed"; });
   }
   static float StoredXp() {
-    auto& profil = data::DataPool::Instance().Profil();
-    return float(profil.Level()) * data::Profil::kXpPerLevel + profil.Xp();
+    auto& profile = data::DataPool::Instance().Profil();
+    return float(profile.Level()) * data::Profil::kXpPerLevel + profile.Xp();
   }
 };
 

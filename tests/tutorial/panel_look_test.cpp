@@ -32,7 +32,7 @@ class PanelLook : public TutorialTest {
   engine::ui::Button* garage = nullptr;
   engine::ui::Button* drivers = nullptr;
   int garagePresses = 0, driverPresses = 0;
-  LearingPanel panel;
+  TutorialPanel panel;
 };
 
 TEST_F(PanelLook, WithNothingNamedTheWholeScreenIsDimmedAndOnlyNextTakesPresses) {
@@ -62,7 +62,7 @@ TEST_F(PanelLook, TheFrameFollowsItsTargetWhenTheLayoutMoves) {
   panel.next->Press();
   garage->Object().GetComponent<engine::ui::RectTransform>()->position.x += 200;
   Frames(1);
-  auto frame = panel.learnig->homeButtons.garage->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+  auto frame = panel.learning->homeButtons.garage->GetComponent<engine::ui::RectTransform>()->CanvasRect();
   EXPECT_TRUE(frame.Contains(CentreOf(*garage)));
 }
 

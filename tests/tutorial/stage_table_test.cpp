@@ -43,18 +43,18 @@ class HomeStage : public TutorialTest {
     panel = BuildHomeTutorial(*screen, t, texts);
   }
   std::string Parts() {
-    const HomeButtons& b = panel.learnig->homeButtons;
+    const HomeButtons& b = panel.learning->homeButtons;
     return Shown({{"garage", b.garage}, {"job", b.job}, {"drivers", b.drivers}, {"company", b.company},
                   {"skills", b.skills}, {"settings", b.settings}, {"startJob", b.startJob},
                   {"learingStartJob", b.learingStartJob}});
   }
   GameObject* jobPanel = nullptr;
-  LearingPanel panel;
+  TutorialPanel panel;
 };
 
 TEST_F(HomeStage, EveryPressShowsItsTextAndParts) {
   panel.root->SetActive(true);
-  Learnig& l = *panel.learnig;
+  Learnig& l = *panel.learning;
   HomeButtons& b = l.homeButtons;
   auto* pulse = b.learingStartJob->GetComponent<PointerPulse>();
   auto* jobButton = b.job->GetComponent<engine::ui::Button>();
@@ -110,9 +110,9 @@ TEST_F(HomeStage, EveryPressShowsItsTextAndParts) {
 TEST_F(HomeStage, TheMarkedJobsButtonGoesOnToTheBoardOnceItReacts) {
   panel.root->SetActive(true);
   for (int i = 0; i < 2; ++i) panel.next->Press();  // step 1: the job text
-  auto* jobButton = panel.learnig->homeButtons.job->GetComponent<engine::ui::Button>();
+  auto* jobButton = panel.learning->homeButtons.job->GetComponent<engine::ui::Button>();
   // It stands in for the hidden JOBS button, so it reads as that button.
-  GameObject* label = panel.learnig->homeButtons.job->Find("Text");
+  GameObject* label = panel.learning->homeButtons.job->Find("Text");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetComponent<engine::ui::Text>()->Value(), "JOBS");
   EXPECT_FALSE(jobButton->Press());
@@ -127,8 +127,8 @@ TEST_F(HomeStage, ShownAgainAfterItRanItsCourseItStartsOver) {
   // Back on the hub before the main tutorial is done: the hub shows it again.
   screen->SetActive(true);
   panel.root->SetActive(true);
-  EXPECT_EQ(panel.learnig->count, -1);
-  EXPECT_EQ(Text(*panel.learnig), "h.start");
+  EXPECT_EQ(panel.learning->count, -1);
+  EXPECT_EQ(Text(*panel.learning), "h.start");
   panel.next->Press();
   EXPECT_EQ(Parts(), "garage learingStartJob");
 }
@@ -160,17 +160,17 @@ class JobStage : public TutorialTest {
     panel = BuildJobTutorial(*screen, t, calls, texts);
   }
   std::string Parts() {
-    const JobButtons& b = panel.learnig->jobButtons;
+    const JobButtons& b = panel.learning->jobButtons;
     return Shown({{"cartPanel", b.cartPanel}, {"level", b.level}, {"time", b.time}, {"money", b.money}});
   }
-  LearingPanel panel;
+  TutorialPanel panel;
   std::vector<int32_t> picked;
   bool pickedWhilePanelShown = true;
 };
 
 TEST_F(JobStage, EveryPressShowsItsTextAndParts) {
   panel.root->SetActive(true);
-  Learnig& l = *panel.learnig;
+  Learnig& l = *panel.learning;
   auto pressable = [&] {
     return std::string(l.jobButtons.cardButton->Interactable() ? "card" : "-") +
            (l.jobButtons.selectButton->Interactable() ? "select" : "-");
@@ -213,13 +213,13 @@ class SelectStage : public TutorialTest {
     calls.PlayGame = [this] { ++played; };
     panel = BuildSelectDriverTutorial(*screen, t, calls, texts);
   }
-  LearingPanel panel;
+  TutorialPanel panel;
   int played = 0;
 };
 
 TEST_F(SelectStage, EveryPressShowsItsTextPartsAndFlag) {
   panel.root->SetActive(true);
-  Learnig& l = *panel.learnig;
+  Learnig& l = *panel.learning;
   SelectDriver& s = l.selectDriver;
   EXPECT_EQ(Text(l), "s.start");
   EXPECT_FALSE(s.myDriverButton->Interactable());
@@ -249,7 +249,7 @@ TEST_F(SelectStage, EveryPressShowsItsTextPartsAndFlag) {
 TEST_F(SelectStage, TheDriverMarkerSpansBothSlots) {
   panel.root->SetActive(true);
   panel.next->Press();
-  auto r = panel.learnig->selectDriver.driver->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+  auto r = panel.learning->selectDriver.driver->GetComponent<engine::ui::RectTransform>()->CanvasRect();
   auto a = canvas->Find("Screen/Driver0")->GetComponent<engine::ui::RectTransform>()->CanvasRect();
   auto b = canvas->Find("Screen/Driver1")->GetComponent<engine::ui::RectTransform>()->CanvasRect();
   EXPECT_LT(r.x, a.x);
@@ -269,19 +269,19 @@ class StartStage : public TutorialTest {
     panel = BuildTripStartTutorial(*screen, c, texts);
   }
   std::string Parts() {
-    const GamePlayStart& s = panel.learnig->gamePlayStart;
+    const GamePlayStart& s = panel.learning->gamePlayStart;
     return Shown({{"gas", s.gas}, {"brake", s.brake}, {"right", s.right}, {"left", s.left},
                   {"handBrake", s.handBrake}, {"starStop", s.starStop}, {"gear", s.gear}, {"pause", s.pause},
                   {"truckHeat", s.truckHeat}, {"trailerHeat", s.trailerHeat}, {"camera", s.camera},
                   {"righLight", s.righLight}, {"leftLight", s.leftLight}, {"hazard", s.hazard}, {"horn", s.horn},
                   {"attach", s.attach}});
   }
-  LearingPanel panel;
+  TutorialPanel panel;
 };
 
 TEST_F(StartStage, EachPressShowsOneMoreControlAndTheSixteenthSetsTheFlag) {
   panel.root->SetActive(true);
-  Learnig& l = *panel.learnig;
+  Learnig& l = *panel.learning;
   EXPECT_EQ(Text(l), "g.start");
   EXPECT_EQ(Parts(), "");
   const std::vector<std::pair<const char*, const char*>> rows = {
@@ -368,12 +368,12 @@ class MidStage : public TutorialTest {
   }
   GameObject* hud = nullptr;
   std::map<std::string, GameObject*> nodes;
-  LearingPanel panel;
+  TutorialPanel panel;
 };
 
 TEST_F(MidStage, EachGaugeIsBroughtAboveTheDimmingAndReturned) {
   panel.root->SetActive(true);
-  Learnig& l = *panel.learnig;
+  Learnig& l = *panel.learning;
   EXPECT_EQ(Text(l), "m.start");
   EXPECT_EQ(Inside(), "");
   EXPECT_EQ(panel.root->SiblingIndex(), 14u);
@@ -431,20 +431,20 @@ class FinishStage : public TutorialTest {
     panel = BuildTripFinishTutorial(*screen, {&Widget("Delivery"), &Widget("Skip")}, calls, texts);
   }
   std::string Parts() {
-    const GamePlayFinish& f = panel.learnig->gamePlayFinish;
+    const GamePlayFinish& f = panel.learning->gamePlayFinish;
     return Shown({{"deliveryButton", f.deliveryButton}, {"deliveryPanel", f.deliveryPanel},
                   {"backward", f.backward}, {"forward", f.forward}, {"skip", f.skip},
                   {"deliverySkipButton", f.deliverySkipButton}});
   }
   float BoxY() { return panel.box->LocalPosition().y; }
-  LearingPanel panel;
+  TutorialPanel panel;
   int opened = 0;
   bool openedWhilePanelShown = false;
 };
 
 TEST_F(FinishStage, EveryPressShowsItsTextPartsAndBoxPlace) {
   panel.root->SetActive(true);
-  Learnig& l = *panel.learnig;
+  Learnig& l = *panel.learning;
   EXPECT_EQ(Text(l), "f.start");
   EXPECT_EQ(Parts(), "backward forward skip");  // inside the hidden choice panel
   const std::vector<std::tuple<const char*, const char*, float>> rows = {
