@@ -88,7 +88,7 @@ void GameManager::OnEnabled() {
   // A trip whose window loses the focus stops on its pause panel.
   if (!focusListener_)
     focusListener_ = engine::WindowPresence::AddFocusLostListener([this] {
-      if (gameOver_ && !completed_ && state_ != TripState::Paused) Pause();
+      if (progress_.InPlay() && progress_.State() != TripState::Paused) Pause();
     });
 }
 
@@ -118,8 +118,7 @@ void GameManager::CloseTutorials() {
 }
 
 void GameManager::MissionStart() {
-  gameOver_ = true;
-  state_ = TripState::Running;
+  progress_.Start();
   orderUI.SetAttachActive(false);
   TrailerSpam();
   TruckSpam();
@@ -187,8 +186,7 @@ void GameManager::TrailerAttach() {
   if (!trailer) throw std::logic_error("no trailer waits at the pick-up site");
   trailer->Couple();
   if (MissionControl* site = MissionControl::Instance()) site->HideArrow();
-  coupled_ = true;
-  if (state_ == TripState::Running) state_ = TripState::Coupled;
+  progress_.Couple();
   traffic.SetMiniMapIndex(mission->RoadsAndCars);
   if (!dataPool->SaveData().LearingMid()) Show(learings.Mid, true);
 }
@@ -197,7 +195,7 @@ void GameManager::ShowDeliveryPanel() {
   Show(panelManager.deliveryButton, false);
   Show(panelManager.deliveryPanel, true);
   engine::time::SetTimeScale(0.2);
-  if (!completed_ && gameOver_) state_ = TripState::DeliveryChoice;
+  progress_.OpenDeliveryChoice();
 }
 
 void GameManager::PutTrailer(int32_t select) {
@@ -223,7 +221,7 @@ void GameManager::PutTrailer(int32_t select) {
   Show(panelManager.deliveryPanel, false);
   Show(panelManager.deliveryButton, false);
   engine::time::SetTimeScale(1);
-  if (!completed_ && gameOver_) state_ = TripState::Parking;
+  progress_.Park();
   if (delivery == DeliveryChoice::Skip) MissionComplete();
 }
 
@@ -234,7 +232,7 @@ engine::Routine GameManager::SkipButton() {
 }
 
 void GameManager::DeliverySkip() {
-  if (completed_) return;
+  if (progress_.Completed()) return;
   missionMoneyXp.SetParkMoney(0);
   missionMoneyXp.SetParkXp(0);
   MissionComplete();
@@ -243,12 +241,10 @@ void GameManager::DeliverySkip() {
 void GameManager::MissionComplete() {
   // One trip pays once: the skip button or a second bay countdown may ask
   // again after the first completion.
-  if (completed_) return;
-  completed_ = true;
+  if (!progress_.Complete()) return;
   ++payouts_;
   if (TruckPort* truck = ActiveTruck(); truck && truck->FuelCapacity() > 0)
     dataPool->TruckData().SetFuelShare(dataPool->TruckData().SelectTrukId(), truck->FuelLevel() / truck->FuelCapacity());
-  state_ = TripState::Completed;
   panelManager.missionCompleted.ShowPanel(missionMoneyXp);
   data::SaveData& save = dataPool->SaveData();
   data::Profil& profile = dataPool->Profil();
@@ -263,10 +259,7 @@ void GameManager::MissionComplete() {
 }
 
 void GameManager::GameOver(FailReason reason) {
-  if (completed_) return;
-  gameOver_ = false;
-  state_ = TripState::Failed;
-  failure_ = reason;
+  if (!progress_.Fail(reason)) return;
   // The failure panel is the one thing on screen: no tutorial box over it.
   CloseTutorials();
   if (panelManager.failedReason) panelManager.failedReason->SetValue(std::string(FailReasonText(reason)));
@@ -297,9 +290,7 @@ void GameManager::ComplateRewardRestart() {
   if (auto* image = panelManager.healtPanel.TruckHealtPanel.image) image->SetFillAmount(1);
   if (auto* image = panelManager.healtPanel.trailerHealtPanel.image) image->SetFillAmount(1);
   if (TruckPort* truck = ActiveTruck()) truck->SetFuelLevel(truck->FuelCapacity());
-  gameOver_ = true;
-  failure_ = FailReason::None;
-  state_ = coupled_ ? TripState::Coupled : TripState::Running;
+  progress_.Continue();
   engine::time::SetTimeScale(1);
   engine::SetMasterVolume(StoredSound());
 }
@@ -308,30 +299,28 @@ void GameManager::ShowBigMap() {
   Show(panelManager.bigMapCamera, true);
   Show(panelManager.bigMapPanel, true);
   engine::time::SetTimeScale(0.26);
-  if (state_ != TripState::BigMap && state_ != TripState::Paused) beforePause_ = state_;
-  if (!completed_ && gameOver_) state_ = TripState::BigMap;
+  progress_.ShowOverlay(TripState::BigMap);
 }
 
 void GameManager::CloseBigMap() {
   Show(panelManager.bigMapPanel, false);
   Show(panelManager.bigMapCamera, false);
   engine::time::SetTimeScale(1);
-  if (state_ == TripState::BigMap) state_ = beforePause_;
+  progress_.CloseOverlay(TripState::BigMap);
 }
 
 void GameManager::Pause() {
   Show(panelManager.pausePanel, true);
   engine::SetMasterVolume(0);
   engine::time::SetTimeScale(0);
-  if (state_ != TripState::BigMap && state_ != TripState::Paused) beforePause_ = state_;
-  if (!completed_ && gameOver_) state_ = TripState::Paused;
+  progress_.ShowOverlay(TripState::Paused);
 }
 
 void GameManager::Resume() {
   engine::time::SetTimeScale(1);
   engine::SetMasterVolume(StoredSound());
   Show(panelManager.pausePanel, false);
-  if (state_ == TripState::Paused) state_ = beforePause_;
+  progress_.CloseOverlay(TripState::Paused);
 }
 
 void GameManager::Restart() {
@@ -347,8 +336,8 @@ void GameManager::Home() {
 
 void GameManager::TruckHealtControl() {
   if (damage_.TruckHealt() <= 0) {
-    if (gameOver_) GameOver(FailReason::TruckWrecked);
-  } else if (gameOver_) {
+    if (gameOver()) GameOver(FailReason::TruckWrecked);
+  } else if (gameOver()) {
     StartRoutine(panelManager.healtPanel.TruckHealtPanel.Show(damage_.TruckHealtProgress()));
   }
 }
@@ -356,7 +345,7 @@ void GameManager::TruckHealtControl() {
 void GameManager::TrailerHealtControl() {
   if (damage_.TrailerHealt() <= 0) {
     GameOver(FailReason::TrailerWrecked);
-  } else if (gameOver_) {
+  } else if (gameOver()) {
     missionMoneyXp.SetPenaltyMoney((100 - damage_.TrailerHealt()) * 5);
     missionMoneyXp.SetPenaltyXp(100 - damage_.TrailerHealt());
     StartRoutine(panelManager.healtPanel.trailerHealtPanel.Show(damage_.TrailerHealtProgress()));
@@ -376,9 +365,9 @@ void GameManager::StartBurnLeftLight() { StartRoutine(indicator.BurnLeftLight())
 void GameManager::StartBurnHazardLight() { StartRoutine(indicator.BurnHazardLight()); }
 
 void GameManager::Describe(nlohmann::json& out) const {
-  out["state"] = std::string(TripStateName(state_));
-  out["gameOver"] = gameOver_;
-  if (failure_ != FailReason::None) out["failure"] = std::string(FailReasonName(failure_));
+  out["state"] = std::string(TripStateName(progress_.State()));
+  out["gameOver"] = gameOver();
+  if (progress_.Failure() != FailReason::None) out["failure"] = std::string(FailReasonName(progress_.Failure()));
 }
 
 }  // namespace trip

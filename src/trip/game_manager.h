@@ -23,6 +23,7 @@
 #include "trip/indicator.h"
 #include "trip/mission_completed_panel.h"
 #include "trip/start_stop.h"
+#include "trip/trip_progress.h"
 #include "trip/trip_state.h"
 #include "trip/truck_port.h"
 #include "trip/world_model.h"
@@ -137,8 +138,7 @@ class GameManager : public engine::Component {
   data::MyEnums::Delivery Delivery() const { return delivery; }
   void SetDelivery(data::MyEnums::Delivery value) { delivery = value; }
   // True while the trip runs (the name reads inverted): false only after a failure.
-  bool gameOver() const { return gameOver_; }
-  void SetGameOver(bool running) { gameOver_ = running; }
+  bool gameOver() const { return progress_.Running(); }
 
   // Buttons and sites.
   void TrailerAttach();
@@ -175,10 +175,10 @@ class GameManager : public engine::Component {
   void CloseTutorials();
 
   // For the console and the tests.
-  TripState State() const { return state_; }
-  FailReason Failure() const { return failure_; }
-  bool Coupled() const { return coupled_; }
-  bool Completed() const { return completed_; }
+  TripState State() const { return progress_.State(); }
+  FailReason Failure() const { return progress_.Failure(); }
+  bool Coupled() const { return progress_.Coupled(); }
+  bool Completed() const { return progress_.Completed(); }
   int Payouts() const { return payouts_; }
   engine::GameObject* PickupSite() const { return pickupSite_; }
   engine::GameObject* DropoffSite() const { return dropoffSite_; }
@@ -202,13 +202,8 @@ class GameManager : public engine::Component {
   data::Entites::MissionMoneyXp missionMoneyXp;
   TrailerPort* truckTrailer = nullptr;
   data::MyEnums::Delivery delivery = data::MyEnums::Delivery::Backward;
-  bool gameOver_ = false;
-  TripState state_ = TripState::Created;
-  TripState beforePause_ = TripState::Created;
-  FailReason failure_ = FailReason::None;
+  TripProgress progress_;
   int focusListener_ = 0;
-  bool coupled_ = false;
-  bool completed_ = false;
   int payouts_ = 0;
   engine::GameObject* pickupSite_ = nullptr;
   engine::GameObject* dropoffSite_ = nullptr;
