@@ -56,7 +56,7 @@ void RegisterGameCommands(Game& game) {
   console.Register("track", "track", [&engine, &game](const engine::CommandArgs& a) {
     a.ExpectAtMost(0, "track");
     Switcher(engine).Switch(kTestTrackScene);
-    for (int i = 0; i < 600 && engine.Scenes().Loading(); ++i) game.RunFrame(1.0 / 60.0);
+    for (int i = 0; i < 600 && engine.Scenes().Loading(); ++i) game.RunFrame(engine.Time().fixedStep);
     return nlohmann::json{{"scene", engine.Scenes().ActiveIndex()}, {"loading", engine.Scenes().Loading()}};
   });
 
@@ -69,7 +69,7 @@ void RegisterGameCommands(Game& game) {
     }
     Switcher(engine).Switch(int(index));
     // Run frames until the switch is done, so the answer names the new scene.
-    for (int i = 0; i < 600 && engine.Scenes().Loading(); ++i) game.RunFrame(1.0 / 60.0);
+    for (int i = 0; i < 600 && engine.Scenes().Loading(); ++i) game.RunFrame(engine.Time().fixedStep);
     return nlohmann::json{{"scene", engine.Scenes().ActiveIndex()}, {"loading", engine.Scenes().Loading()}};
   });
 }

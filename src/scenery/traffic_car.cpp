@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "scenery/traffic_lane.h"
 #include "vehicle/active_vehicle.h"
@@ -14,7 +15,6 @@ namespace scenery {
 using engine::Vec3;
 
 namespace {
-constexpr float kStep = 1.0f / 60.0f;  // the physics step
 constexpr float kTruckHalfLength = 4.5f;
 constexpr float kTrailerHalfLength = 7.0f;
 }  // namespace
@@ -96,6 +96,7 @@ bool TrafficCar::LaneStartClear() const {
 }
 
 void TrafficCar::OnFixedStep() {
+  const float step = float(engine::time::FixedStep());
   float cruise = cruiseKmh_ / 3.6f;
   float target = cruise;
   holding_ = 0;
@@ -116,12 +117,12 @@ void TrafficCar::OnFixedStep() {
     }
   }
   if (speed_ < target)
-    speed_ = std::min(target, speed_ + kAccel * kStep);
+    speed_ = std::min(target, speed_ + kAccel * step);
   else
-    speed_ = std::max(target, speed_ - kBrake * kStep);
+    speed_ = std::max(target, speed_ - kBrake * step);
   // Close behind something: stand still at once rather than creep into it.
   if (target == 0 && (carGap < kFollowGap * 0.5f || truckGap < 3)) speed_ = 0;
-  float next = distance_ + speed_ * kStep;
+  float next = distance_ + speed_ * step;
   if (next >= lane_->Length()) {
     // Past its lane's end the car starts over at the beginning: a jump, not
     // a drive. Landing a body on the truck would fling it away, so it waits

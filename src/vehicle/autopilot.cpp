@@ -117,7 +117,7 @@ void Autopilot::OnFixedStep() {
     command_.handbrake = true;
     return;
   }
-  const float dt = engine::Engine::Exists() ? float(engine::Engine::Current().Time().fixedStep) : 1.0f / 60;
+  const float dt = float(engine::time::FixedStep());
   if (recovering_) {
     if (BackUp(dt)) return;
     recovering_ = false;

@@ -108,7 +108,7 @@ void TrailerController::SetLegHeight(float h) {
 
 void TrailerController::SetBrakes(float brake) {
   const int n = raycast_->getNumWheels();
-  double dt = engine::Engine::Exists() ? engine::Engine::Current().Time().fixedStep : 1.0 / 60;
+  double dt = engine::time::FixedStep();
   float perWheel = spec_.massKg * kGravity / float(roadWheels_);
   for (int i = 0; i < n; ++i) {
     btWheelInfo& w = raycast_->getWheelInfo(i);

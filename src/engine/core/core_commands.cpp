@@ -42,22 +42,22 @@ nlohmann::json SceneState(Engine& engine) {
 }  // namespace
 
 void RegisterCoreCommands(Console& console, Engine& engine, FrameRunner runFrame) {
-  constexpr double kFrame = 1.0 / 60.0;
-
-  console.Register("wait", "wait SECONDS", [&engine, runFrame, kFrame](const CommandArgs& a) {
+  // A scripted frame lasts one physics step.
+  console.Register("wait", "wait SECONDS", [&engine, runFrame](const CommandArgs& a) {
     a.ExpectAtMost(1, "wait SECONDS");
     double seconds = a.Number(0, "SECONDS");
     if (seconds < 0 || seconds > 86400) throw CommandError("SECONDS must be between 0 and 86400");
-    long frames = std::lround(seconds / kFrame);
-    for (long i = 0; i < frames; ++i) runFrame(kFrame);
+    const double frame = engine.Time().fixedStep;
+    long frames = std::lround(seconds / frame);
+    for (long i = 0; i < frames; ++i) runFrame(frame);
     return SceneState(engine);
   });
 
-  console.Register("frames", "frames N", [&engine, runFrame, kFrame](const CommandArgs& a) {
+  console.Register("frames", "frames N", [&engine, runFrame](const CommandArgs& a) {
     a.ExpectAtMost(1, "frames N");
     long long n = a.Integer(0, "N");
     if (n < 0 || n > 10'000'000) throw CommandError("N must be between 0 and 10000000");
-    for (long long i = 0; i < n; ++i) runFrame(kFrame);
+    for (long long i = 0; i < n; ++i) runFrame(engine.Time().fixedStep);
     nlohmann::json r = SceneState(engine);
     r["frame"] = engine.Time().frame;
     return r;

@@ -283,6 +283,7 @@ void SetHeld(TimeHold reason, bool held) {
 }
 bool Held() { return Engine::Exists() && Engine::Current().Time().holds != 0; }
 uint64_t FrameCount() { return Engine::Current().Time().frame; }
+double FixedStep() { return Engine::Exists() ? Engine::Current().Time().fixedStep : kDefaultFixedStep; }
 }  // namespace time
 
 }  // namespace engine

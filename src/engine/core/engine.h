@@ -16,13 +16,16 @@
 
 namespace engine {
 
+// The physics step every engine starts with, in seconds of game time.
+inline constexpr double kDefaultFixedStep = 1.0 / 60.0;
+
 struct TimeState {
   double gameTime = 0;       // seconds of game time since start
   double realTime = 0;       // seconds of real time since start, unaffected by the time scale
   double deltaTime = 0;      // this frame's game time
   double realDeltaTime = 0;  // this frame's real time
   double timeScale = 1;
-  double fixedStep = 1.0 / 60.0;  // physics step, in game time
+  double fixedStep = kDefaultFixedStep;  // physics step, in game time
   int maxFixedStepsPerFrame = 8;
   double maxFrameSeconds = 0.25;  // a longer frame (a hitch) counts as this much
   // Reasons game time stands still whatever the time scale (TimeHold bits):
@@ -133,6 +136,8 @@ void SetTimeScale(double scale);
 void SetHeld(TimeHold reason, bool held);
 bool Held();
 uint64_t FrameCount();
+// The physics step, in game time; the default step while no engine runs.
+double FixedStep();
 }  // namespace time
 
 }  // namespace engine
