@@ -4,10 +4,9 @@
 
 #include <algorithm>
 
+#include "daily/ask_world_time.h"
 #include "daily/parse_date_time.h"
-#include "daily/trusted_reply_date.h"
 #include "daily/world_time_endpoint.h"
-#include "daily/world_time_request.h"
 #include "data/catalogue_check.h"
 #include "data/daily_pref_key.h"
 #include "data/data_pool.h"
@@ -27,13 +26,6 @@ constexpr float kBonusMoney = 50000;
 constexpr float kDay6Money = 10000;
 constexpr float kDay3Xp = 200;
 constexpr int32_t kTiles = 8;
-
-// A text from the reply, fit for one log line.
-std::string Quoted(const std::string& text) {
-  constexpr size_t kShown = 64;
-  std::string shown = text.size() > kShown ? text.substr(0, kShown) + "..." : text;
-  return nlohmann::json(shown).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 }  // namespace
 
@@ -61,13 +53,13 @@ void DailyReward::OnStarted() {
 }
 
 void DailyReward::DailyRewardStart() {
-  if (dataPool->SaveData().LearingMain()) StartRoutine(GetRealDateTimeFromApi());
+  if (dataPool->SaveData().LearingMain()) GetRealDateTimeFromApi();
 }
 
 void DailyReward::RetryTime() {
   if (asking_ || isTimeLoadded || !dataPool) return;
   ShowNoTime(false);
-  StartRoutine(GetRealDateTimeFromApi());
+  GetRealDateTimeFromApi();
 }
 
 void DailyReward::TilePressed() {
@@ -84,44 +76,43 @@ void DailyReward::ShowNoTime(bool shown) {
   if (dailyRewardPanel.noTimeNotice) dailyRewardPanel.noTimeNotice->SetActive(shown);
 }
 
-engine::Routine DailyReward::GetRealDateTimeFromApi() {
+void DailyReward::GetRealDateTimeFromApi() {
   engine::Scene* scene = GetScene();
-  if (!scene) co_return;
+  if (!scene) return;
   asking_ = true;
-  WorldTimeRequest request(*scene);
-  engine::WaitUntil replied{[&request] { return request.Done(); }};
-  co_await replied;
+  StartRoutine(AskWorldTime(*scene, [this](const WorldTimeAnswer& answer) { TakeAnswer(answer); }));
+}
+
+void DailyReward::TakeAnswer(const WorldTimeAnswer& answer) {
+  using Outcome = WorldTimeAnswer::Outcome;
   asking_ = false;
-  WorldTimeReply reply = request.Reply();
-  if (!reply.requestError.empty()) {
-    engine::Log::Error("Eror: {}", reply.requestError);
-    SetIsTimeLoadded(false);
-    ShowNoTime(true);
-    co_return;
+  switch (answer.outcome) {
+    case Outcome::RequestFailed:
+      SetIsTimeLoadded(false);
+      ShowNoTime(true);
+      return;
+    case Outcome::BadReply:
+      engine::Log::Error("Daily reward: {}; no day counts in this visit", answer.why);
+      SetIsTimeLoadded(false);
+      ShowNoTime(true);
+      return;
+    case Outcome::NoDateTime:
+    case Outcome::UnreadableDateTime:
+      engine::Log::Error("Daily reward: the reply's datetime {} is not a date and time; no day counts in this visit",
+                         QuotedReplyText(answer.timeData->datetime));
+      SetIsTimeLoadded(false);
+      return;
+    case Outcome::NotBelieved:
+      engine::Log::Error("Daily reward: the reply's datetime {} is ignored: {}; no day counts in this visit",
+                         QuotedReplyText(answer.timeData->datetime), answer.why);
+      SetIsTimeLoadded(false);
+      return;
+    case Outcome::Believed:
+      timeData = *answer.timeData;
+      ShowNoTime(false);
+      SetIsTimeLoadded(true);
+      return;
   }
-  if (!reply.timeData) {
-    engine::Log::Error("Daily reward: {}; no day counts in this visit", reply.replyError);
-    SetIsTimeLoadded(false);
-    ShowNoTime(true);
-    co_return;
-  }
-  std::optional<DateTime> replyTime = ParseDateTime(reply.timeData->datetime);
-  if (!replyTime) {
-    engine::Log::Error("Daily reward: the reply's datetime {} is not a date and time; no day counts in this visit",
-                       Quoted(reply.timeData->datetime));
-    SetIsTimeLoadded(false);
-    co_return;
-  }
-  const double realTime = engine::Engine::Exists() ? engine::time::RealTime() : 0;
-  if (std::optional<std::string> why = BelieveReplyDate(*replyTime, realTime)) {
-    engine::Log::Error("Daily reward: the reply's datetime {} is ignored: {}; no day counts in this visit",
-                       Quoted(reply.timeData->datetime), *why);
-    SetIsTimeLoadded(false);
-    co_return;
-  }
-  timeData = *reply.timeData;
-  ShowNoTime(false);
-  SetIsTimeLoadded(true);
 }
 
 void DailyReward::SetIsTimeLoadded(bool value) {
@@ -135,7 +126,7 @@ void DailyReward::DailyRewardControl() {
   std::optional<int> today = ParseDayOfYear(timeData.day_of_year);
   if (!today) {
     engine::Log::Error("Daily reward: the reply's day_of_year {} is not a day number; no day counts in this visit",
-                       Quoted(timeData.day_of_year));
+                       QuotedReplyText(timeData.day_of_year));
     return;
   }
   // A visit's prize and the calendar's new state are stored together.

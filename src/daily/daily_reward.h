@@ -28,6 +28,8 @@ class DataPool;
 
 namespace daily {
 
+struct WorldTimeAnswer;
+
 class DailyReward : public engine::Component {
  public:
   // What the calendar asks of the home hub.
@@ -69,7 +71,8 @@ class DailyReward : public engine::Component {
   void TilePressed();
   // Closes the calendar back to the home hub.
   engine::GameObject* homePanel = nullptr;
-  engine::Routine GetRealDateTimeFromApi();
+  void GetRealDateTimeFromApi();
+  void TakeAnswer(const WorldTimeAnswer& answer);
   void DailyRewardControl();
   // The calendar's rules for a visit on day of the year `today`.
   void CountVisit(int32_t today);

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "daily/ask_world_time.h"
 #include "daily/parse_date_time.h"
 #include "daily/trusted_reply_date.h"
 #include "daily/world_time_endpoint.h"
-#include "daily/world_time_request.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -13,15 +13,6 @@ namespace daily {
 namespace {
 
 WorldTime* gInstance = nullptr;
-
-double RealTimeNow() { return engine::Engine::Exists() ? engine::time::RealTime() : 0; }
-
-// A text from the reply, fit for one log line.
-std::string Quoted(const std::string& text) {
-  constexpr size_t kShown = 64;
-  std::string shown = text.size() > kShown ? text.substr(0, kShown) + "..." : text;
-  return nlohmann::json(shown).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 }  // namespace
 
@@ -43,7 +34,7 @@ void WorldTime::OnCreated() {
   Singleton();
 }
 
-void WorldTime::OnStarted() { StartRoutine(GetRealDateTimeFromApi()); }
+void WorldTime::OnStarted() { GetRealDateTimeFromApi(); }
 
 void WorldTime::OnDestroyed() {
   if (gInstance == this) gInstance = nullptr;
@@ -61,49 +52,43 @@ DateTime WorldTime::GetCurrentDateTime() const {
   return _currentDateTime + std::chrono::duration_cast<std::chrono::microseconds>(elapsed);
 }
 
-engine::Routine WorldTime::GetRealDateTimeFromApi() {
+void WorldTime::GetRealDateTimeFromApi() {
   engine::Scene* scene = GetScene();
-  if (!scene) co_return;
-  WorldTimeRequest request(*scene);
-  engine::WaitUntil replied{[&request] { return request.Done(); }};
-  co_await replied;
+  if (!scene) return;
+  StartRoutine(AskWorldTime(*scene, [this](const WorldTimeAnswer& answer) { TakeAnswer(answer); }));
+}
 
-  WorldTimeReply reply = request.Reply();
-  if (!reply.requestError.empty()) {
-    engine::Log::Error("Eror: {}", reply.requestError);
-    NoTime = true;
-    co_return;
-  }
-  if (!reply.timeData) {
-    engine::Log::Error("World time: {}; the clock stays on device time", reply.replyError);
-    NoTime = true;
-    co_return;
-  }
-  if (reply.timeData->datetime.empty()) {
-    engine::Log::Error("World time: the reply has no datetime; the clock stays on device time");
-    NoTime = true;
-    co_return;
-  }
-  std::optional<DateTime> serviceTime = ParseDateTime(reply.timeData->datetime);
-  if (!serviceTime) {
-    engine::Log::Error("World time: the reply's datetime {} holds no readable date and time; the clock stays on "
-                       "device time",
-                       Quoted(reply.timeData->datetime));
-    NoTime = true;
-    co_return;
-  }
-  if (std::optional<std::string> why = BelieveReplyDate(*serviceTime, RealTimeNow())) {
-    engine::Log::Error("World time: the reply's datetime {} is ignored: {}; the clock keeps its last trusted time",
-                       Quoted(reply.timeData->datetime), *why);
-    if (std::optional<DateTime> trusted = BelievedTimeAt(RealTimeNow())) {
-      SetCurrentDateTime(*trusted);
+void WorldTime::TakeAnswer(const WorldTimeAnswer& answer) {
+  using Outcome = WorldTimeAnswer::Outcome;
+  switch (answer.outcome) {
+    case Outcome::RequestFailed:
+      break;
+    case Outcome::BadReply:
+      engine::Log::Error("World time: {}; the clock stays on device time", answer.why);
+      break;
+    case Outcome::NoDateTime:
+      engine::Log::Error("World time: the reply has no datetime; the clock stays on device time");
+      break;
+    case Outcome::UnreadableDateTime:
+      engine::Log::Error("World time: the reply's datetime {} holds no readable date and time; the clock stays on "
+                         "device time",
+                         QuotedReplyText(answer.timeData->datetime));
+      break;
+    case Outcome::NotBelieved:
+      engine::Log::Error("World time: the reply's datetime {} is ignored: {}; the clock keeps its last trusted time",
+                         QuotedReplyText(answer.timeData->datetime), answer.why);
+      if (std::optional<DateTime> trusted = BelievedTimeAt(RealTimeNow())) {
+        SetCurrentDateTime(*trusted);
+        IstimeLoaded = true;
+      }
+      return;
+    case Outcome::Believed:
+      SetCurrentDateTime(answer.time);
       IstimeLoaded = true;
-    }
-    co_return;
+      engine::Log::Info("Success.");
+      return;
   }
-  SetCurrentDateTime(*serviceTime);
-  IstimeLoaded = true;
-  engine::Log::Info("Success.");
+  NoTime = true;
 }
 
 void WorldTime::Describe(nlohmann::json& out) const {

@@ -19,6 +19,8 @@
 
 namespace daily {
 
+struct WorldTimeAnswer;
+
 class WorldTime : public engine::Component {
  public:
   // Takes the endpoint in use (WorldTimeApiUrl()) and the device time now.
@@ -46,7 +48,7 @@ class WorldTime : public engine::Component {
   void Singleton();
   // The one request of this clock: logs "Eror: " and the error text when it
   // fails, "Success." when the clock is set from the reply.
-  engine::Routine GetRealDateTimeFromApi();
+  void GetRealDateTimeFromApi();
 
   void OnCreated() override;
   void OnStarted() override;
@@ -55,6 +57,7 @@ class WorldTime : public engine::Component {
 
  private:
   void SetCurrentDateTime(DateTime dateTime);
+  void TakeAnswer(const WorldTimeAnswer& answer);
 
   DateTime _currentDateTime;
   double setAtRealTime_ = 0;  // the engine's real time when _currentDateTime was set

@@ -1,13 +1,6 @@
-// One request to the world-time service, decoded. The clock uses it, and so
-// can any screen that needs the service's date (the daily calendar reads
-// `day_of_year`):
-//
-//   daily::WorldTimeRequest request(*GetScene());
-//   engine::WaitUntil replied{[&request] { return request.Done(); }};
-//   co_await replied;
-//   daily::WorldTimeReply reply = request.Reply();
-//   if (!reply.requestError.empty()) engine::Log::Error("Eror: {}", reply.requestError);
-//   else if (reply.timeData) ... daily::ParseDayOfYear(reply.timeData->day_of_year) ...
+// One request to the world-time service, decoded. The clock and the daily
+// calendar ask through AskWorldTime (ask_world_time.h), which runs one of
+// these and judges its reply.
 //
 // The request runs on the scene's HTTP client and is cancelled if the
 // handle goes away first.
