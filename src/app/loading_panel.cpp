@@ -3,17 +3,19 @@
 #include "app/first_scene.h"
 #include "app/loading_progress.h"
 #include "engine/ui/builders.h"
+#include "home/menu_style.h"
 
 namespace app {
+namespace style = home::style;
 
 namespace {
 
 // A rounded track with a bar that fills from the left, under the title.
 void AddProgressBar(engine::GameObject& parent, double expectedSeconds) {
   using namespace engine;
-  GameObject& track = ui::CreateBox(parent, "Progress", Color::Rgb(40, 48, 62), {0.5f, 0.68f}, {0, 0}, {900, 28});
+  GameObject& track = ui::CreateBox(parent, "Progress", style::kLoadingTrack, {0.5f, 0.68f}, {0, 0}, {900, 28});
   track.GetComponent<ui::Image>()->cornerRadius = 14;
-  GameObject& fill = ui::CreatePanel(track, "Bar", Color::Rgb(245, 170, 40));
+  GameObject& fill = ui::CreatePanel(track, "Bar", style::kLoadingBar);
   auto& image = *fill.GetComponent<ui::Image>();
   image.fillMethod = ui::FillMethod::Horizontal;
   image.cornerRadius = 14;
@@ -26,9 +28,9 @@ void AddProgressBar(engine::GameObject& parent, double expectedSeconds) {
 // The road under the title: a dark band with dashed centre marks.
 void AddRoad(engine::GameObject& parent) {
   using namespace engine;
-  GameObject& road = ui::CreateBox(parent, "Road", Color::Rgb(28, 32, 40), {0.5f, 0.56f}, {0, 0}, {2400, 70});
+  GameObject& road = ui::CreateBox(parent, "Road", style::kLoadingRoad, {0.5f, 0.56f}, {0, 0}, {2400, 70});
   for (int i = 0; i < 12; ++i)
-    ui::CreateBox(road, "Mark", Color::Rgb(230, 200, 90), {0.0f, 0.5f}, {float(i) * 200 + 40, 0}, {110, 8})
+    ui::CreateBox(road, "Mark", style::kLoadingRoadMark, {0.0f, 0.5f}, {float(i) * 200 + 40, 0}, {110, 8})
         .GetComponent<ui::Image>()->raycastTarget = false;
 }
 
@@ -36,10 +38,10 @@ void AddRoad(engine::GameObject& parent) {
 
 engine::GameObject& BuildLoadingPanel(engine::GameObject& canvas, double expectedSeconds) {
   using namespace engine;
-  GameObject& panel = ui::CreatePanel(canvas, "LoadingPanel", Color::Rgb(12, 16, 24));
+  GameObject& panel = ui::CreatePanel(canvas, "LoadingPanel", style::kLoading);
   ui::CreateText(panel, "Title", "LONGHAUL", 96, {0.5f, 0.4f}, {0, 0}, {1200, 140}).bold = true;
   ui::CreateText(panel, "Label", "Loading...", 40, {0.5f, 0.55f}, {0, 0}, {800, 60},
-                 Color::Rgb(200, 200, 200));
+                 style::kFaintText);
   AddProgressBar(panel, expectedSeconds);
   panel.SetActive(false);
   return panel;
@@ -48,10 +50,10 @@ engine::GameObject& BuildLoadingPanel(engine::GameObject& canvas, double expecte
 void BuildLaunchScene(engine::Scene& scene) {
   using namespace engine;
   GameObject& canvas = ui::CreateCanvas(scene, "Canvas");
-  GameObject& screen = ui::CreatePanel(canvas, "LoadingScreen", Color::Rgb(12, 16, 24));
+  GameObject& screen = ui::CreatePanel(canvas, "LoadingScreen", style::kLoading);
   ui::CreateText(screen, "Title", "LONGHAUL", 120, {0.5f, 0.4f}, {0, 0}, {1400, 160}).bold = true;
   ui::CreateText(screen, "Subtitle", "Haulage across nine cities", 40, {0.5f, 0.49f}, {0, 0}, {1200, 60},
-                 Color::Rgb(200, 200, 200));
+                 style::kFaintText);
   AddRoad(screen);
   AddProgressBar(screen, 1.0);
   screen.AddComponent<FirstScene>();

@@ -12,6 +12,7 @@
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/panel_keys.h"
+#include "home/menu_style.h"
 
 namespace daily {
 namespace {
@@ -19,11 +20,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 namespace ui = engine::ui;
+namespace style = home::style;
 
-constexpr Color kBackground = Color::Rgb(24, 34, 52);
-constexpr Color kBack = Color::Rgb(110, 110, 120);
-constexpr Color kGold = Color::Rgb(250, 200, 40);
-constexpr Color kMuted = Color::Rgb(190, 200, 215);
 
 // The prize of each day, by the calendar counter that grants it; the ninth
 // is the bonus day. A truck prize names what it gives: parts fitted to a
@@ -74,7 +72,7 @@ DayPanel BuildTile(GameObject& panel, int index) {
   day.rewardImage = ui::CreateBox(tile.Object(), "RewardImage", Color::White(), {0.5f, 0.5f}, {0, 5}, DayPanel::kPictureBox)
                         .GetComponent<ui::Image>();
   day.rewardImage->raycastTarget = false;
-  day.rewardText = &ui::CreateText(tile.Object(), "RewardText", "", 30, {0.5f, 1}, {0, -44}, {360, 84}, kGold);
+  day.rewardText = &ui::CreateText(tile.Object(), "RewardText", "", 30, {0.5f, 1}, {0, -44}, {360, 84}, style::kBarFill);
   day.rewardText->bold = true;
   return day;
 }
@@ -87,7 +85,7 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, GameObject& homePanel) {
   control.AddComponent<ui::RectTransform>().Stretch();
   DailyReward& reward = control.AddComponent<DailyReward>();
 
-  GameObject& panel = ui::CreatePanel(canvas, "DailyReward", kBackground);
+  GameObject& panel = ui::CreatePanel(canvas, "DailyReward", style::kBackground);
   DailyRewardPanel& view = reward.dailyRewardPanel;
   view.panel = &panel;
   view.blueBg = BlueTile();
@@ -97,7 +95,7 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, GameObject& homePanel) {
 
   ui::CreateText(panel, "Title", "DAILY REWARD", 64, {0.5f, 0}, {0, 90}, {900, 90}).bold = true;
   ui::CreateText(panel, "Hint", "Come back every day: each day in a row brings the next prize.", 32, {0.5f, 0},
-                 {0, 160}, {1200, 50}, kMuted);
+                 {0, 160}, {1200, 50}, style::kMuted);
   for (int i = 0; i < 8; ++i) {
     view.dayPanels.push_back(BuildTile(panel, i));
     // A tile is only a picture of the prize, which is granted on arrival;
@@ -113,13 +111,13 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, GameObject& homePanel) {
                                                panel.SetActive(false);
                                                homePanel.SetActive(true);
                                              },
-                                             kBack);
+                                             style::kBack);
   // Without a reply from the world-time service no day can count.
-  GameObject& notice = ui::CreateBox(panel, "NoTime", Color::Rgb(120, 30, 30), {0.5f, 1}, {0, -90}, {1100, 110});
+  GameObject& notice = ui::CreateBox(panel, "NoTime", style::kNoTimeNotice, {0.5f, 1}, {0, -90}, {1100, 110});
   notice.GetComponent<ui::Image>()->cornerRadius = 16;
   ui::CreateText(notice, "Text", "No connection to the time service", 36, {0, 0.5f}, {330, 0}, {620, 80});
   ui::CreateButton(notice, "Retry", "RETRY", {1, 0.5f}, {-130, 0}, {220, 80}, [&reward] { reward.RetryTime(); },
-                   kBack);
+                   style::kBack);
   view.noTimeNotice = &notice;
   reward.homePanel = &homePanel;
 

@@ -12,6 +12,7 @@
 #include "garage/garage_room.h"
 #include "garage/panel_animator.h"
 #include "garage/plate_font.h"
+#include "home/menu_style.h"
 
 namespace garage {
 
@@ -21,10 +22,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
+namespace style = home::style;
 
-const Color kPanel = Color::Rgb(22, 30, 46, 225);
-const Color kAccent = Color::Rgb(40, 110, 200);
-const Color kStep = Color::Rgb(70, 80, 100);
 
 // A transparent holder filling its parent that lets the pointer through.
 GameObject& Holder(GameObject& parent, const std::string& name) {
@@ -45,10 +44,10 @@ ui::Button& FaceButton(GameObject& parent, const std::string& name, Vec2 anchor,
 GarageManager::PropertyUI::Property Bar(GameObject& info, const std::string& name, const std::string& label,
                                         const std::string& unit, float y) {
   GameObject& row = ui::CreateBox(info, name, Color::Clear(), {0.5f, 0}, {0, y}, {460, 70});
-  ui::CreateText(row, "Label", label, 26, {0, 0.5f}, {70, -14}, {140, 34}, Color::Rgb(190, 200, 215)).align =
+  ui::CreateText(row, "Label", label, 26, {0, 0.5f}, {70, -14}, {140, 34}, style::kMuted).align =
       ui::TextAlign::Left;
-  GameObject& back = ui::CreateBox(row, "Track", Color::Rgb(50, 58, 74), {0.5f, 0.5f}, {-20, 16}, {420, 16});
-  GameObject& fill = ui::CreateBox(back, "Bar", Color::Rgb(246, 180, 40), {0.5f, 0.5f}, {0, 0}, {420, 16});
+  GameObject& back = ui::CreateBox(row, "Track", style::kTrack, {0.5f, 0.5f}, {-20, 16}, {420, 16});
+  GameObject& fill = ui::CreateBox(back, "Bar", style::kTrackFill, {0.5f, 0.5f}, {0, 0}, {420, 16});
   auto& image = *fill.GetComponent<ui::Image>();
   image.fillMethod = ui::FillMethod::Horizontal;
   ui::Text& value = ui::CreateText(row, "Value", "0", 28, {1, 0.5f}, {-80, -14}, {160, 34});
@@ -76,15 +75,15 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
                                                panel.SetActive(false);
                                                homePanel.SetActive(true);
                                              },
-                                             Color::Rgb(110, 110, 120));
+                                             style::kBack);
 
   // Balance and money by advertisement.
-  GameObject& balance = ui::CreateBox(panel, "Balance", kPanel, {1, 0}, {-220, 90}, {360, 90});
+  GameObject& balance = ui::CreateBox(panel, "Balance", style::kPanel, {1, 0}, {-220, 90}, {360, 90});
   gm.orderUI.Money = &ui::CreateText(balance, "Money", "0", 44, {0.5f, 0.5f}, {0, 0}, {340, 70},
-                                     Color::Rgb(246, 208, 42));
+                                     style::kPlate);
   gm.orderUI.Money->bold = true;
   ui::Button& ad = ui::CreateButton(panel, "AddMoney", "+500 AD", {1, 0}, {-530, 90}, {220, 90},
-                                    [&gm] { gm.AddMoney(); }, Color::Rgb(34, 150, 80));
+                                    [&gm] { gm.AddMoney(); }, style::kConfirm);
   gm.orderUI.AddMoneyButon = &ad.Object();
   gm.orderUI.moneyButtons = {&ad};
 
@@ -105,13 +104,13 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
 
   // Browsing.
   gm.orderUI.Previous = &ui::CreateButton(panel, "Previous", "<", {0, 0.5f}, {620, 0}, {110, 140},
-                                          [&gm] { gm.NextPreviousTruck(false); }, kStep);
+                                          [&gm] { gm.NextPreviousTruck(false); }, style::kStep);
   gm.orderUI.Next = &ui::CreateButton(panel, "Next", ">", {1, 0.5f}, {-340, 0}, {110, 140},
-                                      [&gm] { gm.NextPreviousTruck(true); }, kStep);
+                                      [&gm] { gm.NextPreviousTruck(true); }, style::kStep);
 
   // Select, buy or sell, and the price.
   GameObject& selectButton = ui::CreateButton(panel, "Select", "SELECT", {0.5f, 1}, {120, -90}, {300, 100},
-                                              [&gm] { gm.SelectTruck(); }, kAccent)
+                                              [&gm] { gm.SelectTruck(); }, style::kAction)
                                  .Object();
   pu.selectButton = &selectButton;
   ui::Button& buySell = FaceButton(panel, "BuySell", {0.5f, 1}, {120, -90}, {300, 100},
@@ -119,10 +118,10 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   pu.selButton = buySell.Object().GetComponent<ui::Image>();
   pu.buySprite = &faces.buy;
   pu.selSprite = &faces.sell;
-  GameObject& price = ui::CreateBox(panel, "Price", kPanel, {0.5f, 1}, {420, -90}, {260, 100});
+  GameObject& price = ui::CreateBox(panel, "Price", style::kPanel, {0.5f, 1}, {420, -90}, {260, 100});
   pu.Money = &price;
   pu.MoneyValue = &ui::CreateText(price, "Value", "0", 44, {0.5f, 0.5f}, {0, 0}, {240, 80},
-                                  Color::Rgb(246, 208, 42));
+                                  style::kPlate);
   pu.MoneyValue->bold = true;
 
   // The modification category buttons, shown for the selected truck.
@@ -132,20 +131,20 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   pu.modifiedButtons = &buttons;
   auto& mb = shop.modifiedButtons;
   ui::CreateButton(buttons, "GuardHorn", "PARTS", {0.5f, 0}, {0, 50}, {240, 90},
-                   [&gm] { gm.ModifiedOpenGuardHorn(); }, kAccent);
+                   [&gm] { gm.ModifiedOpenGuardHorn(); }, style::kAction);
   mb.wheel = &ui::CreateButton(buttons, "Wheel", "WHEELS", {0.5f, 0}, {0, 155}, {240, 90},
-                               [&gm] { gm.ModifiedWheel(); }, kAccent);
+                               [&gm] { gm.ModifiedWheel(); }, style::kAction);
   mb.color = &ui::CreateButton(buttons, "Color", "COLOUR", {0.5f, 0}, {0, 260}, {240, 90},
-                               [&gm] { gm.ModifiedColor(); }, kAccent);
+                               [&gm] { gm.ModifiedColor(); }, style::kAction);
   mb.paint = &ui::CreateButton(buttons, "Paint", "PAINT", {0.5f, 0}, {0, 365}, {240, 90},
-                               [&gm] { gm.ModifiedPaint(); }, kAccent);
+                               [&gm] { gm.ModifiedPaint(); }, style::kAction);
   mb.plate = &ui::CreateButton(buttons, "Plate", "PLATE", {0.5f, 0}, {0, 470}, {240, 90},
-                               [&gm] { gm.ModifiedPlate(); }, kAccent);
-  GameObject& partsMenu = ui::CreateBox(buttons, "PartsMenu", kPanel, {0, 0}, {-250, -20}, {240, 210});
+                               [&gm] { gm.ModifiedPlate(); }, style::kAction);
+  GameObject& partsMenu = ui::CreateBox(buttons, "PartsMenu", style::kPanel, {0, 0}, {-250, -20}, {240, 210});
   mb.guard = &ui::CreateButton(partsMenu, "Guard", "GUARD", {0.5f, 0}, {0, 55}, {220, 90},
-                               [&gm] { gm.ModifiedGuard(); }, Color::Rgb(60, 130, 210));
+                               [&gm] { gm.ModifiedGuard(); }, style::kOption);
   mb.hornRof = &ui::CreateButton(partsMenu, "HornRof", "ROOF HORN", {0.5f, 0}, {0, 155}, {220, 90},
-                                 [&gm] { gm.ModifiedHornRof(); }, Color::Rgb(60, 130, 210));
+                                 [&gm] { gm.ModifiedHornRof(); }, style::kOption);
   partsMenu.SetActive(false);
   auto& buttonAnim = buttons.AddComponent<PanelAnimator>();
   buttonAnim.content = &partsMenu;
@@ -155,7 +154,7 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
 
   // The slide-in panel: step back, fit, price, step forward.
   GameObject& shopHolder = Holder(panel, "Shop");
-  GameObject& slide = ui::CreateBox(shopHolder, "ModifiedPanel", kPanel, {0.5f, 1}, {120, -240}, {820, 130});
+  GameObject& slide = ui::CreateBox(shopHolder, "ModifiedPanel", style::kPanel, {0.5f, 1}, {120, -240}, {820, 130});
   slide.GetComponent<ui::Image>()->cornerRadius = 16;
   slide.AddComponent<ui::Animator>().AddTrigger("In", {ui::Motion::SlideInFromBottom, 0.3f});
   shop.modifiedPanel = &slide;
@@ -163,26 +162,26 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   slideAnim.content = &slide;
   shop.modifiedPanelAnimator = &slideAnim;
   shop.prevButton = &ui::CreateButton(slide, "Prev", "<", {0, 0.5f}, {70, 0}, {100, 100},
-                                      [&gm] { gm.ModifiedPrevButton(); }, kStep);
+                                      [&gm] { gm.ModifiedPrevButton(); }, style::kStep);
   shop.nextButton = &ui::CreateButton(slide, "Next", ">", {1, 0.5f}, {-70, 0}, {100, 100},
-                                      [&gm] { gm.ModifiedNextButton(); }, kStep);
+                                      [&gm] { gm.ModifiedNextButton(); }, style::kStep);
   ui::Button& fit = FaceButton(slide, "Buy", {0.5f, 0.5f}, {-70, 0}, {240, 90}, [&gm] { gm.ModifiedBuy(); },
                                faces.fit);
   shop.buttonImage = fit.Object().GetComponent<ui::Image>();
   shop.buySprite = &faces.buy;
   shop.selectSprite = &faces.fit;
-  GameObject& shopPrice = ui::CreateBox(slide, "Price", Color::Rgb(14, 20, 32), {0.5f, 0.5f}, {150, 0}, {160, 90});
+  GameObject& shopPrice = ui::CreateBox(slide, "Price", style::kPriceBox, {0.5f, 0.5f}, {150, 0}, {160, 90});
   shop.moneyText = &ui::CreateText(shopPrice, "Value", "500", 40, {0.5f, 0.5f}, {0, 0}, {160, 70},
-                                   Color::Rgb(246, 208, 42));
+                                   style::kPlate);
   shop.moneyText->bold = true;
   slide.SetActive(false);
 
   // Plate entry, over a cover that keeps the rest of the screen untouched.
   GameObject& plateHolder = Holder(panel, "PlateHolder");
-  GameObject& cover = ui::CreatePanel(plateHolder, "NotClose", Color::Rgb(0, 0, 0, 90));
+  GameObject& cover = ui::CreatePanel(plateHolder, "NotClose", style::kCover);
   cover.SetActive(false);
   shop.platePanel.notClosePanel = &cover;
-  GameObject& platePanel = ui::CreateBox(plateHolder, "PlatePanel", kPanel, {0.5f, 0}, {0, 100}, {640, 330});
+  GameObject& platePanel = ui::CreateBox(plateHolder, "PlatePanel", style::kPanel, {0.5f, 0}, {0, 100}, {640, 330});
   platePanel.GetComponent<ui::Image>()->cornerRadius = 16;
   platePanel.AddComponent<ui::Animator>().AddTrigger("In", {ui::Motion::SlideInFromTop, 0.3f});
   ui::CreateText(platePanel, "Title", "NUMBER PLATE", 36, {0.5f, 0}, {0, 25}, {600, 50}).bold = true;
@@ -192,9 +191,9 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   input.onValueChanged.AddListener([&gm](const std::string&) { gm.ModifiedPlateText(); });
   shop.platePanel.inputField = &input;
   ui::KeysOf(platePanel).confirm = &ui::CreateButton(platePanel, "Ok", "OK", {0.5f, 1}, {130, -35}, {220, 80},
-                                                     [&gm] { gm.ModifiedPlateComplate(true); }, Color::Rgb(34, 150, 80));
+                                                     [&gm] { gm.ModifiedPlateComplate(true); }, style::kConfirm);
   ui::KeysOf(platePanel).back = &ui::CreateButton(platePanel, "Cancel", "CANCEL", {0.5f, 1}, {-130, -35}, {220, 80},
-                                                  [&gm] { gm.ModifiedPlateComplate(false); }, Color::Rgb(110, 110, 120));
+                                                  [&gm] { gm.ModifiedPlateComplate(false); }, style::kBack);
   platePanel.SetActive(false);
   auto& plateAnim = plateHolder.AddComponent<PanelAnimator>();
   plateAnim.content = &platePanel;

@@ -152,8 +152,8 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   auto& control = board.AddComponent<JobsControl>();
   control.gameResource = &resource;
   control.profilUI.gameResource = &resource;
-  control.adsUI.BgSprite = CardBackground("JobCard", Color::Rgb(40, 56, 84), Color::Rgb(70, 130, 210));
-  control.adsUI.AdsBgSprite = CardBackground("AdJobCard", Color::Rgb(96, 62, 20), Color::Rgb(240, 170, 40));
+  control.adsUI.BgSprite = CardBackground("JobCard", style::kCard, style::kCardEdge);
+  control.adsUI.AdsBgSprite = CardBackground("AdJobCard", style::kAdCard, style::kAdCardEdge);
 
   ui::CreateText(board, "Title", "JOB BOARD", 60, {0, 0}, {720, 100}, {560, 80}).bold = true;
   control.orderUI.Back = &home::CreateBackButton(board, homePanel).Object();
@@ -188,7 +188,7 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
 
   BuildSelectDrive(board, homePanel, control, resource);
 
-  GameObject& loading = ui::CreatePanel(board, "LoadingPanel", Color::Rgb(12, 16, 24));
+  GameObject& loading = ui::CreatePanel(board, "LoadingPanel", style::kLoading);
   ui::CreateText(loading, "Title", "LONGHAUL", 96, {0.5f, 0.4f}, {0, 0}, {1200, 140}).bold = true;
   ui::CreateText(loading, "Label", "Loading...", 40, {0.5f, 0.55f}, {0, 0}, {800, 60}, style::kMuted);
   loading.SetActive(false);

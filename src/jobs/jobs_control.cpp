@@ -18,16 +18,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-
+#include "home/menu_style.h"
 #include "jobs/job_route_text.h"
+
 namespace jobs {
 namespace {
+namespace style = home::style;
 
 constexpr int kDrivingScene = 2;     // build index of the driving scene
 constexpr double kLoadDelay = 2.0;   // seconds of game time behind the loading panel
 constexpr int32_t kAdsBonusMoney = 1000;
 constexpr int32_t kAdsBonusXp = 100;
-constexpr engine::Color kLevelLocked = engine::Color::Rgb(230, 60, 60);
 
 ads::AdsControler* Ads() { return ads::AdsControler::Instance(); }
 
@@ -64,7 +65,7 @@ void JobsControl::MissionUI::SetUIInfo() {
   if (profile && profile->Level() < mission.Level) {
     Select->SetActive(false);
     Lock->SetActive(false);
-    Level->color = kLevelLocked;
+    Level->color = style::kLocked;
   } else {
     Select->SetActive(true);
     Level->color = engine::Color::White();

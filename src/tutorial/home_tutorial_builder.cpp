@@ -1,11 +1,13 @@
 #include "tutorial/home_tutorial_builder.h"
 
 #include "engine/ui/builders.h"
+#include "home/menu_style.h"
 #include "tutorial/learning.h"
 #include "tutorial/pointer_pulse.h"
 #include "tutorial/spotlight_shade.h"
 
 namespace tutorial {
+namespace style = home::style;
 
 TutorialPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTargets& targets,
                                const data::LearingResource& texts) {
@@ -19,7 +21,7 @@ TutorialPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTarge
   // the tutorial lets it react, goes on to the board as NEXT does.
   auto& jobButton = b.job->AddComponent<engine::ui::Button>();
   auto& jobImage = b.job->AddComponent<engine::ui::Image>();
-  jobImage.color = engine::Color::Rgb(46, 160, 80);
+  jobImage.color = style::kGo;
   // It reads as the button it stands in for.
   engine::ui::CreateText(*b.job, "Text", "JOBS", 42, {0.5f, 0.5f}, {0, 0}, {280, 130}).bold = true;
   Learnig* learning = panel.learning;
@@ -38,12 +40,12 @@ TutorialPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTarge
   anchor.SetActive(true);
   for (size_t i = anchor.ChildCount(); i-- > 0;) anchor.Child(i).SetActive(false);  // no frame of its own
   engine::GameObject& badge =
-      engine::ui::CreateBox(anchor, "LearingStartJob", engine::Color::Rgb(255, 205, 40), {0.5f, 0}, {0, -50},
+      engine::ui::CreateBox(anchor, "LearingStartJob", style::kHighlight, {0.5f, 0}, {0, -50},
                             {300, 70});
   badge.GetComponent<engine::ui::Image>()->cornerRadius = 35;
   badge.GetComponent<engine::ui::Image>()->raycastTarget = false;
   engine::ui::CreateText(badge, "Text", "START HERE", 36, {0.5f, 0.5f}, {0, 0}, {300, 70},
-                         engine::Color::Rgb(20, 20, 20))
+                         style::kInk)
       .bold = true;
   badge.AddComponent<PointerPulse>();
   badge.SetActive(false);

@@ -1,6 +1,7 @@
 #include "tutorial/trip_finish_tutorial_builder.h"
 
 #include "engine/ui/builders.h"
+#include "home/menu_style.h"
 #include "tutorial/learning.h"
 #include "tutorial/point_at.h"
 
@@ -8,6 +9,7 @@ namespace tutorial {
 namespace {
 
 namespace ui = engine::ui;
+namespace style = home::style;
 using engine::Color;
 using engine::GameObject;
 
@@ -40,24 +42,24 @@ TutorialPanel BuildTripFinishTutorial(GameObject& parent, const TripFinishTarget
   GamePlayFinish& f = panel.learning->gamePlayFinish;
 
   GameObject& delivery =
-      Picture(*panel.root, "DeliveryButton", "DELIVER", {0.5f, 0.5f}, {0, 120}, {300, 100}, Color::Rgb(46, 160, 80));
+      Picture(*panel.root, "DeliveryButton", "DELIVER", {0.5f, 0.5f}, {0, 120}, {300, 100}, style::kGo);
   FollowTarget(delivery, targets.deliveryButton);
   delivery.SetActive(false);
 
   // The choice, one row a way, beside the text box as it moves down.
-  GameObject& choice = ui::CreateBox(*panel.root, "DeliveryPanel", Color::Rgb(30, 42, 64, 240), {0.5f, 0},
+  GameObject& choice = ui::CreateBox(*panel.root, "DeliveryPanel", style::kDeliveryPanel, {0.5f, 0},
                                      {-520, 520}, {700, 560});
   choice.GetComponent<ui::Image>()->cornerRadius = 20;
   choice.GetComponent<ui::Image>()->raycastTarget = false;
-  const Color way = Color::Rgb(40, 110, 200);
+  const Color way = style::kAction;
   GameObject& backward = Picture(choice, "Backward", "REVERSE INTO BAY", {0.5f, 0}, {0, 90}, {620, 120}, way);
   GameObject& forward = Picture(choice, "Forward", "DRIVE IN FORWARD", {0.5f, 0}, {0, 240}, {620, 120}, way);
   GameObject& skip = Picture(choice, "Skip", "SKIP PARKING", {0.5f, 0}, {0, 390}, {620, 120},
-                             Color::Rgb(110, 110, 120));
+                             style::kBack);
   choice.SetActive(false);
 
   GameObject& skipButton =
-      Picture(*panel.root, "DeliverySkipButton", "SKIP", {1, 0.5f}, {-150, 0}, {220, 90}, Color::Rgb(230, 150, 30));
+      Picture(*panel.root, "DeliverySkipButton", "SKIP", {1, 0.5f}, {-150, 0}, {220, 90}, style::kAd);
   FollowTarget(skipButton, targets.skipButton);
   skipButton.SetActive(false);
 

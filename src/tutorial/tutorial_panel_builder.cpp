@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/builders.h"
+#include "home/menu_style.h"
 #include "tutorial/learning.h"
 #include "tutorial/point_at.h"
 #include "tutorial/spotlight_shade.h"
@@ -11,12 +12,10 @@ namespace tutorial {
 namespace {
 
 namespace ui = engine::ui;
+namespace style = home::style;
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kBox = Color::Rgb(14, 22, 36, 245);
-constexpr Color kFrame = Color::Rgb(255, 205, 40);
-constexpr Color kNext = Color::Rgb(46, 160, 80);
 constexpr float kFrameWidth = 8;
 
 void Bar(GameObject& frame, const std::string& name, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
@@ -28,7 +27,7 @@ void Bar(GameObject& frame, const std::string& name, engine::Vec2 anchorMin, eng
   rt.pivot = {(anchorMin.x + anchorMax.x) * 0.5f, (anchorMin.y + anchorMax.y) * 0.5f};
   rt.size = size;
   auto& image = bar.AddComponent<ui::Image>();
-  image.color = kFrame;
+  image.color = style::kHighlight;
   image.raycastTarget = false;
 }
 
@@ -48,7 +47,7 @@ TutorialPanel BuildTutorialPanel(GameObject& parent, const std::string& name, Sc
   shade.blocksPresses = blocksPresses;
   panel.shade = &shade;
 
-  GameObject& box = ui::CreateBox(root, "Box", kBox, place.anchor, place.offset, place.size);
+  GameObject& box = ui::CreateBox(root, "Box", style::kTutorialBox, place.anchor, place.offset, place.size);
   box.GetComponent<ui::Image>()->cornerRadius = 22;
   panel.box = &box;
   float left = 30;
@@ -65,7 +64,7 @@ TutorialPanel BuildTutorialPanel(GameObject& parent, const std::string& name, Sc
                                   {textWidth, place.size.y - 30});
   text.align = ui::TextAlign::Left;
   panel.next = &ui::CreateButton(box, "Next", "NEXT", {1, 0.5f}, {-(buttonWidth / 2 + 25), 0}, {buttonWidth, 120},
-                                 {}, kNext);
+                                 {}, style::kGo);
 
   Learnig& learning = root.AddComponent<Learnig>();
   learning.sceene = stage;
