@@ -91,7 +91,7 @@ void BM_PlanGuideRouteAcrossTheWorld(benchmark::State& state) {
   const trip::City& from = world.cities.front();
   trip::GuideGoal goal = trip::DropoffGoal(world, world.cities.back().index, 0);
   for (auto _ : state) {
-    trip::GuideRoute r = trip::PlanGuideRoute(world.graph, from.TillSpam.position, {0, 0, 1}, goal);
+    trip::GuideRoute r = trip::PlanGuideRoute(world.graph, from.tillStart.position, {0, 0, 1}, goal);
     benchmark::DoNotOptimize(r.metres);
   }
 }

@@ -115,7 +115,7 @@ TripLeg LegToTrailer(const WorldModel& world, int cityIndex, JobKind kind, int p
   const City& city = world.cities.at(size_t(cityIndex));
   const PickupSite& site = city.pickups.at(size_t(pickup));
   int from = kind == JobKind::Vehicle ? city.vehicleNode : city.tillNode;
-  const Pose& start = kind == JobKind::Vehicle ? city.VehicleSpam : city.TillSpam;
+  const Pose& start = kind == JobKind::Vehicle ? city.vehicleStart : city.tillStart;
   // The truck stands facing along the street; it drives on ahead, round the block if the site lies behind.
   RoadPath path = PathWithFewTurns(world.graph, from, site.node, kTurnMetres,
                                    OpenMotorways(world, world.routes.at(size_t(route))), HeadingVector(start.yawDeg));

@@ -59,7 +59,7 @@ std::vector<std::string> CheckWorld(const WorldModel& w) {
       const Pose* pose;
       int node;
     };
-    for (Start s : {Start{"tillStart", &c.TillSpam, c.tillNode}, Start{"vehicleStart", &c.VehicleSpam, c.vehicleNode}}) {
+    for (Start s : {Start{"tillStart", &c.tillStart, c.tillNode}, Start{"vehicleStart", &c.vehicleStart, c.vehicleNode}}) {
       if (s.node < 0) {
         report(fmt::format("{}: field \"{}\": the start point is not on a street", CityEntry(c), s.field));
         continue;

@@ -83,9 +83,9 @@ void BuildCities(engine::Scene& scene, const WorldModel& world, DrivingWorld& ou
       signs(s);
     }
     auto& till = city.CreateChild("TillSpam");
-    Place(till, c.TillSpam);
+    Place(till, c.tillStart);
     auto& vehicle = city.CreateChild("VehicleSpam");
-    Place(vehicle, c.VehicleSpam);
+    Place(vehicle, c.vehicleStart);
     out.Citys.push_back({&transform, &till, &vehicle, &c});
   }
 }

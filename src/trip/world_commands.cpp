@@ -47,8 +47,8 @@ json Summary(const WorldModel& w) {
     for (auto& s : c.dropoffs) d.push_back({{"index", s.index}, {"name", s.name}, {"kinds", KindsJson(s)}, {"at", PoseJson(s.placement)}});
     pickups += c.pickups.size();
     dropoffs += c.dropoffs.size();
-    cities.push_back({{"index", c.index}, {"name", c.name}, {"TillSpam", PoseJson(c.TillSpam)},
-                      {"VehicleSpam", PoseJson(c.VehicleSpam)}, {"pickups", p}, {"dropoffs", d}});
+    cities.push_back({{"index", c.index}, {"name", c.name}, {"TillSpam", PoseJson(c.tillStart)},
+                      {"VehicleSpam", PoseJson(c.vehicleStart)}, {"pickups", p}, {"dropoffs", d}});
   }
   return {{"counts",
            {{"cities", w.cities.size()}, {"pickups", pickups}, {"dropoffs", dropoffs}, {"roads", w.roads.size()},

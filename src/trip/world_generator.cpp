@@ -258,10 +258,10 @@ WorldModel GenerateWorld(const WorldDefinition& def) {
       return Pose{frame.Lattice(s.cornerColumn, s.cornerRow) + f * s.along + RightOf(f) * (def.streetWidth / 4),
                   HeadingOf(f)};
     };
-    city.TillSpam = start(c.tillStart);
-    city.VehicleSpam = start(c.vehicleStart);
-    stops[size_t(c.index)].till = graph.AddStop(city.TillSpam.position, def.streetWidth / 2);
-    stops[size_t(c.index)].vehicle = graph.AddStop(city.VehicleSpam.position, def.streetWidth / 2);
+    city.tillStart = start(c.tillStart);
+    city.vehicleStart = start(c.vehicleStart);
+    stops[size_t(c.index)].till = graph.AddStop(city.tillStart.position, def.streetWidth / 2);
+    stops[size_t(c.index)].vehicle = graph.AddStop(city.vehicleStart.position, def.streetWidth / 2);
     stops[size_t(c.index)].centre = graph.AddStop(frame.Lattice(c.columns / 2, c.rows / 2), 0.5f);
     w.cities.push_back(std::move(city));
   }

@@ -186,8 +186,8 @@ struct City {
   std::string name;
   engine::Vec3 centre;
   Box bounds;  // the town's ground, size.y = 0
-  Pose TillSpam;
-  Pose VehicleSpam;
+  Pose tillStart;
+  Pose vehicleStart;
   int tillNode = -1;     // road-graph nodes of the start points
   int vehicleNode = -1;
   int centreNode = -1;   // the street crossing nearest the middle of the town

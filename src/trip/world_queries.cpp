@@ -75,7 +75,7 @@ std::vector<TripDistance> TripDistances(const WorldModel& w, const RouteVariant&
   const City& finish = w.cities[size_t(b)];
   for (JobKind kind : {JobKind::Till, JobKind::Vehicle}) {
     int from = kind == JobKind::Till ? start.tillNode : start.vehicleNode;
-    const Pose& pose = kind == JobKind::Till ? start.TillSpam : start.VehicleSpam;
+    const Pose& pose = kind == JobKind::Till ? start.tillStart : start.vehicleStart;
     for (const PickupSite& p : start.pickups) {
       if (!Suits(p, kind)) continue;
       RoadPath toPickup = ShortestPath(w.graph, from, p.node, open, HeadingVector(pose.yawDeg));

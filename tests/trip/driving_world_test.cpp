@@ -77,9 +77,9 @@ TEST_F(DrivingWorldTest, CityRecordsHoldTheirSitesInactiveInChildOrderAtTheirPla
     };
     check(city.Transform->Child(0), model.pickups);
     check(city.Transform->Child(1), model.dropoffs);
-    EXPECT_LT(engine::Distance(city.TillSpam->Position(), model.TillSpam.position), 0.01f);
-    EXPECT_LT(engine::Distance(city.VehicleSpam->Position(), model.VehicleSpam.position), 0.01f);
-    EXPECT_NEAR(std::remainder(city.VehicleSpam->Rotation().Yaw() - model.VehicleSpam.yawDeg, 360.0f), 0, 0.1f);
+    EXPECT_LT(engine::Distance(city.TillSpam->Position(), model.tillStart.position), 0.01f);
+    EXPECT_LT(engine::Distance(city.VehicleSpam->Position(), model.vehicleStart.position), 0.01f);
+    EXPECT_NEAR(std::remainder(city.VehicleSpam->Rotation().Yaw() - model.vehicleStart.yawDeg, 360.0f), 0, 0.1f);
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(DrivingWorldTest, TheTripStartsWithTheTruckAtTheStartPointAndTheJobsSites
   const WorldModel& world = SharedWorld();
   const City& city = world.cities.at(size_t(job.StartCityIndex));
   bool vehicleJob = job.MissionType == data::MyEnums::MissionType::Vehicle;
-  const Pose& spawn = vehicleJob ? city.VehicleSpam : city.TillSpam;
+  const Pose& spawn = vehicleJob ? city.vehicleStart : city.tillStart;
   EXPECT_LT(engine::Distance(truck->Object().Position(), spawn.position), 0.5f);
 
   ASSERT_NE(manager->PickupSite(), nullptr);

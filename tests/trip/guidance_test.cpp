@@ -45,7 +45,7 @@ TEST(GuideRoutes, EveryJobHasAWayToEachOfItsTrailersAndOnToEachDropOff) {
     SCOPED_TRACE(m.MissionName);
     auto open = OpenMotorways(world, world.routes.at(size_t(m.RoadsAndCars)));
     const City& start = world.cities.at(size_t(m.StartCityIndex));
-    const Pose& spawn = kind == JobKind::Vehicle ? start.VehicleSpam : start.TillSpam;
+    const Pose& spawn = kind == JobKind::Vehicle ? start.vehicleStart : start.tillStart;
     for (const PickupSite& p : start.pickups) {
       if (!Suits(p, kind)) continue;
       GuideRoute toTrailer = PlanGuideRoute(world.graph, spawn.position, HeadingVector(spawn.yawDeg),

@@ -43,7 +43,7 @@ inline GameManager& BuildTripWorldScene(engine::Scene& s, const WorldModel& worl
       o.SetRotation(engine::Quat::AngleAxis(pose.yawDeg, engine::Vec3::Up()));
       return &o;
     };
-    manager.Citys.push_back({&root, spawn("TillSpam", city.TillSpam), spawn("VehicleSpam", city.VehicleSpam)});
+    manager.Citys.push_back({&root, spawn("TillSpam", city.tillStart), spawn("VehicleSpam", city.vehicleStart)});
   }
   auto& stations = s.CreateObject("Fuel Stations");
   for (const FuelStation& fs : world.fuelStations) {
