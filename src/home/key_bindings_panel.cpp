@@ -11,9 +11,9 @@
 namespace home {
 namespace {
 
-using engine::platform::Input;
-using engine::platform::PadAxis;
-using engine::platform::PadButton;
+using engine::device::Input;
+using engine::device::PadAxis;
+using engine::device::PadButton;
 namespace ui = engine::ui;
 
 // Escape closes the panel; it drives nothing.

@@ -1,19 +1,21 @@
 // What the player is pressing: keyboard, mouse, fingers, game controllers
-// and the gyro sensor. One per process; the platform fills it from the
-// window's events before each frame (headless runs too: their SDL event
-// queue carries what the console's input commands push).
+// and the gyro sensor. Game code reads it through Input::Get(); the platform
+// fills one in from the window's events before each frame (headless runs
+// too: their event queue carries what the console's input commands push)
+// and the app installs it. Until then nothing is pressed.
 #pragma once
 
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
 
-namespace engine::platform {
+namespace engine::device {
 
 enum class PadButton { South, East, West, North, Back, Guide, Start, LeftStick, RightStick, LeftShoulder,
                        RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
@@ -41,28 +43,37 @@ enum class InputDevice { Keyboard, Controller, Touch, Mouse };
 
 class Input {
  public:
-  static Input& Get();
+  virtual ~Input() = default;
 
-  InputDevice LastDevice() const { return lastDevice_; }
-  void NoteDevice(InputDevice d) { lastDevice_ = d; }
+  // The installed input, or one on which nothing is ever pressed.
+  static Input& Get();
+  // From now on Get() answers with `input` (null: nothing pressed). The
+  // caller keeps it alive while it is installed.
+  static void Install(Input* input);
+
+  virtual InputDevice LastDevice() const = 0;
 
   // Keys by name as printed on them: "W", "Space", "Left", "Return", "F11".
-  bool Held(std::string_view key) const;
-  bool PressedThisFrame(std::string_view key) const;
+  virtual bool Held(std::string_view key) const = 0;
+  virtual bool PressedThisFrame(std::string_view key) const = 0;
   // The name of a key first pressed this frame ("W", "Space"), else empty.
-  std::string KeyPressedThisFrame() const;
+  virtual std::string KeyPressedThisFrame() const = 0;
   // How many times the key went down since the start: a tap shorter than a
   // frame still counts once.
-  uint32_t PressCount(std::string_view key) const;
+  virtual uint32_t PressCount(std::string_view key) const = 0;
+
+  virtual Vec2 MousePosition() const = 0;  // window pixels
+  virtual bool MouseHeld(int button = 1) const = 0;
+  virtual const std::vector<Touch>& Touches() const = 0;
+  virtual const std::vector<Controller>& Controllers() const = 0;
+  // The device's own sensors, when it has them (a phone's, not a controller's).
+  virtual std::optional<Vec3> DeviceGyro() const = 0;
+  virtual std::optional<Vec3> DeviceAcceleration() const = 0;
+
   // -1..1 from the arrows or A/D (W/S) and the first controller's left stick.
   float Horizontal() const;
   float Vertical() const;
-
-  Vec2 MousePosition() const { return mouse_; }  // window pixels
-  bool MouseHeld(int button = 1) const { return button >= 1 && button <= 3 && mouseButtons_[size_t(button)]; }
-  const std::vector<Touch>& Touches() const { return touches_; }
-
-  const std::vector<Controller>& Controllers() const { return controllers_; }
+  // The first controller's.
   bool PadHeld(PadButton b) const;
   float PadAxisValue(PadAxis a) const;
   // The gyro of the first controller or device sensor that has one.
@@ -72,39 +83,6 @@ class Input {
   // one (m/s², gravity included): what tilt steering reads.
   bool HasAccelerometer() const;
   Vec3 Acceleration() const;
-
-  // Filled by the platform.
-  void BeginFrame();
-  void SetKey(int scancode, bool down);
-  void SetMouse(Vec2 position) { mouse_ = position; }
-  void SetMouseButton(int button, bool down);
-  void TouchDown(long long id, Vec2 position);
-  void TouchMoved(long long id, Vec2 position);
-  void TouchUp(long long id);
-  std::vector<Controller>& MutableControllers() { return controllers_; }
-  void SetDeviceGyro(bool present, Vec3 rates) {
-    deviceGyro_ = present;
-    deviceGyroRates_ = rates;
-  }
-  void SetDeviceAccel(bool present, Vec3 value) {
-    deviceAccel_ = present;
-    deviceAccelValue_ = value;
-  }
-  void Clear();
-
- private:
-  static constexpr size_t kKeys = 512;
-  std::bitset<kKeys> held_, pressed_;
-  std::array<uint32_t, kKeys> presses_{};
-  Vec2 mouse_;
-  std::array<bool, 4> mouseButtons_{};
-  std::vector<Touch> touches_;
-  std::vector<Controller> controllers_;
-  InputDevice lastDevice_ = InputDevice::Keyboard;
-  bool deviceGyro_ = false;
-  Vec3 deviceGyroRates_;
-  bool deviceAccel_ = false;
-  Vec3 deviceAccelValue_;
 };
 
-}  // namespace engine::platform
+}  // namespace engine::device

@@ -1,8 +1,8 @@
-#include "engine/platform/vibration.h"
+#include "engine/device/vibration.h"
 
 #include <algorithm>
 
-namespace engine::platform {
+namespace engine::device {
 namespace {
 int gCalls = 0;
 Vibration::Backend& TheBackend() {
@@ -22,4 +22,4 @@ int Vibration::Calls() { return gCalls; }
 void Vibration::ResetCalls() { gCalls = 0; }
 void Vibration::SetBackend(Backend backend) { TheBackend() = std::move(backend); }
 
-}  // namespace engine::platform
+}  // namespace engine::device

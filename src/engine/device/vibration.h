@@ -1,10 +1,11 @@
 // Vibration of the player's device: rumble on a game controller. Every call
-// is counted, with or without a controller, so tests can see it.
+// is counted, with or without a controller, so tests can see it. The
+// platform plugs in its rumble while it has controllers open.
 #pragma once
 
 #include <functional>
 
-namespace engine::platform {
+namespace engine::device {
 
 class Vibration {
  public:
@@ -17,4 +18,4 @@ class Vibration {
   static void SetBackend(Backend backend);
 };
 
-}  // namespace engine::platform
+}  // namespace engine::device
