@@ -48,6 +48,15 @@ void Pump(Canvas& cv, float s, Color c) {
   cv.Line(s * 0.74f, s * 0.46f, s * 0.74f, s * 0.7f, s * 0.05f, c);
 }
 
+// A horn's or a loudspeaker's cone opening to the right: a box from `back`
+// to `neck` between `top` and `bottom`, widening to the full height at
+// `mouth` (fractions of the side).
+void Cone(Canvas& cv, float s, float back, float neck, float mouth, float top, float bottom, Color c) {
+  cv.Polygon({{s * back, s * top}, {s * neck, s * top}, {s * mouth, s * 0.18f}, {s * mouth, s * 0.82f}, {s * neck, s * bottom},
+              {s * back, s * bottom}},
+             c);
+}
+
 // A turn indicator: an arrow over a bar.
 void Indicator(Canvas& cv, float s, bool leftward, Color c) {
   Arrow(cv, s, leftward, c);
@@ -144,9 +153,7 @@ constexpr Icon kIcons[] = {
     {"horn",
      [](Canvas& cv, float s, Color c) {
        const float m = s * 0.5f;
-       cv.Polygon({{s * 0.16f, s * 0.4f}, {s * 0.36f, s * 0.4f}, {s * 0.7f, s * 0.18f}, {s * 0.7f, s * 0.82f}, {s * 0.36f, s * 0.6f},
-                   {s * 0.16f, s * 0.6f}},
-                  c);
+       Cone(cv, s, 0.16f, 0.36f, 0.7f, 0.4f, 0.6f, c);
        cv.Arc(s * 0.7f, m, s * 0.14f, s * 0.05f, -50, 50, c);
      }},
     {"attach",  // kingpin and plate
@@ -265,9 +272,7 @@ constexpr Icon kIcons[] = {
     {"sound",
      [](Canvas& cv, float s, Color c) {
        const float m = s * 0.5f;
-       cv.Polygon({{s * 0.14f, s * 0.38f}, {s * 0.3f, s * 0.38f}, {s * 0.52f, s * 0.18f}, {s * 0.52f, s * 0.82f}, {s * 0.3f, s * 0.62f},
-                   {s * 0.14f, s * 0.62f}},
-                  c);
+       Cone(cv, s, 0.14f, 0.3f, 0.52f, 0.38f, 0.62f, c);
        cv.Arc(s * 0.52f, m, s * 0.16f, s * 0.05f, -45, 45, c);
        cv.Arc(s * 0.52f, m, s * 0.3f, s * 0.05f, -45, 45, c);
      }},

@@ -27,6 +27,16 @@ class NoInput final : public Input {
 };
 
 NoInput gNoInput;
+
+// The device's own sensor reading, else that of the first controller with
+// the sensor.
+std::optional<Vec3> SensorReading(std::optional<Vec3> device, const std::vector<Controller>& pads,
+                                  bool Controller::*has, Vec3 Controller::*value) {
+  if (device) return device;
+  for (const Controller& c : pads)
+    if (c.*has) return c.*value;
+  return std::nullopt;
+}
 Input* gInstalled = nullptr;
 
 }  // namespace
@@ -60,29 +70,19 @@ float Input::PadAxisValue(PadAxis a) const {
 }
 
 bool Input::HasGyro() const {
-  if (DeviceGyro()) return true;
-  const auto& pads = Controllers();
-  return std::any_of(pads.begin(), pads.end(), [](const Controller& c) { return c.hasGyro; });
+  return SensorReading(DeviceGyro(), Controllers(), &Controller::hasGyro, &Controller::gyro).has_value();
 }
 
 Vec3 Input::Gyro() const {
-  if (auto rates = DeviceGyro()) return *rates;
-  for (const Controller& c : Controllers())
-    if (c.hasGyro) return c.gyro;
-  return {};
+  return SensorReading(DeviceGyro(), Controllers(), &Controller::hasGyro, &Controller::gyro).value_or(Vec3{});
 }
 
 bool Input::HasAccelerometer() const {
-  if (DeviceAcceleration()) return true;
-  const auto& pads = Controllers();
-  return std::any_of(pads.begin(), pads.end(), [](const Controller& c) { return c.hasAccel; });
+  return SensorReading(DeviceAcceleration(), Controllers(), &Controller::hasAccel, &Controller::accel).has_value();
 }
 
 Vec3 Input::Acceleration() const {
-  if (auto value = DeviceAcceleration()) return *value;
-  for (const Controller& c : Controllers())
-    if (c.hasAccel) return c.accel;
-  return {};
+  return SensorReading(DeviceAcceleration(), Controllers(), &Controller::hasAccel, &Controller::accel).value_or(Vec3{});
 }
 
 }  // namespace engine::device
