@@ -27,6 +27,7 @@ class NoInput final : public Input {
 };
 
 NoInput gNoInput;
+Input* gInstalled = nullptr;
 
 // The device's own sensor reading, else that of the first controller with
 // the sensor.
@@ -37,7 +38,6 @@ std::optional<Vec3> SensorReading(std::optional<Vec3> device, const std::vector<
     if (c.*has) return c.*value;
   return std::nullopt;
 }
-Input* gInstalled = nullptr;
 
 }  // namespace
 
