@@ -6,7 +6,7 @@
 
 #include "engine/graphics/graphics_quality.h"
 #include "garage/plate_font.h"
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 #include "trip/world_parts.h"
 
 namespace trip::parts {

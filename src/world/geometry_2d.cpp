@@ -1,9 +1,9 @@
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

@@ -1,11 +1,11 @@
-#include "trip/road_graph.h"
+#include "world/road_graph.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <queue>
 
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 
 namespace trip {
 

@@ -1,8 +1,8 @@
-#include "trip/site_layout.h"
+#include "world/site_layout.h"
 
 #include <fmt/format.h>
 
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 
 namespace trip {
 

@@ -3,7 +3,7 @@
 // +X to the right when looking inward.
 #pragma once
 
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

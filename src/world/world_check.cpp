@@ -1,9 +1,9 @@
-#include "trip/world_check.h"
+#include "world/world_check.h"
 
 #include <fmt/format.h>
 
-#include "trip/geometry_2d.h"
-#include "trip/world_queries.h"
+#include "world/geometry_2d.h"
+#include "world/world_queries.h"
 
 namespace trip {
 

@@ -1,14 +1,11 @@
-#include "trip/world_file.h"
+#include "world/world_file.h"
 
 #include <fmt/format.h>
 
-#include "data/shared_content.h"
-#include "trip/world_check.h"
-#include "trip/world_generator.h"
+#include "world/world_check.h"
+#include "world/world_generator.h"
 
 namespace trip {
-
-std::string DefaultWorldPath() { return (data::SharedAssetsDir() / "world.json").string(); }
 
 WorldModel LoadWorld(const std::string& path) {
   WorldModel world = GenerateWorld(LoadWorldDefinition(path));

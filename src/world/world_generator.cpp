@@ -1,13 +1,13 @@
-#include "trip/world_generator.h"
+#include "world/world_generator.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "trip/geometry_2d.h"
-#include "trip/road_graph.h"
-#include "trip/site_layout.h"
+#include "world/geometry_2d.h"
+#include "world/road_graph.h"
+#include "world/site_layout.h"
 
 namespace trip {
 

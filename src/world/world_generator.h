@@ -5,8 +5,8 @@
 // definition always gives the same model.
 #pragma once
 
-#include "trip/world_definition.h"
-#include "trip/world_model.h"
+#include "world/world_definition.h"
+#include "world/world_model.h"
 
 namespace trip {
 

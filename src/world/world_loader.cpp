@@ -1,4 +1,4 @@
-#include "trip/world_loader.h"
+#include "world/world_loader.h"
 
 #include <fmt/format.h>
 

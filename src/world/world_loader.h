@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "trip/world_definition.h"
+#include "world/world_definition.h"
 
 namespace trip {
 

@@ -1,6 +1,6 @@
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 
 namespace trip {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "trip/road_graph.h"
-#include "trip/world_definition.h"
+#include "world/road_graph.h"
+#include "world/world_definition.h"
 
 namespace trip {
 

@@ -1,8 +1,8 @@
-#include "trip/world_queries.h"
+#include "world/world_queries.h"
 
 #include <fmt/format.h>
 
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 
 namespace trip {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

@@ -1,4 +1,4 @@
-#include "trip/road_graph.h"
+#include "world/road_graph.h"
 
 #include <gtest/gtest.h>
 

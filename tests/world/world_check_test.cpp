@@ -1,11 +1,11 @@
 // The world checks find the faults they are there for, on small worlds.
-#include "trip/world_check.h"
+#include "world/world_check.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "trip/world_generator.h"
+#include "world/world_generator.h"
 #include "world_fixture.h"
 
 namespace trip {

@@ -2,7 +2,7 @@
 // would hide the fault.
 #pragma once
 
-#include "trip/world_definition.h"
+#include "world/world_definition.h"
 
 namespace trip::test {
 

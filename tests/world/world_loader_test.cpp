@@ -1,6 +1,6 @@
 // A broken world file is refused with one message naming the file, the entry
 // and the field.
-#include "trip/world_loader.h"
+#include "world/world_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "trip/world_file.h"
+#include "world/world_file.h"
 
 namespace trip {
 namespace {
