@@ -21,7 +21,7 @@
 #include "engine/ui/text.h"
 #include "garage/garage_camera.h"
 #include "garage/panel_animator.h"
-#include "garage/truck_modified.h"
+#include "truck/truck_modified.h"
 
 namespace garage {
 

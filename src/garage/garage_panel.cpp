@@ -11,7 +11,7 @@
 #include "garage/garage_pictures.h"
 #include "garage/garage_room.h"
 #include "garage/panel_animator.h"
-#include "garage/plate_font.h"
+#include "truck/plate_font.h"
 
 namespace garage {
 

@@ -6,7 +6,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "garage/truck_model.h"
+#include "truck/truck_model.h"
 
 namespace garage {
 

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "garage/garage_camera.h"
-#include "garage/truck_modified.h"
+#include "truck/truck_modified.h"
 
 namespace garage {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/notice_dialog.h"
 #include "engine/ui/panel_keys.h"
-#include "garage/plate_font.h"
+#include "truck/plate_font.h"
 #include "home/menu_style.h"
 #include "home/select_panel_manager.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "garage/truck_model.h"
+#include "truck/truck_model.h"
 #include "trip/truck_lamps.h"
 #include "vehicle/model_wheels.h"
 #include "vehicle/vehicle_controller.h"

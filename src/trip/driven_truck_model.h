@@ -6,7 +6,7 @@
 
 #include "data/game_resource.h"
 #include "data/truck.h"
-#include "garage/truck_modified.h"
+#include "truck/truck_modified.h"
 #include "vehicle/truck_spec.h"
 
 namespace vehicle {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/game_object.h"
-#include "garage/truck_model.h"
+#include "truck/truck_model.h"
 #include "vehicle/vehicle_lamps.h"
 
 namespace vehicle {

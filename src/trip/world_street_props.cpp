@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/graphics/graphics_quality.h"
-#include "garage/plate_font.h"
+#include "truck/plate_font.h"
 #include "world/geometry_2d.h"
 #include "trip/world_parts.h"
 

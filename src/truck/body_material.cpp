@@ -1,4 +1,4 @@
-#include "garage/body_material.h"
+#include "truck/body_material.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

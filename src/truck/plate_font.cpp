@@ -1,4 +1,4 @@
-#include "garage/plate_font.h"
+#include "truck/plate_font.h"
 
 #include <algorithm>
 #include <cctype>

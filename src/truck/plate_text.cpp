@@ -1,8 +1,8 @@
-#include "garage/plate_text.h"
+#include "truck/plate_text.h"
 
 #include <nlohmann/json.hpp>
 
-#include "garage/plate_font.h"
+#include "truck/plate_font.h"
 
 namespace garage {
 

@@ -1,4 +1,4 @@
-#include "garage/truck_model.h"
+#include "truck/truck_model.h"
 
 #include <map>
 #include <memory>

@@ -19,7 +19,7 @@
 #include "data/truck_template.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
-#include "garage/truck_modified.h"
+#include "truck/truck_modified.h"
 
 namespace garage {
 

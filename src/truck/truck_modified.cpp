@@ -1,4 +1,4 @@
-#include "garage/truck_modified.h"
+#include "truck/truck_modified.h"
 
 #include <nlohmann/json.hpp>
 

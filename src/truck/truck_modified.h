@@ -14,8 +14,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "garage/body_material.h"
-#include "garage/plate_text.h"
+#include "truck/body_material.h"
+#include "truck/plate_text.h"
 
 namespace garage {
 

@@ -8,8 +8,8 @@
 #include "data/data_pool.h"
 #include "data/shared_content.h"
 #include "engine/store/memory_pref_store.h"
-#include "garage/body_material.h"
-#include "garage/truck_modified.h"
+#include "truck/body_material.h"
+#include "truck/truck_modified.h"
 #include "trip/truck_spawn.h"
 
 namespace trip {

@@ -9,7 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/store/memory_pref_store.h"
-#include "garage/truck_model.h"
+#include "truck/truck_model.h"
 
 namespace garage {
 namespace {
