@@ -7,9 +7,11 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "truck/truck_model.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 
 namespace home {
+
+namespace style = menu::style;
 
 namespace {
 using engine::Color;

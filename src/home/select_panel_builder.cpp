@@ -4,10 +4,12 @@
 #include "engine/ui/notice_dialog.h"
 #include "engine/ui/panel_keys.h"
 #include "truck/plate_font.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 #include "home/select_panel_manager.h"
 
 namespace home {
+
+namespace style = menu::style;
 namespace {
 
 using engine::GameObject;
@@ -79,7 +81,7 @@ SelectPanelManager& BuildSelectPanel(GameObject& canvas, GameObject& homePanel, 
   GameObject& error = ui::CreateNoticeDialog(panel, "Error", "PROFILE INCOMPLETE",
                                              "Type all three names and choose both pictures.");
 
-  CentrePivots(panel);
+  menu::CentrePivots(panel);
   manager.panels.home = &homePanel;
   manager.panels.error = &error;
   panel.SetActive(false);

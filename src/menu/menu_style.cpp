@@ -1,9 +1,9 @@
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 
-namespace home {
+namespace menu {
 
 void CentrePivots(engine::GameObject& root) {
   if (auto* rect = root.GetComponent<engine::ui::RectTransform>();
@@ -12,4 +12,4 @@ void CentrePivots(engine::GameObject& root) {
   for (auto& child : root.Children()) CentrePivots(*child);
 }
 
-}  // namespace home
+}  // namespace menu

@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 
-namespace home::style {
+namespace menu::style {
 
 inline constexpr engine::Color kBackground = engine::Color::Rgb(24, 34, 52);
 inline constexpr engine::Color kPopupShade = engine::Color::Rgb(0, 0, 0, 170);
@@ -20,16 +20,16 @@ inline constexpr engine::Color kBarFill = engine::Color::Rgb(250, 200, 40);
 inline constexpr engine::Color kMuted = engine::Color::Rgb(190, 200, 215);
 inline constexpr engine::Color kLocked = engine::Color::Rgb(230, 60, 60);
 
-}  // namespace home::style
+}  // namespace menu::style
 
 namespace engine {
 class GameObject;
 }
 
-namespace home {
+namespace menu {
 
 // The menu layouts give every fixed-size box by its centre: moves the pivot
 // of each such box under `root` to its middle.
 void CentrePivots(engine::GameObject& root);
 
-}  // namespace home
+}  // namespace menu

@@ -1,11 +1,11 @@
-#include "home/money_label.h"
+#include "menu/money_label.h"
 
 #include "data/data_pool.h"
 #include "engine/ui/builders.h"
-#include "home/company_control.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
+#include "menu/money_text.h"
 
-namespace home {
+namespace menu {
 
 void MoneyLabel::Show(float money) {
   shown_ = money;
@@ -29,4 +29,4 @@ MoneyLabel& AddMoneyLabel(engine::GameObject& strip) {
   return label;
 }
 
-}  // namespace home
+}  // namespace menu

@@ -9,7 +9,7 @@ namespace engine::ui {
 class Text;
 }
 
-namespace home {
+namespace menu {
 
 class MoneyLabel : public engine::Component {
  public:
@@ -27,4 +27,4 @@ class MoneyLabel : public engine::Component {
 // laid out as the hub's.
 MoneyLabel& AddMoneyLabel(engine::GameObject& strip);
 
-}  // namespace home
+}  // namespace menu

@@ -1,10 +1,10 @@
-#include "drivers/money_text.h"
+#include "menu/money_text.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 
-namespace drivers {
+namespace menu {
 
 std::string MoneyText(float money) {
   if (std::isfinite(money) && money == std::trunc(money) && std::fabs(money) < 1e15f)
@@ -12,4 +12,4 @@ std::string MoneyText(float money) {
   return fmt::format("{}", money);
 }
 
-}  // namespace drivers
+}  // namespace menu

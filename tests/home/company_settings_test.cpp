@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "home/company_control.h"
+#include "menu/money_text.h"
 #include "vehicle/control_mode.h"
 
 namespace menus::test {
@@ -57,10 +58,10 @@ TEST_F(MenuTest, ARewardGrantedAfterTheMenuSceneIsGoneStillPays) {
 }
 
 TEST(MoneyText, WholeAmountsWithoutDecimals) {
-  EXPECT_EQ(home::MoneyText(0), "0");
-  EXPECT_EQ(home::MoneyText(12500), "12500");
-  EXPECT_EQ(home::MoneyText(20000000), "20000000");
-  EXPECT_EQ(home::MoneyText(12.5f), "12.5");
+  EXPECT_EQ(menu::MoneyText(0), "0");
+  EXPECT_EQ(menu::MoneyText(12500), "12500");
+  EXPECT_EQ(menu::MoneyText(20000000), "20000000");
+  EXPECT_EQ(menu::MoneyText(12.5f), "12.5");
 }
 
 TEST_F(MenuTest, TheSoundSliderAtZeroSilencesAtOnceAndReopensAtZero) {
