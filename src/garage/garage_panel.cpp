@@ -188,7 +188,7 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   ui::CreateText(platePanel, "Title", "NUMBER PLATE", 36, {0.5f, 0}, {0, 25}, {600, 50}).bold = true;
   ui::InputField& input =
       ui::CreateInputField(platePanel, "Input", "PLATE", {0.5f, 0}, {0, 95}, {520, 80}, 10);
-  input.accepts = PlateShows;
+  input.accepts = truck::PlateShows;
   input.onValueChanged.AddListener([&gm](const std::string&) { gm.ModifiedPlateText(); });
   shop.platePanel.inputField = &input;
   ui::KeysOf(platePanel).confirm = &ui::CreateButton(platePanel, "Ok", "OK", {0.5f, 1}, {130, -35}, {220, 80},

@@ -17,7 +17,7 @@ struct GarageRoom {
   engine::GameObject* room = nullptr;
   GarageCamera* camera = nullptr;
   std::vector<engine::GameObject*> stands;  // the stand models, turned by the shop
-  std::vector<TruckModified*> models;
+  std::vector<truck::TruckModified*> models;
 };
 
 // Where the room stands in the menu scene, away from everything else.

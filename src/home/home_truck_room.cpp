@@ -35,7 +35,7 @@ HomeTruckRoom BuildHomeTruckRoom(engine::Scene& scene, const data::GameResource&
   turntable.SetLocalPosition({0, 0.1f, 0});
   turntable.AddComponent<MeshRenderer>(meshes::Cylinder(5.0f, 0.2f, 48), Material{Color::Rgb(52, 66, 92)});
 
-  for (const garage::TruckStand& s : garage::BuildTruckStands(room, resource)) {
+  for (const truck::TruckStand& s : truck::BuildTruckStands(room, resource)) {
     s.model->showStoredWhenShown = true;
     out.models.push_back(s.pivot);
   }

@@ -69,7 +69,7 @@ SelectPanelManager& BuildSelectPanel(GameObject& canvas, GameObject& homePanel, 
   manager.fields.companyText = &BuildInput(panel, "CompanyName", "COMPANY NAME", "Type a company name", 330, kNameLimit);
   manager.fields.userText = &BuildInput(panel, "UserName", "YOUR NAME", "Type your name", 520, kNameLimit);
   manager.fields.plakaText = &BuildInput(panel, "Plate", "NUMBER PLATE", "Type a plate", 710, kPlateLimit);
-  manager.fields.plakaText->accepts = garage::PlateShows;
+  manager.fields.plakaText->accepts = truck::PlateShows;
 
   ui::KeysOf(panel).confirm = &ui::CreateButton(panel, "Save", "SAVE", {0, 0}, {1320, 900}, {420, 130},
                                                 [&manager] { manager.SavaProfil(); }, style::kGo);

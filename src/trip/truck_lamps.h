@@ -15,7 +15,7 @@ class VehicleController;
 namespace trip {
 
 vehicle::VehicleLamps& AddTruckLamps(vehicle::VehicleController& truck, engine::GameObject& model,
-                                     const garage::TruckModelLayout& layout);
+                                     const truck::TruckModelLayout& layout);
 
 // Finds a descendant of `root` by name (depth first), or nullptr.
 engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view name);

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-namespace garage {
+namespace truck {
 
 void BodyMaterial::SetColor(engine::Color color) {
   color_ = color;
@@ -15,4 +15,4 @@ void BodyMaterial::Describe(nlohmann::json& out) const {
   out["bodyColor"] = fmt::format("#{:02x}{:02x}{:02x}", byte(color_.r), byte(color_.g), byte(color_.b));
 }
 
-}  // namespace garage
+}  // namespace truck

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/graphics/mesh_renderer.h"
 
-namespace garage {
+namespace truck {
 
 class BodyMaterial : public engine::Component {
  public:
@@ -24,4 +24,4 @@ class BodyMaterial : public engine::Component {
   engine::Color color_ = engine::Color::White();
 };
 
-}  // namespace garage
+}  // namespace truck

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace garage {
+namespace truck {
 
 namespace {
 
@@ -107,4 +107,4 @@ void DrawPlate(engine::Picture& picture, std::string_view text, engine::Color ba
   ++picture.version;
 }
 
-}  // namespace garage
+}  // namespace truck

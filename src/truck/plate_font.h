@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/picture.h"
 
-namespace garage {
+namespace truck {
 
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphHeight = 7;
@@ -27,4 +27,4 @@ bool PlateShows(char32_t c);
 // the right.
 void DrawPlate(engine::Picture& picture, std::string_view text, engine::Color background, engine::Color ink);
 
-}  // namespace garage
+}  // namespace truck

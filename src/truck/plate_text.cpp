@@ -4,7 +4,7 @@
 
 #include "truck/plate_font.h"
 
-namespace garage {
+namespace truck {
 
 namespace {
 const engine::Color kPlateBackground = engine::Color::Rgb(246, 208, 42);
@@ -22,4 +22,4 @@ void PlateText::SetText(std::string text) {
 
 void PlateText::Describe(nlohmann::json& out) const { out["text"] = text_; }
 
-}  // namespace garage
+}  // namespace truck

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/picture.h"
 
-namespace garage {
+namespace truck {
 
 class PlateText : public engine::Component {
  public:
@@ -27,4 +27,4 @@ class PlateText : public engine::Component {
   std::unique_ptr<engine::Picture> picture_;
 };
 
-}  // namespace garage
+}  // namespace truck

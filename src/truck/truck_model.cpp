@@ -8,7 +8,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
 
-namespace garage {
+namespace truck {
 
 namespace {
 
@@ -354,4 +354,4 @@ std::vector<TruckStand> BuildTruckStands(engine::GameObject& room, const data::G
   return stands;
 }
 
-}  // namespace garage
+}  // namespace truck

@@ -21,7 +21,7 @@
 #include "engine/core/math.h"
 #include "truck/truck_modified.h"
 
-namespace garage {
+namespace truck {
 
 // Where the parts of a model sit, in the model frame.
 struct TruckModelLayout {
@@ -58,4 +58,4 @@ struct TruckStand {
 };
 std::vector<TruckStand> BuildTruckStands(engine::GameObject& room, const data::GameResource& resource);
 
-}  // namespace garage
+}  // namespace truck

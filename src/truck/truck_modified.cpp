@@ -5,7 +5,7 @@
 #include "data/dash_list.h"
 #include "data/data_pool.h"
 
-namespace garage {
+namespace truck {
 
 using Modified = TruckModified::Modified;
 
@@ -158,4 +158,4 @@ void Modified::SavePicture() {
 
 void Modified::SavePlate() { truckData->SetPlate(plate); }
 
-}  // namespace garage
+}  // namespace truck

@@ -17,7 +17,7 @@
 #include "truck/body_material.h"
 #include "truck/plate_text.h"
 
-namespace garage {
+namespace truck {
 
 class TruckModified : public engine::Component {
  public:
@@ -107,4 +107,4 @@ class TruckModified : public engine::Component {
   void Describe(nlohmann::json& out) const override;
 };
 
-}  // namespace garage
+}  // namespace truck

@@ -11,7 +11,7 @@
 #include "engine/store/memory_pref_store.h"
 #include "truck/truck_model.h"
 
-namespace garage {
+namespace truck {
 namespace {
 
 class TruckModifiedTest : public ::testing::Test {
@@ -146,4 +146,4 @@ TEST_F(TruckModifiedTest, OnePlateForAllTrucks) {
 }
 
 }  // namespace
-}  // namespace garage
+}  // namespace truck
