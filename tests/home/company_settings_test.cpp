@@ -7,7 +7,7 @@
 #include "engine/ui/slider.h"
 #include "home/company_control.h"
 #include "menu/money_text.h"
-#include "vehicle/control_mode.h"
+#include "vehicle/mode/control_mode.h"
 
 namespace menus::test {
 namespace {

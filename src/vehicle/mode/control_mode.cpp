@@ -1,4 +1,4 @@
-#include "vehicle/control_mode.h"
+#include "vehicle/mode/control_mode.h"
 
 namespace vehicle {
 namespace {
