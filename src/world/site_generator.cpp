@@ -39,27 +39,29 @@ int PlaceSite(WorldBuild& build, const CityFrame& frame, const SiteDef& s, SiteC
   return build.graph.AddStop(path.back(), 0.5f);
 }
 
+// Lays out and places each site of one kind, in the order authored; the
+// sites are named "<town> <kind> <k>".
+template <typename Site>
+void AddSitesOfKind(WorldBuild& build, const CityFrame& frame, const std::vector<SiteDef>& defs, const char* kind,
+                    void (*layOut)(Site&), const std::vector<Vec3>& yardPath, std::vector<int>& stops,
+                    std::vector<Site>& sites) {
+  for (size_t k = 0; k < defs.size(); ++k) {
+    Site site;
+    site.name = fmt::format("{} {} {}", frame.def->name, kind, k);
+    site.index = int(k);
+    layOut(site);
+    stops.push_back(PlaceSite(build, frame, defs[k], site, yardPath));
+    sites.push_back(std::move(site));
+  }
+}
+
 }  // namespace
 
 void AddSites(WorldBuild& build, const CityFrame& frame, City& city) {
   const CityDef& c = *frame.def;
   CityStops& stops = build.stops[size_t(c.index)];
-  for (size_t k = 0; k < c.pickups.size(); ++k) {
-    PickupSite site;
-    site.name = fmt::format("{} pick-up {}", c.name, k);
-    site.index = int(k);
-    LayOutPickup(site);
-    stops.pickups.push_back(PlaceSite(build, frame, c.pickups[k], site, PickupYardPath()));
-    city.pickups.push_back(std::move(site));
-  }
-  for (size_t k = 0; k < c.dropoffs.size(); ++k) {
-    DropoffSite site;
-    site.name = fmt::format("{} drop-off {}", c.name, k);
-    site.index = int(k);
-    LayOutDropoff(site);
-    stops.dropoffs.push_back(PlaceSite(build, frame, c.dropoffs[k], site, DropoffYardPath()));
-    city.dropoffs.push_back(std::move(site));
-  }
+  AddSitesOfKind(build, frame, c.pickups, "pick-up", LayOutPickup, PickupYardPath(), stops.pickups, city.pickups);
+  AddSitesOfKind(build, frame, c.dropoffs, "drop-off", LayOutDropoff, DropoffYardPath(), stops.dropoffs, city.dropoffs);
 }
 
 }  // namespace trip
