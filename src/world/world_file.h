@@ -1,6 +1,6 @@
-// The world the driving scene is built from: a world file read, turned into
-// the world model and checked. A fault anywhere is one WorldFileError naming
-// the file, the entry and the field.
+// The world the driving scene is built from: assets/world.json read, turned
+// into the world model and checked. A fault anywhere is one WorldFileError
+// naming the file, the entry and the field.
 #pragma once
 
 #include <string>
