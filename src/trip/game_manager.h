@@ -25,7 +25,7 @@
 #include "trip/start_stop.h"
 #include "trip/trip_state.h"
 #include "trip/truck_port.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sceene.h"
+#include "data/tutorial_stage.h"
 #include "data/learing_resource.h"
 
 namespace tutorial {
