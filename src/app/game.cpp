@@ -7,6 +7,7 @@
 
 #include "app/data_pool_launch.h"
 #include "app/graphics_settings.h"
+#include "app/platform_devices.h"
 #include "ads/ads_services.h"
 #include "app/scene_index.h"
 #include "data/app_icon.h"
@@ -32,6 +33,7 @@ Game::Game(Options options) : options_(std::move(options)) {
   else
     engine::Random::SeedRandomly();
   engine::Clock& clock = options_.headless ? static_cast<engine::Clock&>(virtualClock_) : steadyClock_;
+  InstallPlatformDevices();
   engine_ = std::make_unique<engine::Engine>(clock);
   ApplyGraphicsSettings(dataDir_);
   // Headless runs lay out for the --size shape (or the picture they draw).
@@ -51,6 +53,7 @@ Game::~Game() {
   display_.reset();
   engine_.reset();
   ads::RemoveAdsServices();
+  RemovePlatformDevices();
 }
 
 bool Game::StartEventQueue() {

@@ -3,10 +3,10 @@
 #include "app/first_scene.h"
 #include "app/loading_progress.h"
 #include "engine/ui/builders.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 
 namespace app {
-namespace style = home::style;
+namespace style = menu::style;
 
 namespace {
 

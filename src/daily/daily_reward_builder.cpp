@@ -12,7 +12,7 @@
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/panel_keys.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 
 namespace daily {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 namespace ui = engine::ui;
-namespace style = home::style;
+namespace style = menu::style;
 
 
 // The prize of each day, by the calendar counter that grants it; the ninth
@@ -46,14 +46,6 @@ std::vector<DayInfo> AuthoredDays(const data::GameResource& resource) {
   DayInfo day7 = truck(7), day8 = truck(8);
   DayInfo bonus{data::Icon("money"), "50000 MONEY", ""};
   return {money1000, day2, xp200, day4, day5, money10000, day7, day8, bonus};
-}
-
-// Every fixed-size box is laid out by its centre.
-void CentrePivots(GameObject& root) {
-  if (auto* rect = root.GetComponent<ui::RectTransform>();
-      rect && rect->anchorMin.x == rect->anchorMax.x && rect->anchorMin.y == rect->anchorMax.y)
-    rect->pivot = {0.5f, 0.5f};
-  for (auto& child : root.Children()) CentrePivots(*child);
 }
 
 DayPanel BuildTile(GameObject& panel, int index) {
@@ -121,7 +113,7 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, GameObject& homePanel) {
   view.noTimeNotice = &notice;
   reward.homePanel = &homePanel;
 
-  CentrePivots(panel);
+  menu::CentrePivots(panel);
   notice.SetActive(false);
   panel.SetActive(false);
   return panel;

@@ -8,7 +8,7 @@
 
 #include "data/pref_key.h"
 #include "engine/store/pref_store.h"
-#include "vehicle/control_mode.h"
+#include "vehicle/mode/control_mode.h"
 
 namespace data {
 

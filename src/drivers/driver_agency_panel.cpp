@@ -9,8 +9,8 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/notice_dialog.h"
 #include "engine/ui/panel_keys.h"
-#include "home/home_builder.h"
-#include "home/menu_style.h"
+#include "menu/back_button.h"
+#include "menu/menu_style.h"
 
 namespace drivers {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 namespace ui = engine::ui;
-namespace style = home::style;
+namespace style = menu::style;
 
 ui::Text& Label(GameObject& parent, const std::string& name, const std::string& text, float size, engine::Vec2 anchor,
                 engine::Vec2 offset, engine::Vec2 box, Color color = Color::White()) {
@@ -120,7 +120,7 @@ GameObject& BuildDriverAgencyPanel(GameObject& canvas, GameObject& homePanel) {
   Label(panel, "Title", "DRIVER AGENCY", 64, {0.5f, 0}, {0, 90}, {900, 90}).bold = true;
   Label(panel, "Hint", "Hire drivers to take jobs from the job board while you drive.", 32, {0.5f, 0}, {0, 160},
         {1100, 50}, style::kMuted);
-  home::CreateBackButton(panel, homePanel);
+  menu::CreateBackButton(panel, homePanel);
   BuildMoney(panel, manager);
   for (int i = 0; i < 4; ++i) BuildCard(panel, manager, i);
 
@@ -130,7 +130,7 @@ GameObject& BuildDriverAgencyPanel(GameObject& canvas, GameObject& homePanel) {
                                            [&manager] { manager.PreviousNextButton(true); }, style::kAction);
   BuildDetails(panel, manager);
   BuildInsufficientMoney(panel, manager);
-  home::CentrePivots(panel);
+  menu::CentrePivots(panel);
   return panel;
 }
 

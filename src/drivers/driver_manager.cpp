@@ -7,7 +7,7 @@
 #include "data/data_pool.h"
 #include "data/game_resource.h"
 #include "data/stored_amount.h"
-#include "drivers/money_text.h"
+#include "menu/money_text.h"
 #include "engine/core/game_object.h"
 #include "engine/store/store_transaction.h"
 #include "engine/ui/button.h"
@@ -74,7 +74,7 @@ void DriverManager::SartSetting() {
 
 void DriverManager::SetMoneyUI() {
   if (!dataPool) dataPool = &data::DataPool::Instance();
-  orderUI.Money->SetValue(MoneyText(dataPool->SaveData().Money()));
+  orderUI.Money->SetValue(menu::MoneyText(dataPool->SaveData().Money()));
   auto* ads = ads::AdsControler::Instance();
   bool ready = ads && ads->ReadyReward();
   if (orderUI.AddMoneyButton) orderUI.AddMoneyButton->SetActive(ready);

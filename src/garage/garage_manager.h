@@ -21,7 +21,7 @@
 #include "engine/ui/text.h"
 #include "garage/garage_camera.h"
 #include "garage/panel_animator.h"
-#include "garage/truck_modified.h"
+#include "truck/truck_modified.h"
 
 namespace garage {
 
@@ -121,7 +121,7 @@ class GarageManager : public engine::Component {
     engine::ui::Button* prevButton = nullptr;
     const engine::Picture* buySprite = nullptr;
     const engine::Picture* selectSprite = nullptr;
-    std::vector<TruckModified*> truckModifieds;
+    std::vector<truck::TruckModified*> truckModifieds;
     PlatePanel platePanel;
     ModifiedButtons modifiedButtons;
     const data::GameResource* gameResource = nullptr;
@@ -140,7 +140,7 @@ class GarageManager : public engine::Component {
     int32_t BuyMoney() const { return buyMoney; }
     void SetBuyMoney(int32_t value) { buyMoney = value; }
     // The appearance of the truck on the stand.
-    TruckModified::Modified& truckModified() const;
+    truck::TruckModified::Modified& truckModified() const;
 
     void Next();
     void Prev();

@@ -11,8 +11,8 @@
 #include "garage/garage_pictures.h"
 #include "garage/garage_room.h"
 #include "garage/panel_animator.h"
-#include "garage/plate_font.h"
-#include "home/menu_style.h"
+#include "truck/plate_font.h"
+#include "menu/menu_style.h"
 
 namespace garage {
 
@@ -22,7 +22,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
-namespace style = home::style;
+namespace style = menu::style;
 
 
 // A transparent holder filling its parent that lets the pointer through.
@@ -187,7 +187,7 @@ engine::GameObject& BuildGaragePanel(engine::GameObject& canvas, engine::GameObj
   ui::CreateText(platePanel, "Title", "NUMBER PLATE", 36, {0.5f, 0}, {0, 25}, {600, 50}).bold = true;
   ui::InputField& input =
       ui::CreateInputField(platePanel, "Input", "PLATE", {0.5f, 0}, {0, 95}, {520, 80}, 10);
-  input.accepts = PlateShows;
+  input.accepts = truck::PlateShows;
   input.onValueChanged.AddListener([&gm](const std::string&) { gm.ModifiedPlateText(); });
   shop.platePanel.inputField = &input;
   ui::KeysOf(platePanel).confirm = &ui::CreateButton(platePanel, "Ok", "OK", {0.5f, 1}, {130, -35}, {220, 80},

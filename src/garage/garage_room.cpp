@@ -6,7 +6,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "garage/truck_model.h"
+#include "truck/truck_model.h"
 
 namespace garage {
 
@@ -44,7 +44,7 @@ GarageRoom BuildGarageRoom(engine::Scene& scene, const data::GameResource& resou
   stand.AddComponent<MeshRenderer>(meshes::Cylinder(5.2f, 0.2f, 48), Material{Color::Rgb(48, 50, 56)});
   stand.SetLocalPosition({0, 0.1f, 0});
 
-  for (const TruckStand& s : BuildTruckStands(room, resource)) {
+  for (const truck::TruckStand& s : truck::BuildTruckStands(room, resource)) {
     out.models.push_back(s.model);
     out.stands.push_back(s.pivot);
   }

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "garage/garage_camera.h"
-#include "garage/truck_modified.h"
+#include "truck/truck_modified.h"
 
 namespace garage {
 
@@ -17,7 +17,7 @@ struct GarageRoom {
   engine::GameObject* room = nullptr;
   GarageCamera* camera = nullptr;
   std::vector<engine::GameObject*> stands;  // the stand models, turned by the shop
-  std::vector<TruckModified*> models;
+  std::vector<truck::TruckModified*> models;
 };
 
 // Where the room stands in the menu scene, away from everything else.

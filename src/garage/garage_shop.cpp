@@ -45,7 +45,7 @@ void Modified::ModifiedButtons::OpenButtons() {
 
 // ---- Modified ----
 
-TruckModified::Modified& Modified::truckModified() const {
+truck::TruckModified::Modified& Modified::truckModified() const {
   return truckModifieds.at(size_t(GarageManager::truckId))->modified;
 }
 
@@ -71,7 +71,7 @@ int32_t Modified::FirstPosition(Category state) const {
 }
 
 int32_t Modified::LastPosition(Category state) const {
-  const TruckModified::Modified& shown = truckModified();
+  const truck::TruckModified::Modified& shown = truckModified();
   switch (state) {
     case Category::Guard: return int32_t(shown.guards.size()) - 1;
     case Category::HornRof: return int32_t(shown.hornRofs.size()) - 1;
@@ -85,7 +85,7 @@ int32_t Modified::LastPosition(Category state) const {
 }
 
 int32_t Modified::ShownPosition(Category state) const {
-  const TruckModified::Modified& shown = truckModified();
+  const truck::TruckModified::Modified& shown = truckModified();
   switch (state) {
     case Category::Guard: return shown.GuardIndex();
     case Category::HornRof: return shown.HornRofIndex();
@@ -316,7 +316,7 @@ void GarageManager::ModifiedBuy() {
 }
 
 void GarageManager::SaveModifiedIndex() {
-  TruckModified::Modified& m = modifiedPanel.truckModified();
+  truck::TruckModified::Modified& m = modifiedPanel.truckModified();
   switch (modifiedPanel.State()) {
     case Category::Guard: m.SaveGuard(); break;
     case Category::HornRof: m.SaveHornRof(); break;

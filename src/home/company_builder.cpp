@@ -3,9 +3,11 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/panel_keys.h"
 #include "home/company_control.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 
 namespace home {
+
+namespace style = menu::style;
 namespace {
 
 using engine::GameObject;
@@ -53,7 +55,7 @@ CompanyControl& BuildCompanyPanel(GameObject& canvas, GameObject& selectInfoPane
   ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {1, 1}, {-220, -100}, {300, 120},
                                              [&panel] { panel.SetActive(false); }, style::kBack);
 
-  CentrePivots(panel);
+  menu::CentrePivots(panel);
   control.selectInfoPanel = &selectInfoPanel;
   panel.SetActive(false);
   return control;

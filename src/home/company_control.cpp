@@ -1,8 +1,5 @@
 #include "home/company_control.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
 #include <set>
 #include <string>
 
@@ -13,14 +10,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/money_text.h"
 
 namespace home {
-
-std::string MoneyText(float money) {
-  if (std::isfinite(money) && money == std::trunc(money) && std::fabs(money) < 1e15f)
-    return fmt::format("{}", static_cast<long long>(money));
-  return fmt::format("{}", money);
-}
 
 void CompanyControl::CompanyUI::SetUI() {
   if (!profil) profil = &data::DataPool::Instance().Profil();
@@ -38,7 +30,7 @@ void CompanyControl::CompanyUI::SetUI() {
   Truck->SetValue(std::to_string(trucks.size()));
 }
 
-void CompanyControl::SetMoney() { companyUI.Money->SetValue(MoneyText(data::DataPool::Instance().SaveData().Money())); }
+void CompanyControl::SetMoney() { companyUI.Money->SetValue(menu::MoneyText(data::DataPool::Instance().SaveData().Money())); }
 
 void CompanyControl::StartSetting() {
   companyUI.SetUI();

@@ -62,8 +62,4 @@ class CompanyControl : public engine::Component {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-// The money as the card shows it: a whole amount without decimals, a
-// fractional one with its decimals.
-std::string MoneyText(float money);
-
 }  // namespace home

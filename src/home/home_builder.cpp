@@ -10,12 +10,14 @@
 #include "home/home.h"
 #include "home/home_truck_room.h"
 #include "home/location_anim.h"
-#include "home/menu_style.h"
-#include "home/money_label.h"
+#include "menu/menu_style.h"
+#include "menu/money_label.h"
 #include "tutorial/home_tutorial_builder.h"
 #include "tutorial/learning.h"
 
 namespace home {
+
+namespace style = menu::style;
 namespace {
 
 using engine::GameObject;
@@ -40,7 +42,7 @@ void BuildProfileStrip(GameObject& hub, Home& home) {
   home.profilUI.Name = &name;
   home.profilUI.Level = &level;
   home.profilUI.ProgressBar = &fill;
-  AddMoneyLabel(strip);
+  menu::AddMoneyLabel(strip);
 }
 
 // The selected truck's 3D model stands behind a see-through card; each
@@ -160,7 +162,7 @@ HomeScreen BuildHome(GameObject& canvas, const data::GameResource& resource) {
   BuildDriverStrip(hub, home, resource);
   BuildTutorialPanel(hub, home, screen);
   BuildNotInternet(hub, home);
-  CentrePivots(hub);
+  menu::CentrePivots(hub);
   return screen;
 }
 
@@ -181,17 +183,6 @@ void LinkHomeMenus(const HomeScreen& screen, const HomeMenus& menus) {
   open(screen.daily, menus.daily, false);
   open(screen.company, menus.company, true);
   open(screen.settings, menus.settings, true);
-}
-
-ui::Button& CreateBackButton(GameObject& panel, GameObject& home) {
-  ui::Button& back = ui::CreateButton(panel, "Back", "BACK", {0, 0}, {150, 90}, {240, 110},
-                                      [&panel, &home] {
-                                        panel.SetActive(false);
-                                        home.SetActive(true);
-                                      },
-                                      style::kBack);
-  ui::KeysOf(panel).back = &back;
-  return back;
 }
 
 }  // namespace home

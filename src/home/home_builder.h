@@ -44,7 +44,4 @@ HomeScreen BuildHome(engine::GameObject& canvas, const data::GameResource& resou
 // Binds the menu buttons to the panels they open.
 void LinkHomeMenus(const HomeScreen& screen, const HomeMenus& menus);
 
-// A back button at the top left of `panel` that hides it and shows `home`.
-engine::ui::Button& CreateBackButton(engine::GameObject& panel, engine::GameObject& home);
-
 }  // namespace home

@@ -6,10 +6,12 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "garage/truck_model.h"
-#include "home/menu_style.h"
+#include "truck/truck_model.h"
+#include "menu/menu_style.h"
 
 namespace home {
+
+namespace style = menu::style;
 
 namespace {
 using engine::Color;
@@ -33,7 +35,7 @@ HomeTruckRoom BuildHomeTruckRoom(engine::Scene& scene, const data::GameResource&
   turntable.SetLocalPosition({0, 0.1f, 0});
   turntable.AddComponent<MeshRenderer>(meshes::Cylinder(5.0f, 0.2f, 48), Material{Color::Rgb(52, 66, 92)});
 
-  for (const garage::TruckStand& s : garage::BuildTruckStands(room, resource)) {
+  for (const truck::TruckStand& s : truck::BuildTruckStands(room, resource)) {
     s.model->showStoredWhenShown = true;
     out.models.push_back(s.pivot);
   }

@@ -4,16 +4,18 @@
 
 #include "engine/ui/builders.h"
 #include "engine/ui/panel_keys.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 #include "vehicle/drive_bindings.h"
 #include "vehicle/drive_bindings_file.h"
 
 namespace home {
+
+namespace style = menu::style;
 namespace {
 
-using engine::platform::Input;
-using engine::platform::PadAxis;
-using engine::platform::PadButton;
+using engine::device::Input;
+using engine::device::PadAxis;
+using engine::device::PadButton;
 namespace ui = engine::ui;
 
 // Escape closes the panel; it drives nothing.
@@ -146,7 +148,7 @@ KeyBindingsPanel& BuildKeyBindingsPanel(engine::GameObject& canvas) {
                    style::kAd);
   ui::KeysOf(panel).back = &ui::CreateButton(card, "Close", "CLOSE", {0.5f, 1}, {170, -70}, {300, 100},
                                              [&panel] { panel.SetActive(false); }, style::kBack);
-  CentrePivots(panel);
+  menu::CentrePivots(panel);
   panel.SetActive(false);
   return keys;
 }

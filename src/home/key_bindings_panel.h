@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/input.h"
+#include "engine/device/input.h"
 
 namespace engine::ui {
 class Text;
@@ -40,7 +40,7 @@ class KeyBindingsPanel : public engine::Component {
   enum class Listening { None, Key, Pad };
   Listening listening_ = Listening::None;
   int action_ = -1;
-  std::bitset<size_t(engine::platform::PadButton::Count)> padBefore_;
+  std::bitset<size_t(engine::device::PadButton::Count)> padBefore_;
 };
 
 // A hidden panel "KeyBindings" under `canvas`.

@@ -3,11 +3,13 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/notice_dialog.h"
 #include "engine/ui/panel_keys.h"
-#include "garage/plate_font.h"
-#include "home/menu_style.h"
+#include "truck/plate_font.h"
+#include "menu/menu_style.h"
 #include "home/select_panel_manager.h"
 
 namespace home {
+
+namespace style = menu::style;
 namespace {
 
 using engine::GameObject;
@@ -67,7 +69,7 @@ SelectPanelManager& BuildSelectPanel(GameObject& canvas, GameObject& homePanel, 
   manager.fields.companyText = &BuildInput(panel, "CompanyName", "COMPANY NAME", "Type a company name", 330, kNameLimit);
   manager.fields.userText = &BuildInput(panel, "UserName", "YOUR NAME", "Type your name", 520, kNameLimit);
   manager.fields.plakaText = &BuildInput(panel, "Plate", "NUMBER PLATE", "Type a plate", 710, kPlateLimit);
-  manager.fields.plakaText->accepts = garage::PlateShows;
+  manager.fields.plakaText->accepts = truck::PlateShows;
 
   ui::KeysOf(panel).confirm = &ui::CreateButton(panel, "Save", "SAVE", {0, 0}, {1320, 900}, {420, 130},
                                                 [&manager] { manager.SavaProfil(); }, style::kGo);
@@ -79,7 +81,7 @@ SelectPanelManager& BuildSelectPanel(GameObject& canvas, GameObject& homePanel, 
   GameObject& error = ui::CreateNoticeDialog(panel, "Error", "PROFILE INCOMPLETE",
                                              "Type all three names and choose both pictures.");
 
-  CentrePivots(panel);
+  menu::CentrePivots(panel);
   manager.panels.home = &homePanel;
   manager.panels.error = &error;
   panel.SetActive(false);

@@ -4,11 +4,13 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/panel_keys.h"
 #include "home/key_bindings_panel.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 #include "home/setting_manager.h"
 #include "home/tilt_sensor_note.h"
 
 namespace home {
+
+namespace style = menu::style;
 
 SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
   using engine::GameObject;
@@ -55,7 +57,7 @@ SettingManager& BuildSettingPanel(engine::GameObject& canvas) {
   KeyBindingsPanel& keys = BuildKeyBindingsPanel(canvas);
   GameObject* keysPanel = &keys.Object();
   ui::CreateButton(card, "Keys", "KEYS", {0.5f, 1}, {-170, -90}, {300, 120}, [keysPanel] { keysPanel->SetActive(true); });
-  CentrePivots(panel);
+  menu::CentrePivots(panel);
   panel.SetActive(false);
   return manager;
 }

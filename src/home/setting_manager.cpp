@@ -5,14 +5,16 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 #include "engine/core/master_volume.h"
 #include "engine/graphics/graphics_quality.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 
 namespace home {
+
+namespace style = menu::style;
 
 data::DataPool* SettingManager::dataPool = nullptr;
 

@@ -1,12 +1,12 @@
 #include "home/tilt_sensor_note.h"
 
 #include "engine/core/game_object.h"
-#include "engine/platform/input.h"
+#include "engine/device/input.h"
 
 namespace home {
 
 void TiltSensorNote::OnUpdate() {
-  bool missing = !engine::platform::Input::Get().HasAccelerometer();
+  bool missing = !engine::device::Input::Get().HasAccelerometer();
   if (note && note->ActiveSelf() != missing) note->SetActive(missing);
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "trip/driving_world.h"
-#include "trip/world_queries.h"
+#include "world/world_queries.h"
 
 namespace jobs {
 namespace {

@@ -5,9 +5,9 @@
 #include "data/shared_content.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/panel_keys.h"
-#include "home/home_builder.h"
-#include "home/menu_style.h"
-#include "home/money_label.h"
+#include "menu/back_button.h"
+#include "menu/menu_style.h"
+#include "menu/money_label.h"
 #include "jobs/jobs_control.h"
 #include "tutorial/job_tutorial_builder.h"
 #include "tutorial/select_driver_tutorial_builder.h"
@@ -18,7 +18,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 namespace ui = engine::ui;
-namespace style = home::style;
+namespace style = menu::style;
 
 constexpr int kCards = 4;
 
@@ -43,7 +43,7 @@ void BuildProfileStrip(GameObject& board, JobsControl::ProfilUI& strip) {
   strip.ProgressBar = ui::CreatePanel(barBack, "ProgressBar", style::kBarFill).GetComponent<ui::Image>();
   strip.ProgressBar->fillMethod = ui::FillMethod::Horizontal;
   strip.ProgressBar->raycastTarget = false;
-  home::AddMoneyLabel(box);
+  menu::AddMoneyLabel(box);
 }
 
 ui::Text& Labelled(GameObject& card, const std::string& name, const std::string& label, float x, float y) {
@@ -156,7 +156,7 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   control.adsUI.AdsBgSprite = CardBackground("AdJobCard", style::kAdCard, style::kAdCardEdge);
 
   ui::CreateText(board, "Title", "JOB BOARD", 60, {0, 0}, {720, 100}, {560, 80}).bold = true;
-  control.orderUI.Back = &home::CreateBackButton(board, homePanel).Object();
+  control.orderUI.Back = &menu::CreateBackButton(board, homePanel).Object();
   BuildProfileStrip(board, control.profilUI);
   for (int i = 0; i < kCards; ++i) {
     control.MissionUIs.push_back(BuildCard(board, control, i));
@@ -194,7 +194,7 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   loading.SetActive(false);
   control.LoadingPanel = &loading;
 
-  home::CentrePivots(board);
+  menu::CentrePivots(board);
   board.SetActive(false);
   return control;
 }

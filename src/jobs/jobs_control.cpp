@@ -18,12 +18,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 #include "jobs/job_route_text.h"
 
 namespace jobs {
 namespace {
-namespace style = home::style;
+namespace style = menu::style;
 
 constexpr int kDrivingScene = 2;     // build index of the driving scene
 constexpr double kLoadDelay = 2.0;   // seconds of game time behind the loading panel

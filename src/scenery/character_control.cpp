@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/device/input.h"
 #include "engine/physics/character_controller.h"
-#include "engine/platform/input.h"
 
 namespace scenery {
 
@@ -22,7 +22,7 @@ void CharacterControl::OnStarted() {
 }
 
 WalkInput CharacterControl::DeviceInput() {
-  const auto& in = engine::platform::Input::Get();
+  const auto& in = engine::device::Input::Get();
   WalkInput w;
   w.horizontal = in.Horizontal();
   w.vertical = in.Vertical();

@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 
 namespace trip {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/picture.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

@@ -11,7 +11,7 @@
 #include "engine/core/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

@@ -1,10 +1,10 @@
 #include "trip/device_vibration.h"
 
-#include "engine/platform/vibration.h"
+#include "engine/device/vibration.h"
 
 namespace trip {
 
-void VibrateDevice() { engine::platform::Vibration::Vibrate(); }
-int VibrationCount() { return engine::platform::Vibration::Calls(); }
+void VibrateDevice() { engine::device::Vibration::Vibrate(); }
+int VibrationCount() { return engine::device::Vibration::Calls(); }
 
 }  // namespace trip

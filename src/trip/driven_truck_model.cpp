@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "garage/truck_model.h"
+#include "truck/truck_model.h"
 #include "trip/truck_lamps.h"
 #include "vehicle/model_wheels.h"
 #include "vehicle/vehicle_controller.h"
@@ -33,7 +33,7 @@ vehicle::BoxLook Between(Vec3 low, Vec3 high, engine::Color color) {
 
 vehicle::TruckSpec DrivenTruckSpec(const data::Truck& truck, const data::GameResource& resource) {
   vehicle::TruckSpec spec = vehicle::TruckSpec::FromCatalogue(truck.truckPower, truck.truckTroq, truck.fuelTank);
-  const garage::TruckModelLayout lay = garage::TruckLayout(resource.trucks.at(size_t(truck.id)).truck);
+  const truck::TruckModelLayout lay = truck::TruckLayout(resource.trucks.at(size_t(truck.id)).truck);
   const float z = ModelOrigin(spec).z;
   const float halfWidth = lay.cabWidth * 0.5f;
   // The frame under the deck, then the cab with the nose and bumper before
@@ -50,12 +50,12 @@ vehicle::TruckSpec DrivenTruckSpec(const data::Truck& truck, const data::GameRes
   return spec;
 }
 
-garage::TruckModified& AddDrivenTruckModel(vehicle::VehicleController& truck, const data::Truck& catalogueTruck,
+truck::TruckModified& AddDrivenTruckModel(vehicle::VehicleController& truck, const data::Truck& catalogueTruck,
                                            const data::GameResource& resource) {
   engine::GameObject& root = truck.Object();
   engine::GameObject& model = root.CreateChild(kTruckModel);
   model.SetLocalPosition(ModelOrigin(truck.Spec()));
-  garage::TruckModified& look = garage::BuildTruckModel(model, catalogueTruck.id, resource);
+  truck::TruckModified& look = truck::BuildTruckModel(model, catalogueTruck.id, resource);
 
   // The controller numbers its wheels by axle, left then right.
   const std::vector<vehicle::Axle>& axles = truck.Spec().axles;
@@ -71,7 +71,7 @@ garage::TruckModified& AddDrivenTruckModel(vehicle::VehicleController& truck, co
   };
   link("Wheel Front Left", frontAxle, 0);
   link("Wheel Front Right", frontAxle, 1);
-  const size_t modelRear = garage::TruckLayout(resource.trucks.at(size_t(catalogueTruck.id)).truck).rearAxleZ.size();
+  const size_t modelRear = truck::TruckLayout(resource.trucks.at(size_t(catalogueTruck.id)).truck).rearAxleZ.size();
   for (size_t k = 0; k < modelRear && !rearAxles.empty(); ++k) {
     // One model axle over two physics ones takes the first; more take theirs in order.
     int axle = rearAxles[std::min(k, rearAxles.size() - 1)];
@@ -79,7 +79,7 @@ garage::TruckModified& AddDrivenTruckModel(vehicle::VehicleController& truck, co
     link("Wheel Rear Right " + std::to_string(k), axle, 1);
   }
   root.AddComponent<vehicle::ModelWheels>(std::move(links));
-  AddTruckLamps(truck, model, garage::TruckLayout(resource.trucks.at(size_t(catalogueTruck.id)).truck));
+  AddTruckLamps(truck, model, truck::TruckLayout(resource.trucks.at(size_t(catalogueTruck.id)).truck));
   return look;
 }
 

@@ -6,7 +6,7 @@
 
 #include "data/game_resource.h"
 #include "data/truck.h"
-#include "garage/truck_modified.h"
+#include "truck/truck_modified.h"
 #include "vehicle/truck_spec.h"
 
 namespace vehicle {
@@ -25,7 +25,7 @@ vehicle::TruckSpec DrivenTruckSpec(const data::Truck& truck, const data::GameRes
 // Builds the model of `truck` under a child "Model" of the truck's object,
 // placed on the physics truck's rear axles, and turns its wheels with the
 // controller's. The model shows the stored look once the object is live.
-garage::TruckModified& AddDrivenTruckModel(vehicle::VehicleController& truck, const data::Truck& catalogueTruck,
+truck::TruckModified& AddDrivenTruckModel(vehicle::VehicleController& truck, const data::Truck& catalogueTruck,
                                            const data::GameResource& resource);
 
 }  // namespace trip

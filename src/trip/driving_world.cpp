@@ -6,7 +6,8 @@
 #include "engine/graphics/render_settings.h"
 #include "engine/physics/rigid_body.h"
 #include "trip/big_map_picture.h"
-#include "trip/world_file.h"
+#include "world/world_file.h"
+#include "trip/world_path.h"
 #include "trip/world_parts.h"
 
 namespace trip {

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/picture.h"
 #include "engine/core/scene.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace scenery {
 class TunnelCamera;

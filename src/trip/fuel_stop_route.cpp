@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 #include "vehicle/fuel_tank.h"
 
 namespace trip {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "trip/trip_route.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

@@ -26,7 +26,7 @@
 #include "trip/trip_progress.h"
 #include "trip/trip_state.h"
 #include "trip/truck_port.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

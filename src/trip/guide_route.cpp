@@ -5,7 +5,7 @@
 #include <limits>
 #include <queue>
 
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 
 namespace trip {
 

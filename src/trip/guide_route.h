@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "trip/road_graph.h"
-#include "trip/world_model.h"
+#include "world/road_graph.h"
+#include "world/world_model.h"
 
 namespace trip {
 

@@ -1,7 +1,7 @@
 #include "trip/hud_controls.h"
 
 #include "engine/core/game_object.h"
-#include "engine/platform/input.h"
+#include "engine/device/input.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drag_wheel.h"
@@ -45,7 +45,7 @@ bool Shown(ui::Button* b) { return b && b->Object().ActiveInHierarchy() && b->Pr
 
 bool ActionPresses::Pressed(vehicle::DriveAction action) {
   const vehicle::DriveBinding& b = vehicle::BindingOf(action);
-  const auto& input = engine::platform::Input::Get();
+  const auto& input = engine::device::Input::Get();
   uint32_t presses = vehicle::PlatformKeyPresses(action);
   bool padHeld = b.padButton && input.PadHeld(*b.padButton);
   bool pressed = (keyPresses_ && presses != *keyPresses_) || (padHeld && !padHeld_);
@@ -79,7 +79,7 @@ void HeldControlsLink::PressBigMap() {
 }
 
 void HeldControlsLink::PressChoice() {
-  const auto& input = engine::platform::Input::Get();
+  const auto& input = engine::device::Input::Get();
   GameManager* manager = GameManager::Instance();
   bool open = choicePanel && choicePanel->ActiveInHierarchy() && manager && manager->State() != TripState::Paused;
   ui::Button* press = nullptr;

@@ -7,7 +7,7 @@
 #include "trip/game_manager.h"
 #include "trip/mission_control.h"
 #include "trip/site_builder.h"
-#include "trip/site_layout.h"
+#include "world/site_layout.h"
 #include "vehicle/trailer_controller.h"
 
 namespace trip {

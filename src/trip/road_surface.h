@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

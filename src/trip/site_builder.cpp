@@ -12,7 +12,7 @@
 #include "trip/park_child.h"
 #include "trip/park_control.h"
 #include "trip/park_direction.h"
-#include "trip/site_layout.h"
+#include "world/site_layout.h"
 #include "trip/zone_sprite.h"
 
 namespace trip {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/game_object.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

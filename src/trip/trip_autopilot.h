@@ -13,7 +13,7 @@
 
 #include "engine/core/component.h"
 #include "trip/trip_route.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace vehicle {
 class Autopilot;

@@ -10,7 +10,8 @@
 #include "trip/trailer_arrow.h"
 #include "trip/trip_autopilot.h"
 #include "trip/trip_guide.h"
-#include "trip/world_file.h"
+#include "world/world_file.h"
+#include "trip/world_path.h"
 #include "vehicle/vehicle_commands.h"
 
 namespace trip {

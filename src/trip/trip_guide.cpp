@@ -12,8 +12,8 @@
 #include "engine/graphics/map_layer.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "trip/game_manager.h"
-#include "trip/geometry_2d.h"
-#include "trip/world_queries.h"
+#include "world/geometry_2d.h"
+#include "world/world_queries.h"
 
 namespace trip {
 

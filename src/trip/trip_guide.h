@@ -15,7 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "trip/guide_route.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "trip/geometry_2d.h"
-#include "trip/site_layout.h"
-#include "trip/world_queries.h"
+#include "world/geometry_2d.h"
+#include "world/site_layout.h"
+#include "world/world_queries.h"
 
 namespace trip {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 #include "vehicle/autopilot.h"
 
 namespace trip {

@@ -20,7 +20,7 @@ engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view na
 }
 
 vehicle::VehicleLamps& AddTruckLamps(vehicle::VehicleController& truck, engine::GameObject& model,
-                                     const garage::TruckModelLayout& lay) {
+                                     const truck::TruckModelLayout& lay) {
   auto& lamps = model.AddComponent<vehicle::VehicleLamps>();
   using Role = vehicle::VehicleLamps::Role;
   const std::pair<const char*, Role> named[] = {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/game_object.h"
-#include "garage/truck_model.h"
+#include "truck/truck_model.h"
 #include "vehicle/vehicle_lamps.h"
 
 namespace vehicle {
@@ -15,7 +15,7 @@ class VehicleController;
 namespace trip {
 
 vehicle::VehicleLamps& AddTruckLamps(vehicle::VehicleController& truck, engine::GameObject& model,
-                                     const garage::TruckModelLayout& layout);
+                                     const truck::TruckModelLayout& layout);
 
 // Finds a descendant of `root` by name (depth first), or nullptr.
 engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view name);

@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "trip/world_file.h"
+#include "world/world_file.h"
+#include "trip/world_path.h"
 #include "trip/trip_route.h"
-#include "trip/world_queries.h"
+#include "world/world_queries.h"
 
 namespace trip {
 

@@ -6,7 +6,7 @@
 #include "engine/graphics/light.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_volume.h"
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 #include "trip/world_parts.h"
 
 namespace trip::parts {

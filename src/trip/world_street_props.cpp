@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/graphics/graphics_quality.h"
-#include "garage/plate_font.h"
-#include "trip/geometry_2d.h"
+#include "truck/plate_font.h"
+#include "world/geometry_2d.h"
 #include "trip/world_parts.h"
 
 namespace trip::parts {
@@ -57,7 +57,7 @@ void Sign(engine::Scene& scene, engine::GameObject& group, SignPictures& store, 
   back.SetLocalPosition({0, 4.2f, 0.05f});
   back.SetLocalScale({4.6f, 1.6f, 0.08f});
   auto picture = std::make_unique<engine::Picture>("sign/" + text, 256, 64);
-  garage::DrawPlate(*picture, text, kSignGreen, Color::White());
+  truck::DrawPlate(*picture, text, kSignGreen, Color::White());
   auto& face = Drawn(scene, &sign, "Face", m.board, Color::White(), true);
   face.GetComponent<gfx::MeshRenderer>()->material.picture = picture.get();
   face.SetLocalPosition({0, 4.2f, -0.01f});

@@ -8,9 +8,9 @@
 namespace tutorial {
 namespace {
 
-using engine::platform::InputDevice;
-using engine::platform::PadAxis;
-using engine::platform::PadButton;
+using engine::device::InputDevice;
+using engine::device::PadAxis;
+using engine::device::PadButton;
 using vehicle::DriveAction;
 
 struct Word {

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/input.h"
+#include "engine/device/input.h"
 
 namespace tutorial {
 
-std::string ForDevice(std::string_view text, engine::platform::InputDevice device);
+std::string ForDevice(std::string_view text, engine::device::InputDevice device);
 
 }  // namespace tutorial

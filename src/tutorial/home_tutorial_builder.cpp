@@ -1,13 +1,13 @@
 #include "tutorial/home_tutorial_builder.h"
 
 #include "engine/ui/builders.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 #include "tutorial/learning.h"
 #include "tutorial/pointer_pulse.h"
 #include "tutorial/spotlight_shade.h"
 
 namespace tutorial {
-namespace style = home::style;
+namespace style = menu::style;
 
 TutorialPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTargets& targets,
                                const data::LearingResource& texts) {

@@ -2,7 +2,7 @@
 
 #include "data/data_pool.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/input.h"
+#include "engine/device/input.h"
 #include "engine/ui/text.h"
 #include "tutorial/device_words.h"
 #include "tutorial/spotlight_shade.h"
@@ -68,13 +68,13 @@ void Learnig::ApplyScreenChanges(int32_t step) {
 }
 
 void Learnig::ShowText() {
-  auto device = engine::platform::Input::Get().LastDevice();
+  auto device = engine::device::Input::Get().LastDevice();
   shownDevice_ = int(device);
   if (panelText && stepText_) panelText->SetValue(ForDevice(*stepText_, device));
 }
 
 void Learnig::OnUpdate() {
-  if (stepText_ && int(engine::platform::Input::Get().LastDevice()) != shownDevice_) ShowText();
+  if (stepText_ && int(engine::device::Input::Get().LastDevice()) != shownDevice_) ShowText();
 }
 
 void Learnig::ShowStep(int32_t step) {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/sceene.h"
+#include "data/tutorial_stage.h"
 #include "engine/core/component.h"
 #include "tutorial/game_play_finish.h"
 #include "tutorial/game_play_mid.h"

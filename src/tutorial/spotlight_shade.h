@@ -11,7 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/rect_transform.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,7 @@ namespace tutorial {
 
 class SpotlightShade : public engine::Component {
  public:
-  engine::Color color = home::style::kTutorialShade;
+  engine::Color color = menu::style::kTutorialShade;
   bool blocksPresses = true;
   // The markers that open a clear hole while they are shown.
   std::vector<engine::GameObject*> holes;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/sceene.h"
 #include "data/learning_resource.h"
+#include "data/tutorial_stage.h"
 
 namespace tutorial {
 

@@ -1,7 +1,7 @@
 #include "tutorial/trip_finish_tutorial_builder.h"
 
 #include "engine/ui/builders.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 #include "tutorial/learning.h"
 #include "tutorial/point_at.h"
 
@@ -9,7 +9,7 @@ namespace tutorial {
 namespace {
 
 namespace ui = engine::ui;
-namespace style = home::style;
+namespace style = menu::style;
 using engine::Color;
 using engine::GameObject;
 

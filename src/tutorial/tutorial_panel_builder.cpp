@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/ui/builders.h"
-#include "home/menu_style.h"
+#include "menu/menu_style.h"
 #include "tutorial/learning.h"
 #include "tutorial/point_at.h"
 #include "tutorial/spotlight_shade.h"
@@ -12,7 +12,7 @@ namespace tutorial {
 namespace {
 
 namespace ui = engine::ui;
-namespace style = home::style;
+namespace style = menu::style;
 using engine::Color;
 using engine::GameObject;
 

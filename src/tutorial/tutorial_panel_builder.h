@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/sceene.h"
+#include "data/tutorial_stage.h"
 #include "engine/core/math.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 namespace vehicle {
 namespace {
 
-using engine::platform::PadAxis;
-using engine::platform::PadButton;
+using engine::device::PadAxis;
+using engine::device::PadButton;
 
 DriveBindings& Current() {
   static DriveBindings bindings = DefaultDriveBindings();

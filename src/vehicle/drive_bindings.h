@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/input.h"
+#include "engine/device/input.h"
 
 namespace vehicle {
 
@@ -33,11 +33,11 @@ enum class DriveAction {
 struct DriveBinding {
   DriveAction action;
   const char* name;           // as settings show it
-  std::vector<std::string> keys;  // key names as SDL prints them ("W", "Up", "Space")
-  std::optional<engine::platform::PadButton> padButton;
+  std::vector<std::string> keys;  // key names as printed on the keys ("W", "Up", "Space")
+  std::optional<engine::device::PadButton> padButton;
   // A controller axis: a stick's half (SteerLeft takes the stick's left
   // half) or a trigger.
-  std::optional<engine::platform::PadAxis> padAxis;
+  std::optional<engine::device::PadAxis> padAxis;
 };
 
 using DriveBindings = std::vector<DriveBinding>;

@@ -10,7 +10,7 @@
 namespace vehicle {
 namespace {
 
-using engine::platform::PadButton;
+using engine::device::PadButton;
 
 constexpr std::array<const char*, size_t(PadButton::Count)> kPadNames = {
     "South", "East", "West", "North", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder",

@@ -23,7 +23,7 @@ void LoadDriveBindings(const std::filesystem::path& dataDir);
 bool SaveDriveBindings(const DriveBindings& bindings);
 
 // The text names of controller buttons as the file and the settings show them.
-const char* PadButtonName(engine::platform::PadButton button);
-std::optional<engine::platform::PadButton> PadButtonNamed(const std::string& name);
+const char* PadButtonName(engine::device::PadButton button);
+std::optional<engine::device::PadButton> PadButtonNamed(const std::string& name);
 
 }  // namespace vehicle

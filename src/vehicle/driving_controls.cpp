@@ -5,8 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/input.h"
-#include "engine/platform/sound.h"
+#include "engine/device/input.h"
+#include "engine/device/sound.h"
 #include "vehicle/drive_sources.h"
 #include "vehicle/keyboard_input.h"
 #include "vehicle/player_camera.h"
@@ -51,7 +51,7 @@ void DrivingControls::OnEnabled() {
 void DrivingControls::OnDisabled() {
   if (auto* vehicle = Object().GetComponent<VehicleController>(); vehicle && vehicle->GetDashboard().Horn()) {
     vehicle->GetDashboard().SetHorn(false);
-    engine::platform::Sound::SetHorn(false);
+    engine::device::Sound::SetHorn(false);
   }
   if (&ControlModes() == this) {
     SetControlModeTarget(nullptr);
@@ -123,8 +123,8 @@ DriveInput DrivingControls::Merge(float dt, float speedKmh) {
     DriveInput screen;
     if (mode_ == MobileControlMode::SteeringWheel) {
       screen.steer = std::clamp(touch_.wheelDegrees / kWheelLockDegrees, -1.0f, 1.0f);
-    } else if (mode_ == MobileControlMode::Gyro && engine::platform::Input::Get().HasAccelerometer()) {
-      engine::Vec3 g = engine::platform::Input::Get().Acceleration();
+    } else if (mode_ == MobileControlMode::Gyro && engine::device::Input::Get().HasAccelerometer()) {
+      engine::Vec3 g = engine::device::Input::Get().Acceleration();
       float roll = TiltRollDegrees(g.x, g.y, g.z);
       float beyond = std::max(std::abs(roll) - kTiltDeadDegrees, 0.0f);
       screen.steer = std::clamp(std::copysign(beyond, roll) / (kTiltLockDegrees - kTiltDeadDegrees), -1.0f, 1.0f);
@@ -149,7 +149,7 @@ void DrivingControls::OnFixedStep() {
   presses.swap(pressed_);
   for (DriveButton b : presses) PerformButton(*vehicle, b);
   if (in.Held(DriveButton::Horn) != vehicle->GetDashboard().Horn())
-    engine::platform::Sound::SetHorn(in.Held(DriveButton::Horn));
+    engine::device::Sound::SetHorn(in.Held(DriveButton::Horn));
   vehicle->GetDashboard().SetHorn(in.Held(DriveButton::Horn));
   vehicle->SetDriverInput(in);
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "vehicle/control_mode.h"
+#include "vehicle/mode/control_mode.h"
 #include "vehicle/drive_input.h"
 
 namespace vehicle {

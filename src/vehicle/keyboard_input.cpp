@@ -5,7 +5,7 @@
 
 namespace vehicle {
 
-using engine::platform::Input;
+using engine::device::Input;
 
 bool ButtonOfAction(DriveAction action, DriveButton& button) {
   switch (action) {

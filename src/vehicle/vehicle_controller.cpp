@@ -164,20 +164,36 @@ void VehicleController::OnFixedStep() {
   Drive(engine::Engine::Current().Time().fixedStep);
 }
 
+// One physics step: the driver's controls, what the pedals ask of the drive,
+// the governor, the engine and gearbox, the steering, then the wheels.
 void VehicleController::Drive(double dt) {
   const Vec3 forward = Object().Forward();
   const Vec3 velocity = body_->LinearVelocity();
   const float v = engine::Dot(velocity, forward);  // m/s along the heading
   signedSpeedKmh_ = v * 3.6f;
 
-  float throttle = std::isfinite(driver_.throttle) ? std::clamp(driver_.throttle, -1.0f, 1.0f) : 0.0f;
-  float brake = std::isfinite(driver_.brake) ? std::clamp(driver_.brake, 0.0f, 1.0f) : 0.0f;
-  float steer = std::isfinite(driver_.steer) ? std::clamp(driver_.steer, -1.0f, 1.0f) : 0.0f;
-  uint64_t frame = engine::Engine::Current().Time().frame;
-  if (externalBrake_ > 0 && frame <= externalBrakeFrame_ + 1) brake = std::max(brake, externalBrake_);
+  Controls controls = ReadControls();
+  float accel = Governed(PedalDrive(controls.throttle, v, controls.brake));
+  bool drive = RunPowertrain(dt, v, accel);
+  TurnSteering(controls.steer, dt);
+  ApplyWheelForces(dt, velocity, v, accel, controls.brake, drive);
+  appliedBrake_ = controls.brake;
+  ApplyDrag();
+}
 
-  // Pedals: forward throttle drives in the selected direction; backward
-  // throttle brakes while rolling forward and engages reverse once stopped.
+VehicleController::Controls VehicleController::ReadControls() const {
+  Controls c;
+  c.throttle = std::isfinite(driver_.throttle) ? std::clamp(driver_.throttle, -1.0f, 1.0f) : 0.0f;
+  c.brake = std::isfinite(driver_.brake) ? std::clamp(driver_.brake, 0.0f, 1.0f) : 0.0f;
+  c.steer = std::isfinite(driver_.steer) ? std::clamp(driver_.steer, -1.0f, 1.0f) : 0.0f;
+  uint64_t frame = engine::Engine::Current().Time().frame;
+  if (externalBrake_ > 0 && frame <= externalBrakeFrame_ + 1) c.brake = std::max(c.brake, externalBrake_);
+  return c;
+}
+
+// Forward throttle drives in the selected direction; backward throttle
+// brakes while rolling forward and engages reverse once stopped.
+float VehicleController::PedalDrive(float throttle, float v, float& brake) {
   float accel = 0;
   if (throttle > 0) {
     if (gearbox_.Reverse() && autoReverse_) {
@@ -205,11 +221,17 @@ void VehicleController::Drive(double dt) {
     }
   }
   if (brake > 0.02f) accel = 0;  // brakes and drive never fight
+  return accel;
+}
 
-  // Governor.
+// The drive fades out over the last 3 km/h below the top speed (in reverse,
+// the reverse limit).
+float VehicleController::Governed(float accel) const {
   float limit = gearbox_.Reverse() ? kReverseLimitKmh : spec_.topSpeedKmh;
-  accel *= std::clamp((limit - std::abs(signedSpeedKmh_)) / 3.0f, 0.0f, 1.0f);
+  return accel * std::clamp((limit - std::abs(signedSpeedKmh_)) / 3.0f, 0.0f, 1.0f);
+}
 
+bool VehicleController::RunPowertrain(double dt, float v, float accel) {
   float wheelRpm = std::abs(v) / (2 * engine::kPi * spec_.wheelRadius) * 60;
   if (!gearChange_) gearbox_.Update(dt, wheelRpm, spec_.maxRpm * 0.86f, spec_.maxRpm * 0.48f);
   bool drive = engine_.Running() && !gearbox_.Shifting() && !gearChange_;
@@ -220,8 +242,20 @@ void VehicleController::Drive(double dt) {
     tank_.Burn(dt, lastLitresPerHour_);
     if (tank_.Empty()) StopEngine();
   }
+  return drive;
+}
 
-  // Wheels.
+// The road wheels turn toward the wheel's position at the steering rate,
+// never past what the speed allows.
+void VehicleController::TurnSteering(float steer, double dt) {
+  float maxSteer = MaxSteerAngle(signedSpeedKmh_);
+  float target = steer * maxSteer;
+  float stepDeg = spec_.steerRateDegrees * float(dt);
+  steerDeg_ += std::clamp(target - steerDeg_, -stepDeg, stepDeg);
+  steerDeg_ = std::clamp(steerDeg_, -maxSteer, maxSteer);
+}
+
+void VehicleController::ApplyWheelForces(double dt, Vec3 velocity, float v, float accel, float brake, bool drive) {
   const int n = raycast_->getNumWheels();
   int driven = 0;
   float drivenLoad = 0;
@@ -243,12 +277,6 @@ void VehicleController::Drive(double dt) {
   // creep, pushed through the coupling, so the chassis is held outright.
   if (hold && (brake > 0.5f || driver_.handbrake)) body_->SetLinearVelocity({0, velocity.y, 0});
 
-  float maxSteer = MaxSteerAngle(signedSpeedKmh_);
-  float target = steer * maxSteer;
-  float stepDeg = spec_.steerRateDegrees * float(dt);
-  steerDeg_ += std::clamp(target - steerDeg_, -stepDeg, stepDeg);
-  steerDeg_ = std::clamp(steerDeg_, -maxSteer, maxSteer);
-
   int rough = 0;
   for (int i = 0; i < n; ++i) {
     const Axle& axle = spec_.axles[size_t(i / 2)];
@@ -266,9 +294,7 @@ void VehicleController::Drive(double dt) {
     raycast_->setBrake(engineForce != 0 ? 0 : b * float(dt), i);
     if (axle.steers) raycast_->setSteeringValue(steerDeg_ * engine::kDegToRad, i);
   }
-  appliedBrake_ = brake;
   roughShare_ = n > 0 ? float(rough) / float(n) : 0;
-  ApplyDrag();
 }
 
 void VehicleController::ApplyDrag() {

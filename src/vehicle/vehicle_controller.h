@@ -123,8 +123,24 @@ class VehicleController : public engine::Component {
 
  private:
   friend class TrailerController;
+  // The driver's throttle, brake and steering, each kept to its range (a
+  // value that is not a number reads as let go), with the brake asked for
+  // from outside on top.
+  struct Controls {
+    float throttle = 0, brake = 0, steer = 0;
+  };
+
   void Build();
   void Drive(double dt);
+  Controls ReadControls() const;
+  // How hard the drive pulls (0..1); may raise `brake` and change direction.
+  float PedalDrive(float throttle, float v, float& brake);
+  float Governed(float accel) const;
+  // Gearbox, engine and fuel for one step; whether the engine drives the wheels.
+  bool RunPowertrain(double dt, float v, float accel);
+  void TurnSteering(float steer, double dt);
+  // Drive, brake, grip and steering of every wheel; holds a truck stood on its brakes.
+  void ApplyWheelForces(double dt, engine::Vec3 velocity, float v, float accel, float brake, bool drive);
   void ApplyDrag();
 
   TruckSpec spec_;

@@ -3,16 +3,16 @@
 // window's.
 #include <fmt/format.h>
 
-#include "engine/platform/input.h"
-#include "engine/platform/vibration.h"
+#include "engine/device/input.h"
+#include "engine/device/vibration.h"
 #include "game_fixture.h"
 
 namespace app::test {
 namespace {
 
-using engine::platform::Input;
-using engine::platform::PadAxis;
-using engine::platform::PadButton;
+using engine::device::Input;
+using engine::device::PadAxis;
+using engine::device::PadButton;
 
 // The centre of a shown widget, in window pixels, from `tree`.
 std::pair<double, double> Centre(const nlohmann::json& tree) {
@@ -75,7 +75,7 @@ TEST_F(GameTest, AConsoleControllerComesAndGoesWithItsButtonsSticksAndRumble) {
 
   // The game's vibration is the controller's rumble.
   EXPECT_EQ(Run("pad")["rumbles"], 0);
-  engine::platform::Vibration::Vibrate();
+  engine::device::Vibration::Vibrate();
   EXPECT_EQ(Run("pad")["rumbles"], 1);
 
   Run("pad remove");

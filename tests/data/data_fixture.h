@@ -13,7 +13,7 @@
 #include "data/data_pool.h"
 #include "engine/core/log.h"
 #include "engine/store/sqlite_pref_store.h"
-#include "vehicle/control_mode.h"
+#include "vehicle/mode/control_mode.h"
 
 namespace data::test {
 

@@ -35,7 +35,7 @@ class GarageTest : public menus::test::MenuTest {
   std::string Text(const std::string& path) { return TextAt(P(path)); }
   float Money() { return Pool().SaveData().Money(); }
   data::TruckData& Trucks() { return Pool().TruckData(); }
-  TruckModified::Modified& Model(int id) { return Manager().modifiedPanel.truckModifieds.at(size_t(id))->modified; }
+  truck::TruckModified::Modified& Model(int id) { return Manager().modifiedPanel.truckModifieds.at(size_t(id))->modified; }
   const GaragePictures& Faces() { return SharedGaragePictures(); }
 };
 

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "home/company_control.h"
-#include "vehicle/control_mode.h"
+#include "vehicle/mode/control_mode.h"
 
 namespace menus::test {
 namespace {
@@ -54,13 +54,6 @@ TEST_F(MenuTest, ARewardGrantedAfterTheMenuSceneIsGoneStillPays) {
   Run("wait 5.2");
   EXPECT_FLOAT_EQ(Pool().SaveData().Money(), 500);
   EXPECT_EQ(Run("ads state")["granted"], 1);
-}
-
-TEST(MoneyText, WholeAmountsWithoutDecimals) {
-  EXPECT_EQ(home::MoneyText(0), "0");
-  EXPECT_EQ(home::MoneyText(12500), "12500");
-  EXPECT_EQ(home::MoneyText(20000000), "20000000");
-  EXPECT_EQ(home::MoneyText(12.5f), "12.5");
 }
 
 TEST_F(MenuTest, TheSoundSliderAtZeroSilencesAtOnceAndReopensAtZero) {

@@ -7,8 +7,9 @@
 
 #include "data/shared_content.h"
 #include "trip/trip_route.h"
-#include "trip/world_file.h"
-#include "trip/world_queries.h"
+#include "world/world_file.h"
+#include "trip/world_path.h"
+#include "world/world_queries.h"
 
 namespace trip {
 namespace {

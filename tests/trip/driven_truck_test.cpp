@@ -8,8 +8,8 @@
 #include "data/data_pool.h"
 #include "data/shared_content.h"
 #include "engine/store/memory_pref_store.h"
-#include "garage/body_material.h"
-#include "garage/truck_modified.h"
+#include "truck/body_material.h"
+#include "truck/truck_modified.h"
 #include "trip/truck_spawn.h"
 
 namespace trip {
@@ -52,7 +52,7 @@ TEST_F(DrivenTruckTest, TheModelShowsTheStoredLookOfTheSelectedTruckAndIsTheOnly
   Spawn(7);
   Frames(2);
 
-  auto& look = *Part("Model").GetComponent<garage::TruckModified>();
+  auto& look = *Part("Model").GetComponent<truck::TruckModified>();
   EXPECT_EQ(look.Id, 7);
   EXPECT_EQ(look.modified.GuardIndex(), 1);
   EXPECT_EQ(look.modified.HornRofIndex(), 0);
@@ -61,7 +61,7 @@ TEST_F(DrivenTruckTest, TheModelShowsTheStoredLookOfTheSelectedTruckAndIsTheOnly
   for (int k = 0; k < 3; ++k) EXPECT_EQ(Part("Model/Guards/Guard " + std::to_string(k)).ActiveInHierarchy(), k == 1);
   EXPECT_TRUE(Part("Model/HornRofs/HornRof 0").ActiveInHierarchy());
   const engine::Color paint = data::SharedGameResource().Colors.at(5);
-  const engine::Color shown = Part("Model").GetComponent<garage::BodyMaterial>()->Color();
+  const engine::Color shown = Part("Model").GetComponent<truck::BodyMaterial>()->Color();
   EXPECT_FLOAT_EQ(shown.r, paint.r);
   EXPECT_FLOAT_EQ(shown.g, paint.g);
   EXPECT_FLOAT_EQ(shown.b, paint.b);

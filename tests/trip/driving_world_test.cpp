@@ -18,7 +18,7 @@
 #include "trip/driving_scene.h"
 #include "trip/driving_world.h"
 #include "trip/route_traffic.h"
-#include "trip/world_queries.h"
+#include "world/world_queries.h"
 #include "vehicle/active_vehicle.h"
 #include "vehicle/autopilot.h"
 #include "vehicle/player_camera.h"

@@ -21,11 +21,11 @@
 #include "trip/big_map_view.h"
 #include "trip/driving_scene.h"
 #include "trip/driving_world.h"
-#include "trip/geometry_2d.h"
+#include "world/geometry_2d.h"
 #include "trip/mini_map_heading.h"
 #include "trip/trip_autopilot.h"
 #include "trip/trip_guide.h"
-#include "trip/world_queries.h"
+#include "world/world_queries.h"
 #include "vehicle/active_vehicle.h"
 #include "vehicle/vehicle_controller.h"
 

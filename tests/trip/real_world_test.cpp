@@ -4,11 +4,12 @@
 #include <map>
 
 #include "trip/big_map_picture.h"
-#include "trip/geometry_2d.h"
-#include "trip/world_check.h"
-#include "trip/world_file.h"
-#include "trip/world_generator.h"
-#include "trip/world_queries.h"
+#include "world/geometry_2d.h"
+#include "world/world_check.h"
+#include "world/world_file.h"
+#include "trip/world_path.h"
+#include "world/world_generator.h"
+#include "world/world_queries.h"
 
 namespace trip {
 namespace {

@@ -13,7 +13,7 @@
 #include "trip/site_builder.h"
 #include "trip/trailer_models.h"
 #include "trip/trip_builder.h"
-#include "trip/world_model.h"
+#include "world/world_model.h"
 
 namespace trip::test {
 

@@ -7,7 +7,7 @@
 namespace tutorial {
 namespace {
 
-using engine::platform::InputDevice;
+using engine::device::InputDevice;
 
 struct Case {
   const char* text;
@@ -43,7 +43,7 @@ TEST(DeviceWordsBinding, NameTheKeyThePlayerBound) {
   vehicle::DriveBindings bindings = vehicle::DefaultDriveBindings();
   bindings[size_t(vehicle::DriveAction::Accelerate)].keys = {"K"};
   bindings[size_t(vehicle::DriveAction::Accelerate)].padAxis.reset();
-  bindings[size_t(vehicle::DriveAction::Accelerate)].padButton = engine::platform::PadButton::South;
+  bindings[size_t(vehicle::DriveAction::Accelerate)].padButton = engine::device::PadButton::South;
   vehicle::SetDriveBindings(bindings);
   EXPECT_EQ(ForDevice("Hold {gas}", InputDevice::Keyboard), "Hold K");
   EXPECT_EQ(ForDevice("Hold {gas}", InputDevice::Controller), "Hold A");

@@ -3,18 +3,23 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/sound.h"
+#include "engine/core/master_volume.h"
+#include "engine/device/sound.h"
+#include "engine/platform/synth.h"
 
 namespace engine::platform {
 namespace {
+// Every buffer is mixed at the master volume of the moment.
 void Fill(void*, Uint8* stream, int bytes) {
-  Sound::Shared().Render(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
+  Synth& synth = SharedSynth();
+  synth.SetMasterVolume(MasterVolume());
+  synth.Render(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
 }
 }  // namespace
 
 AudioDevice::AudioDevice() {
   SDL_AudioSpec want{}, have{};
-  want.freq = Sound::Shared().SampleRate();
+  want.freq = SharedSynth().SampleRate();
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   want.samples = 512;  // about 10 ms: a volume change is heard at once
@@ -22,17 +27,17 @@ AudioDevice::AudioDevice() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!device_) {
     Log::Warning("No audio device ({}); the game plays silently", SDL_GetError());
-    Sound::SetHasDevice(false);
+    device::Sound::SetHasDevice(false);
     return;
   }
-  Sound::SetHasDevice(true);
+  device::Sound::SetHasDevice(true);
   SDL_PauseAudioDevice(device_, 0);
   Log::Info("Audio: {} Hz on '{}'", have.freq, SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
 }
 
 AudioDevice::~AudioDevice() {
   if (device_) SDL_CloseAudioDevice(device_);
-  Sound::SetHasDevice(false);
+  device::Sound::SetHasDevice(false);
 }
 
 }  // namespace engine::platform

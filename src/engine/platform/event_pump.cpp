@@ -7,15 +7,21 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/gl_window.h"
-#include "engine/platform/input.h"
+#include "engine/device/vibration.h"
 #include "engine/platform/pushed_events.h"
-#include "engine/platform/vibration.h"
+#include "engine/platform/sdl_input.h"
 #include "engine/platform/window_events.h"
 
 namespace engine::platform {
 
+using device::Controller;
+using device::InputDevice;
+using device::PadAxis;
+using device::PadButton;
+using device::Vibration;
+
 struct EventPump::Impl {
-  Input& input;
+  SdlInput& input;
   ui::EventSystem& ui;
   GlWindow* window;
   std::map<SDL_JoystickID, SDL_GameController*> pads;
@@ -123,7 +129,7 @@ void HandleKey(EventPump::Impl& m, const SDL_Keysym& key, bool repeat, bool& siz
 
 }  // namespace
 
-EventPump::EventPump(Input& input, ui::EventSystem& ui, GlWindow* window)
+EventPump::EventPump(SdlInput& input, ui::EventSystem& ui, GlWindow* window)
     : impl_(new Impl{input, ui, window, {}, nullptr, nullptr, false}) {
   SDL_StopTextInput();
 }

@@ -13,13 +13,13 @@
 namespace engine::platform {
 
 class GlWindow;
-class Input;
+class SdlInput;
 
 class EventPump {
  public:
   // `window` may be null (a headless run): coordinates are then the
   // interface's own window size and there is nothing to resize.
-  EventPump(Input& input, ui::EventSystem& ui, GlWindow* window);
+  EventPump(SdlInput& input, ui::EventSystem& ui, GlWindow* window);
   ~EventPump();
   EventPump(const EventPump&) = delete;
   EventPump& operator=(const EventPump&) = delete;

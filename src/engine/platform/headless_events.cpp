@@ -1,7 +1,7 @@
 #include "engine/platform/headless_events.h"
 
 #include "engine/platform/event_pump.h"
-#include "engine/platform/input.h"
+#include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_session.h"
 
 namespace engine::platform {
@@ -10,7 +10,7 @@ HeadlessEvents::HeadlessEvents(Engine& engine, GlWindow* window, int width, int 
   if (!window) sdl_ = std::make_unique<SdlSession>(SdlSession::Video::EventsOnly);
   SdlSession::StartDevices(false);
   events_.SetWindowSize(width, height);
-  pump_ = std::make_unique<EventPump>(Input::Get(), events_, window);
+  pump_ = std::make_unique<EventPump>(SdlInput::Shared(), events_, window);
   pump_->StartDevices();
 }
 

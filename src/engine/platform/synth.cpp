@@ -17,6 +17,11 @@ double Length(Cue cue) {
 }
 }  // namespace
 
+Synth& SharedSynth() {
+  static Synth synth;
+  return synth;
+}
+
 Synth::Synth(int sampleRate) : rate_(sampleRate > 0 ? sampleRate : 48000) {}
 
 float Synth::EngineFrequency(float rpm) {

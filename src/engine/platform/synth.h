@@ -8,17 +8,19 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/device/sound.h"
+
 namespace engine::platform {
 
-enum class Cue { ButtonClick, IndicatorClick, PayoutChime };
+using device::Cue;
 
-class Synth {
+class Synth final : public device::Sound::Output {
  public:
   explicit Synth(int sampleRate = 48000);
 
-  void Play(Cue cue);
-  void SetEngine(bool running, float rpm);
-  void SetHorn(bool held);
+  void Play(Cue cue) override;
+  void SetEngine(bool running, float rpm) override;
+  void SetHorn(bool held) override;
   // 0..1, applied from the next sample on.
   void SetMasterVolume(float volume);
   float MasterVolume() const;
@@ -48,5 +50,8 @@ class Synth {
   std::vector<Voice> voices_;
   uint32_t noise_ = 22222;
 };
+
+// The synthesizer the audio device plays: one per process.
+Synth& SharedSynth();
 
 }  // namespace engine::platform

@@ -13,8 +13,8 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/gl_window.h"
-#include "engine/platform/input.h"
 #include "engine/platform/network.h"
+#include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_session.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
@@ -72,7 +72,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   if (options.beforeFirstFrame)
     if (int status = options.beforeFirstFrame(); status != 0) return status;
   ui::EventSystem events(engine);
-  EventPump pump(Input::Get(), events, window.get());
+  EventPump pump(SdlInput::Shared(), events, window.get());
 
   // The first frame goes up before anything slow (audio, controllers) starts.
   int width = 0, height = 0;

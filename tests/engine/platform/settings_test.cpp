@@ -7,7 +7,6 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/network.h"
-#include "engine/platform/vibration.h"
 #include "engine/platform/window_settings.h"
 
 namespace engine::platform {
@@ -70,21 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"Loopback", "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\n", false},
                       RouteCase{"Empty", "", false}),
     [](const auto& p) { return std::string(p.param.name); });
-
-TEST(VibrationTest, CountsEveryCallAndSaysWhenNothingRumbles) {
-  Vibration::SetBackend({});
-  Vibration::ResetCalls();
-  EXPECT_FALSE(Vibration::Vibrate());
-  std::vector<float> strengths;
-  Vibration::SetBackend([&](float s, float) {
-    strengths.push_back(s);
-    return true;
-  });
-  EXPECT_TRUE(Vibration::Vibrate(3.0f, 0.2f));
-  EXPECT_EQ(Vibration::Calls(), 2);
-  EXPECT_EQ(strengths, std::vector<float>{1.0f}) << "strength is clamped to 0..1";
-  Vibration::SetBackend({});
-}
 
 }  // namespace
 }  // namespace engine::platform
