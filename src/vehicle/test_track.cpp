@@ -109,7 +109,7 @@ void BuildTestTrack(engine::Scene& scene) {
   VehicleController& truck = BuildTruck(scene, kTrackTruck, truckSpec, start, 0);
   TrailerSpec trailerSpec = TrailerSpec::SemiTrailer();
   TrailerController& trailer =
-      BuildTrailer(scene, kTrackTrailer, trailerSpec, TrailerSpotBehind(truckSpec, trailerSpec, start, 0, 1.5f), 0);
+      BuildTrailer(scene, kTrackTrailer, trailerSpec, TrailerSpotBehind(truckSpec, trailerSpec, start, 0, 4.0f), 0);
   AddVehicleVisuals(truck.Object());
   AddVehicleVisuals(trailer.Object());
   truck.Object().GetComponent<Autopilot>()->SetWaypoints(TestTrackCourse());
