@@ -108,6 +108,7 @@ void BuildTestTrack(engine::Scene& scene) {
   Vec3 start{0, 0, 25};
   VehicleController& truck = BuildTruck(scene, kTrackTruck, truckSpec, start, 0);
   TrailerSpec trailerSpec = TrailerSpec::SemiTrailer();
+  // Far enough back that the trailer's nose stands clear of the truck's frame.
   TrailerController& trailer =
       BuildTrailer(scene, kTrackTrailer, trailerSpec, TrailerSpotBehind(truckSpec, trailerSpec, start, 0, 4.0f), 0);
   AddVehicleVisuals(truck.Object());
