@@ -296,7 +296,11 @@ void GameManager::ComplateRewardRestart() {
   damage_.SetTruckHealt(100);
   if (auto* image = panelManager.healtPanel.TruckHealtPanel.image) image->SetFillAmount(1);
   if (auto* image = panelManager.healtPanel.trailerHealtPanel.image) image->SetFillAmount(1);
-  if (TruckPort* truck = ActiveTruck()) truck->SetFuelLevel(truck->FuelCapacity());
+  if (TruckPort* truck = ActiveTruck()) {
+    truck->SetFuelLevel(truck->FuelCapacity());
+    // The player goes on driving: an engine that stopped (a dry tank) runs again.
+    truck->StartEngine();
+  }
   gameOver_ = true;
   failure_ = FailReason::None;
   state_ = coupled_ ? TripState::Coupled : TripState::Running;
