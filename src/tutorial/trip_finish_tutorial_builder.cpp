@@ -33,8 +33,9 @@ void FollowTarget(GameObject& picture, GameObject* target) {
 LearingPanel BuildTripFinishTutorial(GameObject& parent, const TripFinishTargets& targets, GameManagerCalls calls,
                                      const data::LearingResource& texts) {
   BoxPlace place;
+  // Right of the choice's picture and under the DELIVER and SKIP buttons.
   place.anchor = {0.5f, 0};
-  place.offset = {380, 330};
+  place.offset = {380, 400};
   place.size = {1050, 260};
   LearingPanel panel = BuildLearingPanel(parent, "LearingFinish", Sceene::GamePlayFinish, texts, place, false);
   GamePlayFinish& f = panel.learnig->gamePlayFinish;
@@ -44,7 +45,7 @@ LearingPanel BuildTripFinishTutorial(GameObject& parent, const TripFinishTargets
   FollowTarget(delivery, targets.deliveryButton);
   delivery.SetActive(false);
 
-  // The choice, one row a way, beside the text box as it moves down.
+  // The choice, one row a way, beside the text box.
   GameObject& choice = ui::CreateBox(*panel.root, "DeliveryPanel", Color::Rgb(30, 42, 64, 240), {0.5f, 0},
                                      {-520, 520}, {700, 560});
   choice.GetComponent<ui::Image>()->cornerRadius = 20;

@@ -81,6 +81,31 @@ TEST_F(TripStages, AFirstTripRunsAllThreeAndTheSecondShowsNone) {
   EXPECT_TRUE(again.panelManager.deliveryButton->ActiveSelf());
 }
 
+// The boxes lie under every panel the player opens, one stage's box at a
+// time: coupling or arriving before pressing through a box closes it.
+TEST_F(TripStages, OneBoxAtATimeUnderEveryPanelThePlayerOpens) {
+  GameManager& m = Load();
+  engine::GameObject* start = m.learings.Start;
+  engine::GameObject* finish = m.learings.Finmish;
+  auto& p = m.panelManager;
+  for (engine::GameObject* panel :
+       {p.bigMapPanel, p.pausePanel, p.deliveryPanel, p.failedPanel, p.missionCompleted.panel})
+    for (engine::GameObject* box : {start, finish}) {
+      ASSERT_EQ(panel->Parent(), box->Parent());
+      EXPECT_GT(panel->SiblingIndex(), box->SiblingIndex()) << panel->Name() << " over " << box->Name();
+    }
+
+  Press(start, 3);
+  Couple(m);
+  EXPECT_FALSE(start->ActiveSelf()) << "coupled before the start tutorial's end";
+  EXPECT_TRUE(m.learings.Mid->ActiveInHierarchy());
+  Arrive(m);
+  EXPECT_FALSE(m.learings.Mid->ActiveSelf());
+  ASSERT_TRUE(finish->ActiveInHierarchy());
+  EXPECT_FALSE(Save().LearingStart());
+  EXPECT_FALSE(Save().LearingMid());
+}
+
 TEST_F(TripStages, LeavingBeforeTheMidTutorialEndsShowsItAgainAtTheNextCoupling) {
   Save().SetLearingStart(true);
   GameManager& m = Load();
