@@ -3,6 +3,8 @@
 // by the last one; then a second trip that shows none of them.
 #include "../trip/trip_fixture.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "trip/base_park.h"
 #include "trip/mission_completed_box.h"
 #include "tutorial/learnig.h"
@@ -104,6 +106,29 @@ TEST_F(TripStages, OneBoxAtATimeUnderEveryPanelThePlayerOpens) {
   ASSERT_TRUE(finish->ActiveInHierarchy());
   EXPECT_FALSE(Save().LearingStart());
   EXPECT_FALSE(Save().LearingMid());
+}
+
+// At the start tutorial's last text every mark is shown: the box covers none
+// of them, on a 16:9 screen and on a phone's wide one.
+TEST_F(TripStages, TheStartBoxCoversNoneOfItsMarks) {
+  GameManager& m = Load();
+  engine::GameObject* start = m.learings.Start;
+  Press(start, 15);
+  auto rect = [](engine::GameObject* o) { return o->GetComponent<engine::ui::RectTransform>()->CanvasRect(); };
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    start->Parent()->GetComponent<engine::ui::Canvas>()->FitTo(w, h);
+    Frames(1);
+    engine::ui::Rect box = rect(start->Find("Box"));
+    int marks = 0;
+    for (const auto& mark : start->Children()) {
+      if (mark->Name() == "Box" || mark->Name() == "Shade" || !mark->ActiveSelf()) continue;
+      ++marks;
+      engine::ui::Rect r = rect(mark.get());
+      bool overlap = box.x < r.x + r.width && r.x < box.x + box.width && box.y < r.y + r.height && r.y < box.y + box.height;
+      EXPECT_FALSE(overlap) << w << "x" << h << ": the box covers the mark " << mark->Name();
+    }
+    EXPECT_GE(marks, 15);
+  }
 }
 
 TEST_F(TripStages, LeavingBeforeTheMidTutorialEndsShowsItAgainAtTheNextCoupling) {
