@@ -117,6 +117,12 @@ void GameManager::CloseTutorials() {
   for (engine::GameObject* root : {learings.Start, learings.Mid, learings.Finmish}) Show(root, false);
 }
 
+void GameManager::OpenTutorial(engine::GameObject* stage) {
+  for (engine::GameObject* root : {learings.Start, learings.Mid, learings.Finmish})
+    if (root != stage) Show(root, false);
+  Show(stage, true);
+}
+
 void GameManager::MissionStart() {
   progress_.Start();
   orderUI.SetAttachActive(false);
@@ -124,7 +130,7 @@ void GameManager::MissionStart() {
   TruckSpam();
   traffic.SetBigMapIndex(mission->RoadsAndCars);
   data::SaveData& save = dataPool->SaveData();
-  if (!save.LearingStart()) Show(learings.Start, true);
+  if (!save.LearingStart()) OpenTutorial(learings.Start);
   engine::SetMasterVolume(save.Sound());
   if (!dataPool->rewardMission && !dataPool->gameOverShowRestartAds) {
     if (auto* ads = Ads()) ads->ShowTransition();
@@ -188,7 +194,7 @@ void GameManager::TrailerAttach() {
   if (MissionControl* site = MissionControl::Instance()) site->HideArrow();
   progress_.Couple();
   traffic.SetMiniMapIndex(mission->RoadsAndCars);
-  if (!dataPool->SaveData().LearingMid()) Show(learings.Mid, true);
+  if (!dataPool->SaveData().LearingMid()) OpenTutorial(learings.Mid);
 }
 
 void GameManager::ShowDeliveryPanel() {
@@ -289,7 +295,11 @@ void GameManager::ComplateRewardRestart() {
   damage_.SetTruckHealt(100);
   if (auto* image = panelManager.healtPanel.TruckHealtPanel.image) image->SetFillAmount(1);
   if (auto* image = panelManager.healtPanel.trailerHealtPanel.image) image->SetFillAmount(1);
-  if (TruckPort* truck = ActiveTruck()) truck->SetFuelLevel(truck->FuelCapacity());
+  if (TruckPort* truck = ActiveTruck()) {
+    truck->SetFuelLevel(truck->FuelCapacity());
+    // The player goes on driving: an engine that stopped (a dry tank) runs again.
+    truck->StartEngine();
+  }
   progress_.Continue();
   engine::time::SetTimeScale(1);
   engine::SetMasterVolume(StoredSound());

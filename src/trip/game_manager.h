@@ -173,6 +173,10 @@ class GameManager : public engine::Component {
   bool TutorialWaits() const;
   // Hides every trip tutorial box.
   void CloseTutorials();
+  // Shows one stage's tutorial box; a box of another stage the player left
+  // open (coupling, or arriving, before pressing through it) closes, so
+  // that two boxes never stand on screen together.
+  void OpenTutorial(engine::GameObject* stage);
 
   // For the console and the tests.
   TripState State() const { return progress_.State(); }

@@ -21,10 +21,11 @@ void MissionCompletedBox::OnTriggerEntered(engine::GameObject& other) {
   StartRoutine(Brake());
   GameManager* manager = GameManager::Instance();
   if (!manager) return;
-  engine::GameObject* shown = data::DataPool::Instance().SaveData().LearingFinish()
-                                  ? manager->panelManager.deliveryButton
-                                  : manager->learings.Finmish;
-  if (shown) shown->SetActive(true);
+  if (data::DataPool::Instance().SaveData().LearingFinish()) {
+    if (manager->panelManager.deliveryButton) manager->panelManager.deliveryButton->SetActive(true);
+  } else {
+    manager->OpenTutorial(manager->learings.Finmish);
+  }
 }
 
 void MissionCompletedBox::OnTriggerExited(engine::GameObject& other) {

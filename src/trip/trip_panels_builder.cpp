@@ -142,6 +142,12 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
       tutorial::BuildTripFinishTutorial(canvas, {hud.Find("DeliveryButton"), hud.Find("SkipButton")},
                                         {.ShowDeliveryPanel = [m] { m->ShowDeliveryPanel(); }}, texts)
           .root;
+  // The tutorial boxes belong with the HUD they explain: every panel the
+  // player opens (the big map, pause, delivery, failure, result) draws over
+  // them, as over the HUD.
+  size_t afterHud = hud.SiblingIndex() + 1;
+  manager.learings.Finmish->SetSiblingIndex(afterHud);
+  manager.learings.Start->SetSiblingIndex(afterHud);
 
   // Loading, on top of everything.
   panels.loadingPanel = &ui::CreatePanel(canvas, "LoadingPanel", Color::Rgb(12, 16, 22));

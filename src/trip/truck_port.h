@@ -27,6 +27,8 @@ class TruckPort {
   virtual float EngineHeat() const { return 0; }  // 0..1
   virtual int Gear() const { return 0; }  // -1 reverse, 0 first
   virtual bool EngineRunning() const { return true; }
+  // Starts the engine if it is off and the tank holds fuel.
+  virtual void StartEngine() {}
 };
 
 // The truck the player drives now, or null.

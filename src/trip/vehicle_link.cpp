@@ -24,6 +24,7 @@ class PackageTruck final : public TruckPort {
   float EngineHeat() const override { return v->EngineHeat(); }
   int Gear() const override { return v->Gear(); }
   bool EngineRunning() const override { return v->EngineRunning(); }
+  void StartEngine() override { v->StartEngine(); }
 };
 
 }  // namespace

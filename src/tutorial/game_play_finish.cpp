@@ -4,6 +4,8 @@
 
 namespace tutorial {
 
+// The text box keeps its place through every step: the rows of the choice
+// appear one a step beside it, each as its text describes it.
 void GamePlayFinish::OpenButtons(int32_t count) {
   switch (count) {
     case 0:
@@ -16,15 +18,12 @@ void GamePlayFinish::OpenButtons(int32_t count) {
       Hide(skip);
       break;
     case 2:
-      MoveTo(learingPanel, {0, -150, 0});
       Show(forward);
       break;
     case 3:
-      MoveTo(learingPanel, {0, -300, 0});
       Show(skip);
       break;
     case 4:
-      MoveTo(learingPanel, {0, 0, 0});
       Hide(deliveryPanel);
       Show(deliverySkipButton);
       break;

@@ -7,8 +7,10 @@ namespace tutorial {
 TutorialPanel BuildJobTutorial(engine::GameObject& board, const JobTutorialTargets& targets, JobsControlCalls calls,
                               const data::LearingResource& texts) {
   BoxPlace place;
-  place.offset = {0, -130};
-  place.size = {1500, 220};
+  // Under the cards and the frame round the first one, over the paging
+  // buttons the tour does not use.
+  place.offset = {0, -104};
+  place.size = {1500, 188};
   TutorialPanel panel = BuildTutorialPanel(board, "JobLearing", Sceene::Job, texts, place, true);
   JobButtons& b = panel.learning->jobButtons;
   b.cartPanel = &CreatePointer(panel, "CartPanel", targets.card);

@@ -20,13 +20,7 @@ void PointAt::Follow() {
       float x1 = std::max(goal.x + goal.width, o.x + o.width), y1 = std::max(goal.y + goal.height, o.y + o.height);
       goal = {x0, y0, x1 - x0, y1 - y0};
     }
-  engine::ui::Rect parent{0, 0, 0, 0};
-  if (Object().Parent())
-    if (auto* prt = Object().Parent()->GetComponent<engine::ui::RectTransform>()) parent = prt->CanvasRect();
-  self->anchorMin = self->anchorMax = {0, 0};
-  self->pivot = {0, 0};
-  self->position = {goal.x - parent.x - margin, goal.y - parent.y - margin};
-  self->size = {goal.width + 2 * margin, goal.height + 2 * margin};
+  self->PlaceOnCanvas({goal.x - margin, goal.y - margin, goal.width + 2 * margin, goal.height + 2 * margin});
 }
 
 }  // namespace tutorial

@@ -7,9 +7,10 @@ namespace tutorial {
 TutorialPanel BuildSelectDriverTutorial(engine::GameObject& selectPanel, const SelectDriverTutorialTargets& targets,
                                        JobsControlCalls calls, const data::LearingResource& texts) {
   BoxPlace place;
-  place.anchor = {0.5f, 0};
-  place.offset = {-80, 150};
-  place.size = {1250, 210};
+  // Under the drivers' cards, clear of the panel's title and the job's name.
+  place.anchor = {0.5f, 1};
+  place.offset = {0, -110};
+  place.size = {1640, 186};
   TutorialPanel panel = BuildTutorialPanel(selectPanel, "SelectDriverLearing", Sceene::SelectDirve, texts, place, true);
   SelectDriver& s = panel.learning->selectDriver;
   s.myDriver = &CreatePointer(panel, "MyDriver", targets.myDriver);

@@ -75,17 +75,12 @@ void SpotlightShade::Refresh() {
     rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
     tile.AddComponent<engine::ui::Image>();
   }
-  engine::ui::Rect base{0, 0, 0, 0};
-  if (auto* trt = tiles->GetComponent<engine::ui::RectTransform>()) base = trt->CanvasRect();
   for (size_t k = 0; k < tiles->ChildCount(); ++k) {
     engine::GameObject& tile = tiles->Child(k);
     bool used = k < dim.size();
     if (tile.ActiveSelf() != used) tile.SetActive(used);
     if (!used) continue;
-    auto* rt = tile.GetComponent<engine::ui::RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-    rt->position = {dim[k].x - base.x, dim[k].y - base.y};
-    rt->size = {dim[k].width, dim[k].height};
+    tile.GetComponent<engine::ui::RectTransform>()->PlaceOnCanvas(dim[k]);
     auto* image = tile.GetComponent<engine::ui::Image>();
     image->color = color;
     image->raycastTarget = blocksPresses;

@@ -35,9 +35,11 @@ void FollowTarget(GameObject& picture, GameObject* target) {
 TutorialPanel BuildTripFinishTutorial(GameObject& parent, const TripFinishTargets& targets, GameManagerCalls calls,
                                      const data::LearingResource& texts) {
   BoxPlace place;
+  // Where the trip's other tutorial boxes stand: under the DELIVER and SKIP
+  // buttons and clear of the minimap.
   place.anchor = {0.5f, 0};
-  place.offset = {380, 330};
-  place.size = {1050, 260};
+  place.offset = {-130, 347};
+  place.size = {1220, 210};
   TutorialPanel panel = BuildTutorialPanel(parent, "LearingFinish", Sceene::GamePlayFinish, texts, place, false);
   GamePlayFinish& f = panel.learning->gamePlayFinish;
 
@@ -46,9 +48,9 @@ TutorialPanel BuildTripFinishTutorial(GameObject& parent, const TripFinishTarget
   FollowTarget(delivery, targets.deliveryButton);
   delivery.SetActive(false);
 
-  // The choice, one row a way, beside the text box as it moves down.
+  // The choice, one row a way, under the text box.
   GameObject& choice = ui::CreateBox(*panel.root, "DeliveryPanel", style::kDeliveryPanel, {0.5f, 0},
-                                     {-520, 520}, {700, 560});
+                                     {-110, 750}, {700, 560});
   choice.GetComponent<ui::Image>()->cornerRadius = 20;
   choice.GetComponent<ui::Image>()->raycastTarget = false;
   const Color way = style::kAction;

@@ -7,10 +7,12 @@ namespace tutorial {
 TutorialPanel BuildTripStartTutorial(engine::GameObject& parent, const TripStartTargets& c,
                                     const data::LearingResource& texts) {
   BoxPlace place;
-  // Left of centre and a little narrower, clear of the minimap at the top right.
+  // Left of centre and a little narrower, clear of the minimap at the top
+  // right; between the marks of the buttons over it (health, ATTACH) and
+  // under it (HORN).
   place.anchor = {0.5f, 0};
-  place.offset = {-130, 300};
-  place.size = {1220, 230};
+  place.offset = {-130, 347};
+  place.size = {1220, 210};
   TutorialPanel panel = BuildTutorialPanel(parent, "LearingStart", Sceene::GamePlayStart, texts, place, false);
   GamePlayStart& s = panel.learning->gamePlayStart;
   auto mark = [&panel](const char* name, engine::GameObject* target) -> engine::GameObject* {

@@ -108,8 +108,9 @@ void BuildTestTrack(engine::Scene& scene) {
   Vec3 start{0, 0, 25};
   VehicleController& truck = BuildTruck(scene, kTrackTruck, truckSpec, start, 0);
   TrailerSpec trailerSpec = TrailerSpec::SemiTrailer();
+  // Far enough back that the trailer's nose stands clear of the truck's frame.
   TrailerController& trailer =
-      BuildTrailer(scene, kTrackTrailer, trailerSpec, TrailerSpotBehind(truckSpec, trailerSpec, start, 0, 1.5f), 0);
+      BuildTrailer(scene, kTrackTrailer, trailerSpec, TrailerSpotBehind(truckSpec, trailerSpec, start, 0, 4.0f), 0);
   AddVehicleVisuals(truck.Object());
   AddVehicleVisuals(trailer.Object());
   truck.Object().GetComponent<Autopilot>()->SetWaypoints(TestTrackCourse());

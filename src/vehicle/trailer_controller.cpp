@@ -190,7 +190,16 @@ void TrailerController::CoupleTo(VehicleController& tractor) {
   joint_->setLinearUpperLimit(btVector3(0, 0, 0));
   joint_->setAngularLowerLimit(btVector3(-pitch, -yaw, -roll));
   joint_->setAngularUpperLimit(btVector3(pitch, yaw, roll));
-  body_->GetWorld()->Native().addConstraint(joint_.get(), true);
+  btDiscreteDynamicsWorld& world = body_->GetWorld()->Native();
+  world.addConstraint(joint_.get(), true);
+  // The joint stops new contacts between the two, but contacts already made
+  // (a trailer resting on the tractor's frame) would go on pushing them
+  // apart: drop them with the pair.
+  btBroadphaseProxy* mine = body_->Native()->getBroadphaseHandle();
+  btBroadphaseProxy* theirs = tractor.Body().Native()->getBroadphaseHandle();
+  btOverlappingPairCache* pairs = world.getBroadphase()->getOverlappingPairCache();
+  if (mine && theirs)
+    if (btBroadphasePair* pair = pairs->findPair(mine, theirs)) pairs->cleanOverlappingPair(*pair, world.getDispatcher());
 
   tractor_ = &tractor;
   tractor.trailer_ = this;

@@ -139,6 +139,16 @@ bool VehicleController::StartRoutineNamed(std::string_view name, int argument) {
   return StartRoutine(ChangeGear(argument)) != 0;
 }
 
+float VehicleController::UpshiftRpm(float throttle) const {
+  // Light throttle changes up early and keeps the revs down; with the pedal
+  // down the box holds each gear near the top of the rev range, so that the
+  // next gear lands the engine where it still gives most of its power
+  // instead of low in the range, as an eight-speed box changing at 86 % did
+  // (fourth gear at 17 km/h pulling away).
+  float kick = std::clamp((throttle - 0.5f) / 0.5f, 0.0f, 1.0f);
+  return spec_.maxRpm * (kPartThrottleUpshift + (kFullThrottleUpshift - kPartThrottleUpshift) * kick);
+}
+
 float VehicleController::MaxSteerAngle(float speedKmh) const {
   float v = std::abs(speedKmh) / 3.6f;
   float full = spec_.maxSteerDegrees;
@@ -233,7 +243,7 @@ float VehicleController::Governed(float accel) const {
 
 bool VehicleController::RunPowertrain(double dt, float v, float accel) {
   float wheelRpm = std::abs(v) / (2 * engine::kPi * spec_.wheelRadius) * 60;
-  if (!gearChange_) gearbox_.Update(dt, wheelRpm, spec_.maxRpm * 0.86f, spec_.maxRpm * 0.48f);
+  if (!gearChange_) gearbox_.Update(dt, wheelRpm, UpshiftRpm(accel), spec_.maxRpm * 0.48f);
   bool drive = engine_.Running() && !gearbox_.Shifting() && !gearChange_;
   engine_.Update(dt, wheelRpm * gearbox_.Ratio(), drive ? accel : 0);
   if (engine_.Running()) {

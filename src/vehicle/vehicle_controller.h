@@ -92,6 +92,12 @@ class VehicleController : public engine::Component {
   // the largest the steering allows at a speed.
   float SteerAngle() const { return steerDeg_; }
   float MaxSteerAngle(float speedKmh) const;
+  // Where the automatic box changes up at a throttle (0..1): a share of the
+  // rev range, from kPartThrottleUpshift at half throttle and below to
+  // kFullThrottleUpshift with the pedal down.
+  float UpshiftRpm(float throttle) const;
+  static constexpr float kPartThrottleUpshift = 0.86f;
+  static constexpr float kFullThrottleUpshift = 0.97f;
 
   // The coupled trailer, or null.
   TrailerController* Trailer() const { return trailer_; }

@@ -125,7 +125,7 @@ TEST_F(PersonDrives, EnterPressesTheShownActionButtonAndNothingWhenNoneIsShown) 
 TEST_F(PersonDrives, TheHandbrakeHoldsTheTruckOnTheRamp) {
   Run("track");
   Run("wait 1");
-  Run("teleport -30 74 0");  // on the ramp's top, facing the way down
+  Run("teleport -30 76 0");  // on the ramp's top, facing the way down, 4 m short of the slope
   Run("key down W");
   Run("wait 1.5");
   Run("key up W");

@@ -37,6 +37,9 @@ class FakeTruck final : public TruckPort {
   void SetFuelLevel(float v) override { level = v; }
   float FuelCapacity() const override { return capacity; }
   void ChangeGear(int gear) override { gears.push_back(gear); }
+  bool running = true;
+  bool EngineRunning() const override { return running; }
+  void StartEngine() override { running = level > 0; }
 };
 
 class FakeTrailer final : public engine::Component, public TrailerPort {

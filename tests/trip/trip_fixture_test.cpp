@@ -233,9 +233,12 @@ TEST_F(TripTest, DamageGateAndTrailerPenalty) {
   EXPECT_TRUE(m.panelManager.failedPanel->ActiveSelf());
   EXPECT_FALSE(m.orderUI.RewardRestart->ActiveSelf());  // no ad ready
 
-  // Continue: full health and bars and tank, running again, penalty kept until the next hit.
-  truck.level = 10;
+  // Continue: full health and bars and tank, the engine running, the trip
+  // running again, penalty kept until the next hit.
+  truck.level = 0;
+  truck.running = false;  // the tank ran dry
   m.ComplateRewardRestart();
+  EXPECT_TRUE(truck.running);
   EXPECT_TRUE(m.gameOver());
   EXPECT_EQ(m.Damage().TruckHealt(), 100);
   EXPECT_EQ(m.Damage().TrailerHealt(), 100);

@@ -17,6 +17,13 @@ class FirstTrip : public GameTest {
     for (int i = 0; i < times; ++i) Run("click " + next);
   }
   data::SaveData& Save() { return data::DataPool::Instance().SaveData(); }
+  // Whether the shown widgets at two paths overlap on the window.
+  bool Overlap(const std::string& a, const std::string& b) {
+    nlohmann::json ra = Run("tree " + a)["objects"][0]["rect"], rb = Run("tree " + b)["objects"][0]["rect"];
+    auto x = [](const nlohmann::json& r, const char* k) { return r[k].get<double>(); };
+    return x(ra, "x") < x(rb, "x") + x(rb, "width") && x(rb, "x") < x(ra, "x") + x(ra, "width") &&
+           x(ra, "y") < x(rb, "y") + x(rb, "height") && x(rb, "y") < x(ra, "y") + x(ra, "height");
+  }
 };
 
 TEST_F(FirstTrip, AFreshInstallIsWalkedFromTheHubIntoItsFirstTripWithoutChoosingAJob) {
@@ -39,7 +46,15 @@ TEST_F(FirstTrip, AFreshInstallIsWalkedFromTheHubIntoItsFirstTripWithoutChoosing
   EXPECT_FALSE(Shown("Canvas/Jobs/JobLearing"));
   ASSERT_TRUE(Shown("Canvas/Jobs/SelectDriver/SelectDriverLearing"));
   EXPECT_FALSE(Save().LearingMain());
-  Press("Canvas/Jobs/SelectDriver/SelectDriverLearing/Box/Next", 2);
+  // The who-drives box leaves the panel's title, the job's name, the cards
+  // and what each step frames in view.
+  const std::string card = "Canvas/Jobs/SelectDriver/Card/", learing = "Canvas/Jobs/SelectDriver/SelectDriverLearing/";
+  for (int step = 0; step < 3; ++step) {
+    std::vector<std::string> clear = {card + "Title", card + "JobName", card + "Close", card + "MyDriver"};
+    if (Shown(learing + "Driver")) clear.push_back(learing + "Driver");
+    for (const std::string& other : clear) EXPECT_FALSE(Overlap(learing + "Box", other)) << other << ", step " << step;
+    if (step < 2) Press(learing + "Box/Next", 1);
+  }
   EXPECT_TRUE(Save().LearingMain());
   Press("Canvas/Jobs/SelectDriver/SelectDriverLearing/Box/Next", 1);
   Run("wait 2.5");

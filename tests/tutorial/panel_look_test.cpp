@@ -1,5 +1,6 @@
 // What a player sees of a panel: the screen dimmed but for what the text
 // names, presses reaching only that and the panel's own buttons.
+#include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "tutorial/home_tutorial_builder.h"
 #include "tutorial/spotlight_shade.h"
@@ -64,6 +65,31 @@ TEST_F(PanelLook, TheFrameFollowsItsTargetWhenTheLayoutMoves) {
   Frames(1);
   auto frame = panel.learning->homeButtons.garage->GetComponent<engine::ui::RectTransform>()->CanvasRect();
   EXPECT_TRUE(frame.Contains(CentreOf(*garage)));
+}
+
+// On a phone's wide screen the boxes keep to the safe area; the frame and the
+// lit hole must still sit on the button, and the dimming cover the rest of
+// the screen to its edges.
+TEST_F(PanelLook, OnAWideScreenTheFrameAndTheHoleSitOnTheButtonAndTheRestIsDimmed) {
+  canvas->GetComponent<engine::ui::Canvas>()->FitTo(2340, 1080);
+  panel.next->Press();  // the garage text
+  Frames(1);
+  auto target = garage->Object().GetComponent<engine::ui::RectTransform>()->CanvasRect();
+  auto frame = panel.learning->homeButtons.garage->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+  EXPECT_FLOAT_EQ(frame.x, target.x - 10);
+  EXPECT_FLOAT_EQ(frame.y, target.y - 10);
+  EXPECT_FLOAT_EQ(frame.width, target.width + 20);
+  ASSERT_EQ(panel.shade->Clear().size(), 1u);
+  auto hole = panel.shade->Clear()[0];
+  EXPECT_FLOAT_EQ(hole.x, frame.x);
+  float dimmed = 0;
+  for (const auto& tile : panel.shade->tiles->Children())
+    if (tile->ActiveSelf()) {
+      auto r = tile->GetComponent<engine::ui::RectTransform>()->CanvasRect();
+      EXPECT_FALSE(r.Contains(target.Center()));
+      dimmed += r.width * r.height;
+    }
+  EXPECT_NEAR(dimmed, 2340.0f * 1080 - hole.width * hole.height, 1.0f);
 }
 
 }  // namespace

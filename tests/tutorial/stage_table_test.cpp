@@ -447,19 +447,19 @@ TEST_F(FinishStage, EveryPressShowsItsTextPartsAndBoxPlace) {
   Learnig& l = *panel.learning;
   EXPECT_EQ(Text(l), "f.start");
   EXPECT_EQ(Parts(), "backward forward skip");  // inside the hidden choice panel
-  const std::vector<std::tuple<const char*, const char*, float>> rows = {
-      {"f.deliveryButton", "deliveryButton backward forward skip", 0},
-      {"f.backward", "deliveryPanel backward", 0},
-      {"f.forward", "deliveryPanel backward forward", -150},
-      {"f.skip", "deliveryPanel backward forward skip", -300},
-      {"f.deliverySkipButton", "backward forward skip deliverySkipButton", 0},
-      {"f.finish", "backward forward skip", 0},
+  const std::vector<std::pair<const char*, const char*>> rows = {
+      {"f.deliveryButton", "deliveryButton backward forward skip"},
+      {"f.backward", "deliveryPanel backward"},
+      {"f.forward", "deliveryPanel backward forward"},
+      {"f.skip", "deliveryPanel backward forward skip"},
+      {"f.deliverySkipButton", "backward forward skip deliverySkipButton"},
+      {"f.finish", "backward forward skip"},
   };
-  for (auto& [text, parts, y] : rows) {
+  for (auto& [text, parts] : rows) {
     panel.next->Press();
     EXPECT_EQ(Text(l), text);
     EXPECT_EQ(Parts(), parts) << text;
-    EXPECT_FLOAT_EQ(BoxY(), y) << text;
+    EXPECT_FLOAT_EQ(BoxY(), 0) << text << ": the box keeps its place";
     EXPECT_EQ(Save().LearingFinish(), std::string(text) == "f.finish") << text;
   }
   EXPECT_EQ(opened, 0);

@@ -3,6 +3,8 @@
 // by the last one; then a second trip that shows none of them.
 #include "../trip/trip_fixture.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "trip/base_park.h"
 #include "trip/mission_completed_box.h"
 #include "tutorial/learning.h"
@@ -79,6 +81,54 @@ TEST_F(TripStages, AFirstTripRunsAllThreeAndTheSecondShowsNone) {
   Arrive(again);
   EXPECT_FALSE(again.learings.Finmish->ActiveSelf());
   EXPECT_TRUE(again.panelManager.deliveryButton->ActiveSelf());
+}
+
+// The boxes lie under every panel the player opens, one stage's box at a
+// time: coupling or arriving before pressing through a box closes it.
+TEST_F(TripStages, OneBoxAtATimeUnderEveryPanelThePlayerOpens) {
+  GameManager& m = Load();
+  engine::GameObject* start = m.learings.Start;
+  engine::GameObject* finish = m.learings.Finmish;
+  auto& p = m.panelManager;
+  for (engine::GameObject* panel :
+       {p.bigMapPanel, p.pausePanel, p.deliveryPanel, p.failedPanel, p.missionCompleted.panel})
+    for (engine::GameObject* box : {start, finish}) {
+      ASSERT_EQ(panel->Parent(), box->Parent());
+      EXPECT_GT(panel->SiblingIndex(), box->SiblingIndex()) << panel->Name() << " over " << box->Name();
+    }
+
+  Press(start, 3);
+  Couple(m);
+  EXPECT_FALSE(start->ActiveSelf()) << "coupled before the start tutorial's end";
+  EXPECT_TRUE(m.learings.Mid->ActiveInHierarchy());
+  Arrive(m);
+  EXPECT_FALSE(m.learings.Mid->ActiveSelf());
+  ASSERT_TRUE(finish->ActiveInHierarchy());
+  EXPECT_FALSE(Save().LearingStart());
+  EXPECT_FALSE(Save().LearingMid());
+}
+
+// At the start tutorial's last text every mark is shown: the box covers none
+// of them, on a 16:9 screen and on a phone's wide one.
+TEST_F(TripStages, TheStartBoxCoversNoneOfItsMarks) {
+  GameManager& m = Load();
+  engine::GameObject* start = m.learings.Start;
+  Press(start, 15);
+  auto rect = [](engine::GameObject* o) { return o->GetComponent<engine::ui::RectTransform>()->CanvasRect(); };
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    start->Parent()->GetComponent<engine::ui::Canvas>()->FitTo(w, h);
+    Frames(1);
+    engine::ui::Rect box = rect(start->Find("Box"));
+    int marks = 0;
+    for (const auto& mark : start->Children()) {
+      if (mark->Name() == "Box" || mark->Name() == "Shade" || !mark->ActiveSelf()) continue;
+      ++marks;
+      engine::ui::Rect r = rect(mark.get());
+      bool overlap = box.x < r.x + r.width && r.x < box.x + box.width && box.y < r.y + r.height && r.y < box.y + box.height;
+      EXPECT_FALSE(overlap) << w << "x" << h << ": the box covers the mark " << mark->Name();
+    }
+    EXPECT_GE(marks, 15);
+  }
 }
 
 TEST_F(TripStages, LeavingBeforeTheMidTutorialEndsShowsItAgainAtTheNextCoupling) {

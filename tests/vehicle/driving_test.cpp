@@ -48,6 +48,29 @@ TEST_F(VehicleTest, TopSpeedIsHeldNearNinety) {
   EXPECT_LT(truck->Speed(), 93);
 }
 
+// Pulling away with the pedal down the box holds each gear high in the rev
+// range (third gear still at 16 km/h); at light throttle it changes up early.
+TEST_F(VehicleTest, ThePedalDownHoldsEachGearLongerThanLightThrottle) {
+  int gearAt16[2] = {};
+  const float throttles[2] = {1.0f, 0.4f};
+  for (int k = 0; k < 2; ++k) {
+    engine.Scenes().LoadNow(0);
+    AddTruck();
+    Seconds(0.5);
+    Drive(throttles[k], 0, 0);
+    float highest = 0;
+    for (int i = 0; i < 60 * 30 && truck->Speed() < 16; ++i) {
+      Frames(1);
+      highest = std::max(highest, truck->Rpm());
+    }
+    ASSERT_GE(truck->Speed(), 16) << "throttle " << throttles[k];
+    gearAt16[k] = truck->Gear();
+    EXPECT_LT(highest, truck->Spec().maxRpm);  // never into the limiter
+  }
+  EXPECT_EQ(gearAt16[0], 2);  // third
+  EXPECT_GT(gearAt16[1], gearAt16[0]);
+}
+
 TEST_F(VehicleTest, SteeringRightTurnsRightAndLeftTurnsLeft) {
   for (float steer : {1.0f, -1.0f}) {
     AddTruck({steer * 100, 0, 0});

@@ -102,6 +102,32 @@ TEST_F(VehicleTest, ACoupledTrailerFollowsTheCurveWithItsKingpinOnTheFifthWheel)
   EXPECT_LT(std::abs(truck->Object().Position().x), 3);
 }
 
+// A trailer that stood with its nose on the tractor's frame before coupling
+// (backed up to it, or placed close) must not go on pressing on it through
+// the contacts made then: the rig steers as one coupled from clear of it.
+TEST_F(VehicleTest, ACoupledRigSteersTheSameWhetherTheTrailerLeanedOnTheTractorOrNot) {
+  float turned[2] = {};
+  const float gaps[2] = {4.0f, 1.0f};  // clear of the frame; its nose over the frame
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k ? "leaning" : "clear");
+    engine.Scenes().LoadNow(0);
+    AddTruck({0, 0, 0}, 0);
+    AddTrailerBehind(gaps[k]);
+    Seconds(1);  // long enough for the two to touch
+    trailer->SetEnabled(true);
+    trailer->Couple();
+    Drive(0.6f, 0, 0);
+    Seconds(3);
+    float before = truck->Object().Rotation().Yaw();
+    Drive(0.2f, 1, 0);
+    Seconds(2);
+    turned[k] = truck->Object().Rotation().Yaw() - before;
+    EXPECT_GT(std::abs(trailer->Articulation()), 15);
+  }
+  EXPECT_GT(turned[0], 40);
+  EXPECT_NEAR(turned[1], turned[0], 0.1f * turned[0]);
+}
+
 TEST_F(VehicleTest, TheAutopilotHoldsTheTruckWhereItArrived) {
   AddTruck({0, 0, 0}, 0);
   AddTrailerBehind(1.0f);

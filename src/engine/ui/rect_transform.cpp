@@ -64,6 +64,15 @@ bool RectTransform::SpansIn(bool parentSpans) const {
   return parentSpans && Across(*this) && size.x >= 0 && position.x == 0 && animOffset.x == 0;
 }
 
+void RectTransform::PlaceOnCanvas(const Rect& rect) {
+  anchorMin = anchorMax = pivot = {0, 0};
+  size = {rect.width, rect.height};
+  position = {0, 0};
+  // The box's corner moves one for one with its position: measure once.
+  Rect at = CanvasRect();
+  position = {rect.x - at.x, rect.y - at.y};
+}
+
 Rect RectTransform::CanvasRect() const {
   bool spans = false;
   return CanvasRect(spans);

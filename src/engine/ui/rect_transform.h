@@ -46,6 +46,9 @@ class RectTransform : public Component {
   Rect PlaceIn(const Rect& parent, bool parentSpans, const Canvas* canvas) const;
   // Whether this spans the canvas's whole width, given whether its parent does.
   bool SpansIn(bool parentSpans) const;
+  // Makes this a fixed box whose rectangle on the canvas is `rect`, whatever
+  // the parents' layout does to boxes (the safe area of wide screens).
+  void PlaceOnCanvas(const Rect& rect);
   // The product of the animated scales from the canvas down to this widget.
   float CombinedScale() const;
   // The product of the opacities from the canvas down to this widget.
