@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/camera.h"
@@ -19,7 +20,10 @@
 namespace engine::render {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+// The sun's shadow map: 1,536 texels across a square 1.6 times the focus's
+// radius wide (112 m round the truck), about 7 cm a texel.
+constexpr int kShadowMapSize = 1536;
+constexpr float kShadowReach = 0.8f;
 constexpr int kSamples = 4;
 
 uint64_t Fnv(const void* data, size_t bytes, uint64_t h) {
@@ -85,7 +89,11 @@ void SceneRenderer::Groups::BeginFrame() {
     if (g.instances.empty()) g.handle.reset();
     else ++used;
     g.instances.clear();
+    g.nearest = std::numeric_limits<float>::max();
+    g.flatWidest = 0;
+    g.upright = false;
   }
+  order.clear();
   // Many groups gone for good (another scene): start the list again.
   if (list.size() > 256 && used * 4 < list.size()) {
     list.clear();
@@ -105,6 +113,18 @@ SceneRenderer::Group& SceneRenderer::Groups::For(const GroupKey& key, const grap
   return g;
 }
 
+void SceneRenderer::Groups::Order() {
+  order.clear();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!list[i].instances.empty()) order.push_back(uint32_t(i));
+  std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
+    const Group &x = list[a], &y = list[b];
+    if (x.upright != y.upright) return x.upright;
+    if (x.upright) return x.nearest < y.nearest;
+    return x.flatWidest < y.flatWidest;
+  });
+}
+
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   for (int i = 0; i < 4; ++i) {
     bool shadows = (i & 1) != 0, spots = (i & 2) != 0;
@@ -116,7 +136,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
                     p.Uniform("uAmbient"),       p.Uniform("uGroundAmbient"), p.Uniform("uUnlit"),
                     p.Uniform("uFog"),           p.Uniform("uFogColor"),      p.Uniform("uFogRange"),
                     p.Uniform("uPicture"),       p.Uniform("uTextured"),      p.Uniform("uShadowMap"),
-                    p.Uniform("uShadowTexel"),   p.Uniform("uShadowOffset"),  p.Uniform("uSpotCount"),     p.Uniform("uSpotPosition"),
+                    p.Uniform("uShadowOffset"),  p.Uniform("uSpotCount"),     p.Uniform("uSpotPosition"),
                     p.Uniform("uSpotDirection"), p.Uniform("uSpotColor"),     p.Uniform("uSpotShape")};
   }
   blobProgram_ = GlProgram(shaders::MeshVertex(false).c_str(), shaders::kBlobFragment, "blob shadow");
@@ -348,7 +368,8 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
     Vec3 s = mr->Object().LossyScale();
     Vec3 centre = model.TransformPoint(mr->mesh->boundsCenter);
     float radius = mr->mesh->boundsRadius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-    bool visible = Distance(centre, eye) - radius <= maxDistance;
+    float nearest = Distance(centre, eye) - radius;
+    bool visible = nearest <= maxDistance;
     for (const Plane& p : planes)
       if (visible && p.Distance(centre) < -radius) visible = false;
     if (!visible) {
@@ -364,9 +385,14 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
     inst.color[1] = c.g;
     inst.color[2] = c.b;
     inst.color[3] = c.a;
-    out.groups.For(key, mr->mesh).instances.push_back(inst);
+    Group& g = out.groups.For(key, mr->mesh);
+    g.instances.push_back(inst);
+    g.nearest = std::min(g.nearest, nearest);
+    if (mat.castsShadow) g.upright = true;
+    else g.flatWidest = std::max(g.flatWidest, radius);
     ++instances_;
   }
+  out.groups.Order();
   int rect[6] = {out.x, out.y, out.width, out.height, out.fog ? 1 : 0, out.sky ? 1 : 0};
   h = Fnv(rect, sizeof rect, h);
   h = Fnv(out.viewProj, sizeof out.viewProj, h);
@@ -391,13 +417,16 @@ void SceneRenderer::BuildShadowCasters(const graphics::Camera& camera) {
       found = f;
       break;
     }
+  Vec3 ahead = camera.Object().Forward();
+  ahead.y = 0;
+  ahead = ahead.Length() > 1e-4f ? ahead.Normalized() : Vec3::Forward();
   if (found) {
-    focus = found->Object().Position();
-    radius = found->radius;
+    // Most of the square lies where the camera looks: the half behind the
+    // truck would be shadows nobody sees.
+    radius = found->radius * kShadowReach;
+    focus = found->Object().Position() + ahead * (radius * 0.45f);
   } else {
-    Vec3 forward = camera.Object().Forward();
-    forward.y = 0;
-    focus = camera.Object().Position() + forward.Normalized() * (radius * 0.6f);
+    focus = camera.Object().Position() + ahead * (radius * 0.6f);
   }
   if (!shadowMap_) shadowMap_ = std::make_unique<ShadowMap>(kShadowMapSize);
   Vec3 dir{lightDir_[0], lightDir_[1], lightDir_[2]};
@@ -448,8 +477,20 @@ void SceneRenderer::DrawShadowMap() {
 }
 
 void SceneRenderer::DrawGroups(const Groups& groups, bool blobs, const MeshUniforms& u) {
-  for (const Group& g : groups.list) {
-    if (g.instances.empty() || ((g.key.flags & 2) != 0) != blobs) continue;
+  bool multisampled = true;
+  glEnable(GL_MULTISAMPLE);
+  for (uint32_t i : groups.order) {
+    const Group& g = groups.list[i];
+    if (((g.key.flags & 2) != 0) != blobs) continue;
+    // Into a multisampled view the ground layer (what lies flat and casts
+    // no shadow: land, yards, roads) is rasterised once per pixel; it comes
+    // after the upright things, so their edges against it keep all their
+    // samples, and a software rasteriser spends its multisampling on them.
+    if (g.upright != multisampled) {
+      multisampled = g.upright;
+      if (multisampled) glEnable(GL_MULTISAMPLE);
+      else glDisable(GL_MULTISAMPLE);
+    }
     unsigned texture = textures_.Get(g.key.picture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(u.textured, texture != textures_.White() ? 1 : 0);
@@ -457,6 +498,7 @@ void SceneRenderer::DrawGroups(const Groups& groups, bool blobs, const MeshUnifo
     glUniform1f(u.tiling, g.key.tiling);
     DrawInstances(g);
   }
+  glEnable(GL_MULTISAMPLE);
 }
 
 void SceneRenderer::DrawInstances(const Group& g) {
@@ -474,6 +516,9 @@ void SceneRenderer::DrawSky(const View& v) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  // Once per pixel: the sky has no edges of its own, and the samples
+  // nearer things cover keep theirs.
+  glDisable(GL_MULTISAMPLE);
   glUseProgram(skyProgram_.Id());
   glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProj"), 1, GL_FALSE, v.inverseViewProj);
   glUniform3fv(skyProgram_.Uniform("uTop"), 1, skyTop_);
@@ -486,6 +531,7 @@ void SceneRenderer::DrawSky(const View& v) {
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glDisable(GL_DEPTH_TEST);
+  glEnable(GL_MULTISAMPLE);
   ++drawCalls_;
 }
 
@@ -527,7 +573,6 @@ void SceneRenderer::DrawView(const View& v) {
   if (shadowed) {
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadowMatrix_);
     glUniform1i(u.shadowMap, 1);
-    glUniform1f(u.shadowTexel, 1.0f / float(shadowMap_->Size()));
     glUniform1f(u.shadowOffset, 2.0f * 2 * shadowMap_->Radius() / float(shadowMap_->Size()));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());

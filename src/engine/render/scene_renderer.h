@@ -73,14 +73,25 @@ class SceneRenderer {
     GroupKey key;
     std::vector<Instance> instances;
     graphics::MeshHandle handle;
+    // This frame: how near its nearest instance comes to the eye, and the
+    // widest of its instances that lie flat (cast no shadow).
+    float nearest = 0, flatWidest = 0;
+    bool upright = false;
   };
   // Groups live on from frame to frame (only their instances are cleared),
   // so a steady scene gathers its draws without allocating.
   struct Groups {
     std::vector<Group> list;
     std::unordered_map<GroupKey, size_t, GroupKeyHash> index;
+    // This frame's groups in drawing order (see Order).
+    std::vector<uint32_t> order;
     void BeginFrame();
     Group& For(const GroupKey& key, const graphics::MeshHandle& mesh);
+    // Upright things nearest first, then what lies flat on the ground,
+    // narrowest first: a software rasteriser then shades few pixels that
+    // something nearer covers (the ground under the roads, under the
+    // buildings and the traffic).
+    void Order();
   };
   // One camera's draws into its rectangle of the window (GL pixels, origin
   // bottom-left).
@@ -93,7 +104,7 @@ class SceneRenderer {
   };
   struct MeshUniforms {
     int viewProj, view, tiling, shadowMatrix, lightDir, lightColor, ambient, groundAmbient, unlit, fog, fogColor,
-        fogRange, picture, textured, shadowMap, shadowTexel, shadowOffset, spotCount, spotPosition, spotDirection,
+        fogRange, picture, textured, shadowMap, shadowOffset, spotCount, spotPosition, spotDirection,
         spotColor, spotShape;
   };
   struct Spot {

@@ -83,17 +83,12 @@ uniform vec3 uSpotShape[MAX_SPOTS];  // range, cosine of the cone's edge, cosine
 #ifdef SHADOWS
 in vec4 vShadow;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 float Sunlit() {
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Four filtered taps: soft edges a few texels wide.
-  float s = 0.0;
-  s += texture(uShadowMap, p + vec3(-0.7, -0.7, 0.0) * uShadowTexel);
-  s += texture(uShadowMap, p + vec3(0.7, -0.7, 0.0) * uShadowTexel);
-  s += texture(uShadowMap, p + vec3(-0.7, 0.7, 0.0) * uShadowTexel);
-  s += texture(uShadowMap, p + vec3(0.7, 0.7, 0.0) * uShadowTexel);
-  return s * 0.25;
+  // One lookup: the sampler compares the four nearest texels and blends
+  // the results, so edges are smoothed over a texel.
+  return texture(uShadowMap, p);
 }
 #endif
 out vec4 fragColor;
