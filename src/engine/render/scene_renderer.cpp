@@ -25,6 +25,11 @@ namespace {
 constexpr int kShadowMapSize = 1536;
 constexpr float kShadowReach = 0.8f;
 constexpr int kSamples = 4;
+// Flat meshes wider than this (metres) are tested against covered spaces per
+// pixel: their corners lie too far apart.
+constexpr float kCoverPerPixelWidth = 10;
+// Covered spaces further than this from the eye shade nothing seen.
+constexpr float kCoverReach = 600;
 
 uint64_t Fnv(const void* data, size_t bytes, uint64_t h) {
   // Eight bytes at a time: the whole frame is hashed every frame.
@@ -137,7 +142,9 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
                     p.Uniform("uFog"),           p.Uniform("uFogColor"),      p.Uniform("uFogRange"),
                     p.Uniform("uPicture"),       p.Uniform("uTextured"),      p.Uniform("uShadowMap"),
                     p.Uniform("uShadowOffset"),  p.Uniform("uSpotCount"),     p.Uniform("uSpotPosition"),
-                    p.Uniform("uSpotDirection"), p.Uniform("uSpotColor"),     p.Uniform("uSpotShape")};
+                    p.Uniform("uSpotDirection"), p.Uniform("uSpotColor"),     p.Uniform("uSpotShape"),
+                    p.Uniform("uCoverCount"),    p.Uniform("uCoverPerPixel"), p.Uniform("uCoverCentre"),   p.Uniform("uCoverHalf"),
+                    p.Uniform("uCoverAxis"),     p.Uniform("uCoverLight")};
   }
   blobProgram_ = GlProgram(shaders::MeshVertex(false).c_str(), shaders::kBlobFragment, "blob shadow");
   // Only its own uniforms: the others are -1, which OpenGL ignores.
@@ -146,6 +153,11 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   blobUniforms_.viewProj = blobProgram_.Uniform("uViewProj");
   blobUniforms_.view = blobProgram_.Uniform("uView");
   blobUniforms_.tiling = blobProgram_.Uniform("uTiling");
+  poolProgram_ = GlProgram(shaders::MeshVertex(false).c_str(), shaders::kPoolFragment, "light pool");
+  poolUniforms_ = blobUniforms_;
+  poolUniforms_.viewProj = poolProgram_.Uniform("uViewProj");
+  poolUniforms_.view = poolProgram_.Uniform("uView");
+  poolUniforms_.tiling = poolProgram_.Uniform("uTiling");
   depthProgram_ = GlProgram(shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth");
   skyProgram_ = GlProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
   glGenBuffers(1, &instanceVbo_);
@@ -243,9 +255,11 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   renderers_.clear();
   spotLights_.clear();
   focuses_.clear();
+  coveredSpaces_.clear();
   engine.Scenes().Roots(roots_);
   for (GameObject* r : roots_) {
     r->GetComponentsInChildren(lights_);
+    r->GetComponentsInChildren(coveredSpaces_);
     r->GetComponentsInChildren(renderers_);
     r->GetComponentsInChildren(spotLights_);
     if (shadows_) r->GetComponentsInChildren(focuses_);
@@ -263,6 +277,7 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   }
   if (!sun) shadows_ = false;
   GatherSpots(first->Object().Position());
+  GatherCovers(first->Object().Position());
   int flags[2] = {shadows_ ? 1 : 0, multisample_ ? 1 : 0};
   h = Fnv(flags, sizeof flags, h);
   h = Fnv(lightDir_, sizeof lightDir_, h);
@@ -274,6 +289,7 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   float fogParams[2] = {fogStart_, fogEnd_};
   h = Fnv(fogParams, sizeof fogParams, h);
   h = Fnv(spots_, sizeof(Spot) * size_t(spotCount_), h);
+  h = Fnv(&covers_, sizeof covers_, h);
 
   auto next = [this]() -> View& {
     if (views_.size() <= viewCount_) views_.emplace_back();
@@ -339,6 +355,54 @@ void SceneRenderer::GatherSpots(Vec3 eye) {
   }
 }
 
+void SceneRenderer::GatherCovers(Vec3 eye) {
+  // The nearest few shown covered spaces, by how far the eye is from their box.
+  covers_ = {};
+  float distances[shaders::kMaxCovers] = {};
+  for (auto* c : coveredSpaces_) {
+    if (!c->IsActiveAndEnabled()) continue;
+    const GameObject& o = c->Object();
+    Vec3 centre = o.Position();
+    float d = std::max(0.0f, Distance(centre, eye) - c->size.Length() * 0.5f);
+    if (d > kCoverReach) continue;
+    int at = covers_.count;
+    while (at > 0 && distances[at - 1] > d) --at;
+    if (at >= shaders::kMaxCovers) continue;
+    int last = std::min(covers_.count, shaders::kMaxCovers - 1);
+    auto move = [](float (*a)[4], float (*b)[3], float (*c3)[4], float (*l)[3], int to, int from) {
+      std::memcpy(a[to], a[from], sizeof a[0]);
+      std::memcpy(b[to], b[from], sizeof b[0]);
+      std::memcpy(c3[to], c3[from], sizeof c3[0]);
+      std::memcpy(l[to], l[from], sizeof l[0]);
+    };
+    for (int i = last; i > at; --i) {
+      move(covers_.centre, covers_.half, covers_.axis, covers_.light, i, i - 1);
+      distances[i] = distances[i - 1];
+    }
+    Vec3 f = o.Forward();
+    f.y = 0;
+    f = f.Length() > 1e-4f ? f.Normalized() : Vec3::Forward();
+    float* ce = covers_.centre[at];
+    ce[0] = centre.x, ce[1] = centre.y, ce[2] = centre.z, ce[3] = c->fade;
+    float* hf = covers_.half[at];
+    hf[0] = c->size.x * 0.5f, hf[1] = c->size.y * 0.5f, hf[2] = c->size.z * 0.5f;
+    float* ax = covers_.axis[at];
+    ax[0] = f.x, ax[1] = f.z, ax[2] = c->openAtStart ? 1.0f : 0.0f, ax[3] = c->openAtEnd ? 1.0f : 0.0f;
+    Store(covers_.light[at], c->light);
+    distances[at] = d;
+    covers_.count = std::min(covers_.count + 1, shaders::kMaxCovers);
+  }
+}
+
+void SceneRenderer::SetCovers(const MeshUniforms& u) const {
+  glUniform1i(u.coverCount, covers_.count);
+  if (covers_.count == 0) return;
+  glUniform4fv(u.coverCentre, covers_.count, &covers_.centre[0][0]);
+  glUniform3fv(u.coverHalf, covers_.count, &covers_.half[0][0]);
+  glUniform4fv(u.coverAxis, covers_.count, &covers_.axis[0][0]);
+  glUniform3fv(u.coverLight, covers_.count, &covers_.light[0][0]);
+}
+
 uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings,
                                   uint64_t h) {
   out.groups.BeginFrame();
@@ -364,6 +428,7 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
     const graphics::Material& mat = mr->material;
     // With the sun's shadows on, the soft discs under vehicles are not needed.
     if (mat.blobShadow && (shadows_ || out.inset)) continue;
+    if (mat.lightPool && out.inset) continue;
     Mat4 model = mr->Object().LocalToWorld();
     Vec3 s = mr->Object().LossyScale();
     Vec3 centre = model.TransformPoint(mr->mesh->boundsCenter);
@@ -376,8 +441,9 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
       ++culled_;
       continue;
     }
-    GroupKey key{mr->mesh.get(), mat.blobShadow ? nullptr : mat.picture, mat.blobShadow ? 0 : mat.tiling,
-                 (mat.unlit ? 1 : 0) | (mat.blobShadow ? 2 : 0)};
+    bool plain = mat.blobShadow || mat.lightPool;  // flat planes whose picture is ignored
+    GroupKey key{mr->mesh.get(), plain ? nullptr : mat.picture, plain ? 0 : mat.tiling,
+                 (mat.unlit ? 1 : 0) | (mat.blobShadow ? 2 : mat.lightPool ? 4 : 0)};
     Instance inst;
     std::memcpy(inst.model, model.m.data(), sizeof inst.model);
     Color c = mat.color;
@@ -436,7 +502,7 @@ void SceneRenderer::BuildShadowCasters(const graphics::Camera& camera) {
   float reach = radius * 1.42f;
   for (auto* mr : renderers_) {
     const graphics::Material& mat = mr->material;
-    if (!mat.castsShadow || mat.unlit || mat.blobShadow || !mr->IsActiveAndEnabled() || !mr->mesh ||
+    if (!mat.castsShadow || mat.unlit || mat.blobShadow || mat.lightPool || !mr->IsActiveAndEnabled() || !mr->mesh ||
         mr->mesh->indices.empty())
       continue;
     Mat4 model = mr->Object().LocalToWorld();
@@ -476,12 +542,12 @@ void SceneRenderer::DrawShadowMap() {
   glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::DrawGroups(const Groups& groups, bool blobs, const MeshUniforms& u) {
+void SceneRenderer::DrawGroups(const Groups& groups, int kind, const MeshUniforms& u) {
   bool multisampled = true;
   glEnable(GL_MULTISAMPLE);
   for (uint32_t i : groups.order) {
     const Group& g = groups.list[i];
-    if (((g.key.flags & 2) != 0) != blobs) continue;
+    if ((g.key.flags & 6) != kind) continue;
     // Into a multisampled view the ground layer (what lies flat and casts
     // no shadow: land, yards, roads) is rasterised once per pixel; it comes
     // after the upright things, so their edges against it keep all their
@@ -496,6 +562,7 @@ void SceneRenderer::DrawGroups(const Groups& groups, bool blobs, const MeshUnifo
     glUniform1i(u.textured, texture != textures_.White() ? 1 : 0);
     glUniform1i(u.unlit, (g.key.flags & 1) ? 1 : 0);
     glUniform1f(u.tiling, g.key.tiling);
+    glUniform1i(u.coverPerPixel, !g.upright && g.flatWidest > kCoverPerPixelWidth ? 1 : 0);
     DrawInstances(g);
   }
   glEnable(GL_MULTISAMPLE);
@@ -564,6 +631,7 @@ void SceneRenderer::DrawView(const View& v) {
   glUniform2f(u.fogRange, fogStart_, fogEnd_);
   glUniform1i(u.picture, 0);
   glUniform1i(u.spotCount, spots);
+  SetCovers(u);
   for (int i = 0; i < spots; ++i) {
     glUniform3fv(u.spotPosition + i, 1, spots_[i].position);
     glUniform3fv(u.spotDirection + i, 1, spots_[i].direction);
@@ -579,7 +647,7 @@ void SceneRenderer::DrawView(const View& v) {
   }
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, samplers_[multisample_ ? 1 : 0]);
-  DrawGroups(v.groups, false, u);
+  DrawGroups(v.groups, 0, u);
   glBindSampler(0, 0);
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
@@ -595,7 +663,25 @@ void SceneRenderer::DrawView(const View& v) {
     glBlendFunc(GL_ZERO, GL_SRC_COLOR);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2.0f, -4.0f);
-    DrawGroups(v.groups, true, blobUniforms_);
+    DrawGroups(v.groups, 2, blobUniforms_);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+  }
+  if (!v.inset) {
+    // Pools of lamplight, added over the ground.
+    glUseProgram(poolProgram_.Id());
+    glUniformMatrix4fv(poolUniforms_.viewProj, 1, GL_FALSE, v.viewProj);
+    glUniformMatrix4fv(poolUniforms_.view, 1, GL_FALSE, v.view);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2.0f, -4.0f);
+    DrawGroups(v.groups, 4, poolUniforms_);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/picture.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/covered_space.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -63,7 +64,7 @@ class SceneRenderer {
     const graphics::Mesh* mesh;
     const Picture* picture;
     float tiling;
-    int flags;  // 1 unlit, 2 blob shadow
+    int flags;  // 1 unlit, 2 blob shadow, 4 light pool
     bool operator==(const GroupKey&) const = default;
   };
   struct GroupKeyHash {
@@ -105,7 +106,13 @@ class SceneRenderer {
   struct MeshUniforms {
     int viewProj, view, tiling, shadowMatrix, lightDir, lightColor, ambient, groundAmbient, unlit, fog, fogColor,
         fogRange, picture, textured, shadowMap, shadowOffset, spotCount, spotPosition, spotDirection,
-        spotColor, spotShape;
+        spotColor, spotShape, coverCount, coverPerPixel, coverCentre, coverHalf, coverAxis, coverLight;
+  };
+  // The nearest covered spaces, as the shaders take them.
+  struct Covers {
+    int count = 0;
+    float centre[shaders::kMaxCovers][4] = {}, half[shaders::kMaxCovers][3] = {}, axis[shaders::kMaxCovers][4] = {},
+          light[shaders::kMaxCovers][3] = {};
   };
   struct Spot {
     float position[3], direction[3], color[3], shape[3];
@@ -114,9 +121,12 @@ class SceneRenderer {
   uint64_t BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings, uint64_t h);
   void BuildShadowCasters(const graphics::Camera& camera);
   void GatherSpots(Vec3 eye);
+  void GatherCovers(Vec3 eye);
+  void SetCovers(const MeshUniforms& u) const;
   void DrawShadowMap();
   void DrawView(const View& view);
-  void DrawGroups(const Groups& groups, bool blobs, const MeshUniforms& u);
+  // The groups of one kind (0 lit meshes, 2 blob shadows, 4 light pools).
+  void DrawGroups(const Groups& groups, int kind, const MeshUniforms& u);
   // One group's instances in one call, with the program already set up.
   void DrawInstances(const Group& group);
   void DrawSky(const View& view);
@@ -124,8 +134,8 @@ class SceneRenderer {
   TextureCache& textures_;
   // Index: 1 with the shadow map, + 2 with spot lights.
   GlProgram programs_[4];
-  MeshUniforms uniforms_[4] = {}, blobUniforms_ = {};
-  GlProgram blobProgram_, depthProgram_, skyProgram_;
+  MeshUniforms uniforms_[4] = {}, blobUniforms_ = {}, poolUniforms_ = {};
+  GlProgram blobProgram_, poolProgram_, depthProgram_, skyProgram_;
   unsigned instanceVbo_ = 0, skyVao_ = 0, samplers_[2] = {};  // low, high
   std::unique_ptr<ShadowMap> shadowMap_;
   MsaaTarget msaa_;
@@ -140,6 +150,8 @@ class SceneRenderer {
   std::vector<graphics::MeshRenderer*> renderers_;
   std::vector<graphics::SpotLight*> spotLights_;
   std::vector<graphics::ShadowFocus*> focuses_;
+  std::vector<graphics::CoveredSpace*> coveredSpaces_;
+  Covers covers_;
   Spot spots_[shaders::kMaxSpots] = {};
   int spotCount_ = 0;
   float lightDir_[3] = {0, -1, 0}, lightColor_[3] = {0, 0, 0}, ambient_[3] = {0.4f, 0.4f, 0.4f};
