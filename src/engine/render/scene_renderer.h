@@ -2,9 +2,10 @@
 // its own rectangle: every shown mesh renderer inside the view and the draw
 // distance, lit by the sun (shadowed through the shadow map on the high
 // level), a hemispheric ambient and the nearest spot lights, fogged with
-// distance, with the sky dome behind. Meshes that share a mesh, a picture
-// and a way of drawing go out together in one instanced call. On the high
-// level the main view is drawn multisampled.
+// distance, with the sky dome behind; inside covered spaces (tunnels) their
+// own light takes the place of the sun and the sky. Meshes that share a
+// mesh, a picture and a way of drawing go out together in one instanced
+// call. On the high level the main view is drawn multisampled.
 #pragma once
 
 #include <cstdint>
