@@ -602,6 +602,25 @@ void SceneRenderer::DrawSky(const View& v) {
   ++drawCalls_;
 }
 
+void SceneRenderer::DrawOverGround(const View& v, const GlProgram& program, const MeshUniforms& u, int kind,
+                                   unsigned blendSource, unsigned blendDestination) {
+  glUseProgram(program.Id());
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, v.viewProj);
+  glUniformMatrix4fv(u.view, 1, GL_FALSE, v.view);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GLenum(blendSource), GLenum(blendDestination));
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-2.0f, -4.0f);
+  DrawGroups(v.groups, kind, u);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+}
+
 void SceneRenderer::DrawView(const View& v) {
   glViewport(v.x, v.y, v.width, v.height);
   if (v.inset) {
@@ -652,42 +671,10 @@ void SceneRenderer::DrawView(const View& v) {
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   if (v.sky) DrawSky(v);
-  if (!shadowed && !v.inset) {
-    // Soft discs under the vehicles, multiplied over the ground.
-    glUseProgram(blobProgram_.Id());
-    glUniformMatrix4fv(blobUniforms_.viewProj, 1, GL_FALSE, v.viewProj);
-    glUniformMatrix4fv(blobUniforms_.view, 1, GL_FALSE, v.view);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-2.0f, -4.0f);
-    DrawGroups(v.groups, 2, blobUniforms_);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
-    glBindVertexArray(0);
-  }
-  if (!v.inset) {
-    // Pools of lamplight, added over the ground.
-    glUseProgram(poolProgram_.Id());
-    glUniformMatrix4fv(poolUniforms_.viewProj, 1, GL_FALSE, v.viewProj);
-    glUniformMatrix4fv(poolUniforms_.view, 1, GL_FALSE, v.view);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-2.0f, -4.0f);
-    DrawGroups(v.groups, 4, poolUniforms_);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
-    glBindVertexArray(0);
-  }
+  // Soft discs under the vehicles, multiplied over the ground; pools of
+  // lamplight, added over it.
+  if (!shadowed && !v.inset) DrawOverGround(v, blobProgram_, blobUniforms_, 2, GL_ZERO, GL_SRC_COLOR);
+  if (!v.inset) DrawOverGround(v, poolProgram_, poolUniforms_, 4, GL_ONE, GL_ONE);
   if (v.inset) glDisable(GL_SCISSOR_TEST);
 }
 

@@ -128,6 +128,10 @@ class SceneRenderer {
   void DrawView(const View& view);
   // The groups of one kind (0 lit meshes, 2 blob shadows, 4 light pools).
   void DrawGroups(const Groups& groups, int kind, const MeshUniforms& u);
+  // The flat planes of one kind laid over the ground, blended into what is
+  // drawn (blob shadows, light pools).
+  void DrawOverGround(const View& v, const GlProgram& program, const MeshUniforms& u, int kind, unsigned blendSource,
+                      unsigned blendDestination);
   // One group's instances in one call, with the program already set up.
   void DrawInstances(const Group& group);
   void DrawSky(const View& view);
