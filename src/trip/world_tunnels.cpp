@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/graphics/covered_space.h"
+#include "engine/graphics/light_pool.h"
 #include "engine/graphics/mesh_renderer.h"
 
 #include "engine/physics/trigger_volume.h"
@@ -55,6 +56,8 @@ void Tube(engine::Scene& scene, engine::GameObject& parent, const Tunnel& t) {
     space.openAtStart = i == 0;
     space.openAtEnd = i + 2 == t.centre.size();
     space.fade = 12;
+    // A pool of their light on the road under each pair of lamps.
+    engine::graphics::AddLightPool(covered, {0, -h / 2, 0}, std::min(w, len), Color::Rgb(70, 60, 38));
     // A row of lamps under the roof, one per side.
     for (float side : {-1.0f, 1.0f}) {
       auto& lamp = BoxObject(scene, &parent, "Lamp", Box{mid + right * side * (w / 2 - 1) + Vec3{0, h - 0.05f, 0},
