@@ -32,6 +32,9 @@
 #include "engine/ui/image.h"
 #include "trip/driving_scene.h"
 #include "trip/driving_world.h"
+#include "engine/physics/rigid_body.h"
+#include "vehicle/active_vehicle.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace {
 
@@ -240,8 +243,9 @@ void PlainLook(Scene& scene) {
 }
 
 // The trip at the pick-up city with the route's traffic, the truck driven a
-// little way; args: graphics level (0 low, 1 high, 2 the plain baseline at
-// the low level), width, height.
+// little way, or put inside a tunnel; args: graphics level (0 low, 1 high,
+// 2 the plain baseline at the low level), width, height, whether in the
+// tunnel.
 void BM_DrivingFrame(benchmark::State& state) {
   Log::SetEcho(false);
   graphics::SetGraphicsQuality(state.range(0) == 1 ? graphics::GraphicsQuality::High : graphics::GraphicsQuality::Low,
@@ -267,6 +271,15 @@ void BM_DrivingFrame(benchmark::State& state) {
   for (int i = 0; i < 30; ++i) {
     clock.Advance(1.0 / 60);
     engine.Frame();
+  }
+  if (state.range(3) == 1) {
+    // Inside the tunnel between Munich and Venice, looking along it.
+    if (vehicle::VehicleController* truck = vehicle::ActiveVehicle())
+      truck->Body().Teleport({-163.8f, 0, -2809.9f}, Quat::AngleAxis(168.5f, Vec3::Up()));
+    for (int i = 0; i < 30; ++i) {
+      clock.Advance(1.0 / 60);
+      engine.Frame();
+    }
   }
   if (state.range(0) == 2) PlainLook(*engine.Scenes().Active());
   // The driver compiles its shader variants in the first frames drawn.
@@ -313,13 +326,16 @@ BENCHMARK(BM_UnchangedFrame2000Widgets)->Unit(benchmark::kMicrosecond)->UseRealT
 BENCHMARK(BM_MarkerBlinkWholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MarkerBlinkMended)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrivingFrame)
-    ->ArgNames({"level", "width", "height"})
-    ->Args({2, 1280, 720})
-    ->Args({0, 1280, 720})
-    ->Args({1, 1280, 720})
-    ->Args({2, 2340, 1080})
-    ->Args({0, 2340, 1080})
-    ->Args({1, 2340, 1080})
+    ->ArgNames({"level", "width", "height", "tunnel"})
+    ->Args({2, 1280, 720, 0})
+    ->Args({0, 1280, 720, 0})
+    ->Args({1, 1280, 720, 0})
+    ->Args({2, 2340, 1080, 0})
+    ->Args({0, 2340, 1080, 0})
+    ->Args({1, 2340, 1080, 0})
+    ->Args({2, 1280, 720, 1})
+    ->Args({0, 1280, 720, 1})
+    ->Args({1, 1280, 720, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
