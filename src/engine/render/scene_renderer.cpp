@@ -357,40 +357,38 @@ void SceneRenderer::GatherSpots(Vec3 eye) {
 
 void SceneRenderer::GatherCovers(Vec3 eye) {
   // The nearest few shown covered spaces, by how far the eye is from their box.
-  covers_ = {};
+  const graphics::CoveredSpace* nearest[shaders::kMaxCovers] = {};
   float distances[shaders::kMaxCovers] = {};
-  for (auto* c : coveredSpaces_) {
+  int count = 0;
+  for (const auto* c : coveredSpaces_) {
     if (!c->IsActiveAndEnabled()) continue;
-    const GameObject& o = c->Object();
-    Vec3 centre = o.Position();
-    float d = std::max(0.0f, Distance(centre, eye) - c->size.Length() * 0.5f);
+    float d = std::max(0.0f, Distance(c->Object().Position(), eye) - c->size.Length() * 0.5f);
     if (d > kCoverReach) continue;
-    int at = covers_.count;
+    int at = count;
     while (at > 0 && distances[at - 1] > d) --at;
     if (at >= shaders::kMaxCovers) continue;
-    int last = std::min(covers_.count, shaders::kMaxCovers - 1);
-    auto move = [](float (*a)[4], float (*b)[3], float (*c3)[4], float (*l)[3], int to, int from) {
-      std::memcpy(a[to], a[from], sizeof a[0]);
-      std::memcpy(b[to], b[from], sizeof b[0]);
-      std::memcpy(c3[to], c3[from], sizeof c3[0]);
-      std::memcpy(l[to], l[from], sizeof l[0]);
-    };
-    for (int i = last; i > at; --i) {
-      move(covers_.centre, covers_.half, covers_.axis, covers_.light, i, i - 1);
+    for (int i = std::min(count, shaders::kMaxCovers - 1); i > at; --i) {
+      nearest[i] = nearest[i - 1];
       distances[i] = distances[i - 1];
     }
-    Vec3 f = o.Forward();
+    nearest[at] = c;
+    distances[at] = d;
+    count = std::min(count + 1, shaders::kMaxCovers);
+  }
+  covers_ = {};
+  covers_.count = count;
+  for (int i = 0; i < count; ++i) {
+    const graphics::CoveredSpace& c = *nearest[i];
+    Vec3 p = c.Object().Position(), f = c.Object().Forward();
     f.y = 0;
     f = f.Length() > 1e-4f ? f.Normalized() : Vec3::Forward();
-    float* ce = covers_.centre[at];
-    ce[0] = centre.x, ce[1] = centre.y, ce[2] = centre.z, ce[3] = c->fade;
-    float* hf = covers_.half[at];
-    hf[0] = c->size.x * 0.5f, hf[1] = c->size.y * 0.5f, hf[2] = c->size.z * 0.5f;
-    float* ax = covers_.axis[at];
-    ax[0] = f.x, ax[1] = f.z, ax[2] = c->openAtStart ? 1.0f : 0.0f, ax[3] = c->openAtEnd ? 1.0f : 0.0f;
-    Store(covers_.light[at], c->light);
-    distances[at] = d;
-    covers_.count = std::min(covers_.count + 1, shaders::kMaxCovers);
+    float* centre = covers_.centre[i];
+    centre[0] = p.x, centre[1] = p.y, centre[2] = p.z, centre[3] = c.fade;
+    float* half = covers_.half[i];
+    half[0] = c.size.x * 0.5f, half[1] = c.size.y * 0.5f, half[2] = c.size.z * 0.5f;
+    float* axis = covers_.axis[i];
+    axis[0] = f.x, axis[1] = f.z, axis[2] = c.openAtStart ? 1.0f : 0.0f, axis[3] = c.openAtEnd ? 1.0f : 0.0f;
+    Store(covers_.light[i], c.light);
   }
 }
 
