@@ -242,6 +242,47 @@ TEST_F(ScreenshotTest, ACoveredSpaceShutsTheSunOutAndAPoolOfLightBrightensTheGro
   ResetGraphicsQuality();
 }
 
+// A tilted red box stands on a wide flat white ground, both unlit. On the
+// high level the box's edges against the ground are smoothed (pixels part
+// red, part white), though the ground itself is rasterised once per pixel;
+// on the low level every pixel is one or the other.
+TEST_F(ScreenshotTest, TheHighLevelSmoothsTheEdgesOfUprightThingsAgainstTheGround) {
+  using namespace engine::graphics;
+  for (GraphicsQuality quality : {GraphicsQuality::Low, GraphicsQuality::High}) {
+    SetGraphicsQuality(quality, false);
+    Scene& scene = Active();
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.AddComponent<Camera>();
+    cam.SetPosition({0, 12, -12});
+    cam.SetRotation(Quat::LookRotation(Vec3{0, -1, 1}.Normalized()));
+    Material flat{Color::White(), nullptr, true};
+    flat.castsShadow = false;
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.AddComponent<MeshRenderer>(meshes::Plane(200, 200), flat);
+    GameObject& box = scene.CreateObject("Box");
+    box.AddComponent<MeshRenderer>(meshes::Box({4, 2, 4}), Material{kRed, nullptr, true});
+    box.SetPosition({0, 1, 0});
+    box.SetRotation(Quat::AngleAxis(27, Vec3::Up()));
+    Frames(1);
+    display->Screenshot(engine, path);
+    Png png = Read(path);
+    int mixed = 0;
+    for (int y = 0; y < 360; ++y)
+      for (int x = 0; x < 640; ++x) {
+        Color c = png.At(x, y);
+        if (c.g > kRed.g + 0.08f && c.g < 0.92f) ++mixed;  // between the box's red and the white ground
+      }
+    SCOPED_TRACE(GraphicsQualityName(quality));
+    if (quality == GraphicsQuality::High)
+      EXPECT_GT(mixed, 100) << "smoothed edges";
+    else
+      EXPECT_EQ(mixed, 0) << "hard edges";
+    for (GameObject* o : {&cam, &ground, &box}) Destroy(o);
+    Frames(1);
+  }
+  ResetGraphicsQuality();
+}
+
 TEST(SoftwareRasteriser, IsToldByTheRendererName) {
   EXPECT_TRUE(render::IsSoftwareRasteriser("llvmpipe (LLVM 15.0.6, 256 bits)"));
   EXPECT_TRUE(render::IsSoftwareRasteriser("softpipe"));
