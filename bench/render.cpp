@@ -1,6 +1,7 @@
 // Frame times of the renderer offscreen at 1280x720: a canvas of 200
 // widgets, a 3D scene of 2,000 boxes, and the trip's driving scene from the
-// chase camera with traffic at each graphics level (also at 2340x1080).
+// chase camera with traffic at each graphics level and drawn plain, as the
+// baseline the levels are measured against (also at 2340x1080).
 // 60 fps leaves 16.7 ms a frame. Each iteration draws a whole frame and
 // waits for the GPU to finish it.
 // Then what an idle menu costs: finding out that a frame of 2,000 widgets is
@@ -8,7 +9,10 @@
 // mended in place against the same frame drawn whole.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "allocation_counter.h"
 #include "data/data_pool.h"
@@ -28,6 +32,9 @@
 #include "engine/ui/image.h"
 #include "trip/driving_scene.h"
 #include "trip/driving_world.h"
+#include "engine/physics/rigid_body.h"
+#include "vehicle/active_vehicle.h"
+#include "vehicle/vehicle_controller.h"
 
 namespace {
 
@@ -205,11 +212,43 @@ void MarkerFrames(benchmark::State& state, bool whole) {
 void BM_MarkerBlinkMended(benchmark::State& state) { MarkerFrames(state, false); }
 void BM_MarkerBlinkWholeFrame(benchmark::State& state) { MarkerFrames(state, true); }
 
+double WallSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The driving scene as it was drawn before the world had its look: flat
+// colours (no world-space surface textures), no sky, no sun shadows or soft
+// blobs, no multisampling. The ratio of each level's frame to this one in
+// the same run is what the looks cost.
+void PlainLook(Scene& scene) {
+  scene.Service<graphics::RenderSettings>().sky = false;
+  std::vector<graphics::MeshRenderer*> renderers;
+  for (const auto& r : scene.Roots()) r->GetComponentsInChildren(renderers);
+  for (graphics::MeshRenderer* mr : renderers) {
+    graphics::Material& m = mr->material;
+    if (m.blobShadow) mr->SetEnabled(false);
+    if (m.tiling > 0) {
+      m.picture = nullptr;
+      m.tiling = 0;
+    }
+  }
+}
+
 // The trip at the pick-up city with the route's traffic, the truck driven a
-// little way; args: graphics level (0 low, 1 high), width, height.
+// little way, or put inside a tunnel; args: graphics level (0 low, 1 high,
+// 2 the plain baseline at the low level), width, height, whether in the
+// tunnel.
 void BM_DrivingFrame(benchmark::State& state) {
   Log::SetEcho(false);
-  graphics::SetGraphicsQuality(state.range(0) == 0 ? graphics::GraphicsQuality::Low : graphics::GraphicsQuality::High,
+  graphics::SetGraphicsQuality(state.range(0) == 1 ? graphics::GraphicsQuality::High : graphics::GraphicsQuality::Low,
                                false);
   Random::Seed(7);  // the same traffic every run
   data::DataPool::Reset();
@@ -233,20 +272,48 @@ void BM_DrivingFrame(benchmark::State& state) {
     clock.Advance(1.0 / 60);
     engine.Frame();
   }
-  long long drawAllocations = 0;
+  if (state.range(3) == 1) {
+    // Inside the tunnel between Munich and Venice, looking along it.
+    if (vehicle::VehicleController* truck = vehicle::ActiveVehicle())
+      truck->Body().Teleport({-163.8f, 0, -2809.9f}, Quat::AngleAxis(168.5f, Vec3::Up()));
+    for (int i = 0; i < 30; ++i) {
+      clock.Advance(1.0 / 60);
+      engine.Frame();
+    }
+  }
+  if (state.range(0) == 2) PlainLook(*engine.Scenes().Active());
+  // The driver compiles its shader variants in the first frames drawn.
+  for (int i = 0; i < 3; ++i) {
+    display->Draw(engine, true);
+    display->Finish();
+  }
+  std::vector<long long> allocations;
+  allocations.reserve(1 << 16);
+  double drawSeconds = 0, drawCpuSeconds = 0;
   for (auto _ : state) {
     clock.Advance(1.0 / 60);
     engine.Frame();
     long long before = bench::AllocationCount();
+    double wall = WallSeconds(), cpu = ProcessCpuSeconds();
     display->Draw(engine, true);
-    drawAllocations += bench::AllocationCount() - before;
     display->Finish();
+    drawSeconds += WallSeconds() - wall;
+    drawCpuSeconds += ProcessCpuSeconds() - cpu;
+    if (allocations.size() < allocations.capacity()) allocations.push_back(bench::AllocationCount() - before);
   }
   const auto& s = display->Renderer().Stats();
+  double n = double(std::max<int64_t>(state.iterations(), 1));
   state.counters["drawCalls"] = s.drawCalls;
   state.counters["meshes"] = s.meshInstances;
-  // Heap allocations of the renderer (and the driver) in a drawn frame.
-  state.counters["allocations_per_draw"] = double(drawAllocations) / double(std::max<int64_t>(state.iterations(), 1));
+  // Heap allocations in a drawn frame (the renderer and the driver), the
+  // median frame's.
+  std::sort(allocations.begin(), allocations.end());
+  state.counters["allocations_per_draw"] = allocations.empty() ? 0 : double(allocations[allocations.size() / 2]);
+  // The drawing alone, without the frame's physics and logic: its time, and
+  // the processor time of every thread it kept busy (the driver rasterises
+  // on several), which a loaded machine disturbs less.
+  state.counters["draw_ms"] = drawSeconds * 1000 / n;
+  state.counters["draw_cpu_ms"] = drawCpuSeconds * 1000 / n;
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   display.reset();
   graphics::ResetGraphicsQuality();
@@ -259,11 +326,16 @@ BENCHMARK(BM_UnchangedFrame2000Widgets)->Unit(benchmark::kMicrosecond)->UseRealT
 BENCHMARK(BM_MarkerBlinkWholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MarkerBlinkMended)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrivingFrame)
-    ->ArgNames({"high", "width", "height"})
-    ->Args({0, 1280, 720})
-    ->Args({1, 1280, 720})
-    ->Args({0, 2340, 1080})
-    ->Args({1, 2340, 1080})
+    ->ArgNames({"level", "width", "height", "tunnel"})
+    ->Args({2, 1280, 720, 0})
+    ->Args({0, 1280, 720, 0})
+    ->Args({1, 1280, 720, 0})
+    ->Args({2, 2340, 1080, 0})
+    ->Args({0, 2340, 1080, 0})
+    ->Args({1, 2340, 1080, 0})
+    ->Args({2, 1280, 720, 1})
+    ->Args({0, 1280, 720, 1})
+    ->Args({1, 1280, 720, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

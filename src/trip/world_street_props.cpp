@@ -1,10 +1,13 @@
-// Street lamps along the towns' streets, and signs beside the motorways
+// Street lamps along the towns' streets (lit with the truck's headlights),
+// and signs beside the motorways
 // naming the city each carriageway leads to and how far it is.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/graphics_quality.h"
+#include "engine/graphics/light_pool.h"
+#include "scenery/street_lights.h"
 #include "truck/plate_font.h"
 #include "world/geometry_2d.h"
 #include "trip/world_parts.h"
@@ -22,7 +25,8 @@ const Color kPost = Color::Rgb(120, 124, 130);
 const Color kLampHead = Color::Rgb(235, 232, 215);
 const Color kSignGreen = Color::Rgb(20, 110, 60);
 
-void StreetLamp(engine::Scene& scene, engine::GameObject& group, Vec3 foot, Vec3 towardsRoad) {
+void StreetLamp(engine::Scene& scene, engine::GameObject& group, scenery::StreetLights& lights, Vec3 foot,
+                Vec3 towardsRoad) {
   const auto& m = WorldMeshes::Get();
   auto& lamp = group.CreateChild("Street Lamp");
   lamp.SetPositionAndRotation(foot, Quat::AngleAxis(HeadingOf(towardsRoad), Vec3::Up()));
@@ -35,6 +39,8 @@ void StreetLamp(engine::Scene& scene, engine::GameObject& group, Vec3 foot, Vec3
   auto& head = Drawn(scene, &lamp, "Head", m.box, kLampHead);
   head.SetLocalPosition({0, 6.85f, 1.35f});
   head.SetLocalScale({0.35f, 0.15f, 0.7f});
+  auto& pool = gfx::AddLightPool(lamp, {0, 0, 2.2f}, 10, Color::Rgb(120, 100, 64));
+  lights.Add(*head.GetComponent<gfx::MeshRenderer>(), pool);
 }
 
 // Holds the signs' pictures for as long as the scene draws them.
@@ -74,6 +80,7 @@ std::string Upper(std::string s) {
 
 void BuildStreetProps(engine::Scene& scene, const WorldModel& world) {
   auto& lamps = scene.CreateObject("Street Lamps");
+  auto& lights = lamps.AddComponent<scenery::StreetLights>();
   // The low graphics level puts up half as many.
   const float spacing = gfx::CurrentGraphicsQuality() == gfx::GraphicsQuality::Low ? 70.0f : 35.0f;
   for (const RoadRibbon& r : world.roads) {
@@ -87,7 +94,7 @@ void BuildStreetProps(engine::Scene& scene, const WorldModel& world) {
       Vec3 out = RightOf(d) * side;
       Vec3 foot = c + out * (r.width / 2 + 1.2f);
       foot.y = 0;
-      StreetLamp(scene, lamps, foot, out * -1.0f);
+      StreetLamp(scene, lamps, lights, foot, out * -1.0f);
     }
   }
 

@@ -2,6 +2,8 @@
 // portals at both ends, and the camera volumes of each end.
 #include <memory>
 
+#include "engine/graphics/covered_space.h"
+#include "engine/graphics/light_pool.h"
 #include "engine/graphics/mesh_renderer.h"
 
 #include "engine/physics/trigger_volume.h"
@@ -44,6 +46,18 @@ void Tube(engine::Scene& scene, engine::GameObject& parent, const Tunnel& t) {
     Surfaced(BoxObject(scene, &parent, "Roof", Box{mid + Vec3{0, h + 0.4f, 0}, Vec3{w + 2 * kWallThickness, 0.8f, l}, yaw},
                        kRoof, false),
              engine::graphics::Surface::Concrete);
+    // Inside, the sun and the sky give way to the lamps' light. The pieces
+    // overlap, so the light does not dip where they meet; at the portals it
+    // fades in over the first metres.
+    auto& covered = parent.CreateChild("Covered");
+    covered.SetPositionAndRotation(mid + Vec3{0, h / 2, 0}, Quat::AngleAxis(yaw, Vec3::Up()));
+    auto& space = covered.AddComponent<engine::graphics::CoveredSpace>();
+    space.size = {w + 2 * kWallThickness + 1, h + 2, len + 4};
+    space.openAtStart = i == 0;
+    space.openAtEnd = i + 2 == t.centre.size();
+    space.fade = 12;
+    // A pool of their light on the road under each pair of lamps.
+    engine::graphics::AddLightPool(covered, {0, -h / 2, 0}, std::min(w, len), Color::Rgb(70, 60, 38));
     // A row of lamps under the roof, one per side.
     for (float side : {-1.0f, 1.0f}) {
       auto& lamp = BoxObject(scene, &parent, "Lamp", Box{mid + right * side * (w / 2 - 1) + Vec3{0, h - 0.05f, 0},

@@ -10,6 +10,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/graphics/light_pool.h"
+#include "engine/graphics/mesh.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/store/memory_pref_store.h"
@@ -18,6 +20,7 @@
 #include "scenery/environment_random.h"
 #include "scenery/follow_truck_icon.h"
 #include "scenery/navigation_setting.h"
+#include "scenery/street_lights.h"
 #include "scenery/traffic_car.h"
 #include "scenery/traffic_lane.h"
 #include "scenery/tunnel_camera.h"
@@ -208,6 +211,43 @@ TEST_F(SceneryTest, TheMapIconStaysOnTheDrivingTruckAndKeepsItsOrientation) {
   }
   EXPECT_GT(engine::Distance(truck->Object().Position(), Vec3{}), 5.0f);
   EXPECT_NEAR(icon->Object().Rotation().Yaw(), 17, 1e-3f);
+}
+
+// ---- Street lamps -----------------------------------------------------------
+
+// The lamps burn while the driven truck's headlights are on: the heads glow
+// and their pools of light show; switched off, the heads are the grey they
+// were built with again.
+TEST_F(SceneryTest, StreetLampsLightWithTheTrucksHeadlights) {
+  namespace gfx = engine::graphics;
+  vehicle::VehicleController* truck = nullptr;
+  StreetLights* lights = nullptr;
+  gfx::MeshRenderer* head = nullptr;
+  engine::GameObject* pool = nullptr;
+  const engine::Color grey = engine::Color::Rgb(200, 200, 190);
+  build = [&](engine::Scene& s) {
+    truck = &vehicle::BuildTruck(s, "Truck", vehicle::TruckSpec::Tractor(), {0, 0, 0}, 0);
+    auto& lamps = s.CreateObject("Street Lamps");
+    lights = &lamps.AddComponent<StreetLights>();
+    auto& lamp = lamps.CreateChild("Lamp");
+    head = &lamp.CreateChild("Head").AddComponent<gfx::MeshRenderer>(gfx::meshes::Box(), gfx::Material{grey});
+    pool = &gfx::AddLightPool(lamp, {}, 8, engine::Color::Rgb(120, 100, 60));
+    lights->Add(*head, *pool);
+  };
+  Load();
+  Frames(1);
+  EXPECT_FALSE(lights->Lit());
+  EXPECT_FALSE(pool->ActiveInHierarchy());
+  EXPECT_FALSE(head->material.unlit);
+  truck->GetDashboard().SetLights(true);
+  Frames(1);
+  EXPECT_TRUE(lights->Lit());
+  EXPECT_TRUE(pool->ActiveInHierarchy());
+  EXPECT_TRUE(head->material.unlit) << "a burning head glows whatever the light";
+  truck->GetDashboard().SetLights(false);
+  Frames(1);
+  EXPECT_FALSE(pool->ActiveInHierarchy());
+  EXPECT_EQ(head->material.color, grey);
 }
 
 // ---- Traffic cars ----------------------------------------------------------

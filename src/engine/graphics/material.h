@@ -18,6 +18,9 @@ struct Material {
   // A soft dark disc under a vehicle, drawn only where the sun's shadow map
   // is off (the low level); the mesh is a flat plane, its picture ignored.
   bool blobShadow = false;
+  // Lamplight on what lies below (light_pool.h): the flat plane's colour is
+  // added, fading out from its middle to its edge; its picture is ignored.
+  bool lightPool = false;
 };
 
 }  // namespace engine::graphics

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/camera.h"
@@ -19,8 +20,16 @@
 namespace engine::render {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+// The sun's shadow map: 1,536 texels across a square 1.6 times the focus's
+// radius wide (112 m round the truck), about 7 cm a texel.
+constexpr int kShadowMapSize = 1536;
+constexpr float kShadowReach = 0.8f;
 constexpr int kSamples = 4;
+// Flat meshes wider than this (metres) are tested against covered spaces per
+// pixel: their corners lie too far apart.
+constexpr float kCoverPerPixelWidth = 10;
+// Covered spaces further than this from the eye shade nothing seen.
+constexpr float kCoverReach = 600;
 
 uint64_t Fnv(const void* data, size_t bytes, uint64_t h) {
   // Eight bytes at a time: the whole frame is hashed every frame.
@@ -85,7 +94,11 @@ void SceneRenderer::Groups::BeginFrame() {
     if (g.instances.empty()) g.handle.reset();
     else ++used;
     g.instances.clear();
+    g.nearest = std::numeric_limits<float>::max();
+    g.flatWidest = 0;
+    g.upright = false;
   }
+  order.clear();
   // Many groups gone for good (another scene): start the list again.
   if (list.size() > 256 && used * 4 < list.size()) {
     list.clear();
@@ -105,6 +118,18 @@ SceneRenderer::Group& SceneRenderer::Groups::For(const GroupKey& key, const grap
   return g;
 }
 
+void SceneRenderer::Groups::Order() {
+  order.clear();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!list[i].instances.empty()) order.push_back(uint32_t(i));
+  std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
+    const Group &x = list[a], &y = list[b];
+    if (x.upright != y.upright) return x.upright;
+    if (x.upright) return x.nearest < y.nearest;
+    return x.flatWidest < y.flatWidest;
+  });
+}
+
 SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   for (int i = 0; i < 4; ++i) {
     bool shadows = (i & 1) != 0, spots = (i & 2) != 0;
@@ -116,8 +141,10 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
                     p.Uniform("uAmbient"),       p.Uniform("uGroundAmbient"), p.Uniform("uUnlit"),
                     p.Uniform("uFog"),           p.Uniform("uFogColor"),      p.Uniform("uFogRange"),
                     p.Uniform("uPicture"),       p.Uniform("uTextured"),      p.Uniform("uShadowMap"),
-                    p.Uniform("uShadowTexel"),   p.Uniform("uShadowOffset"),  p.Uniform("uSpotCount"),     p.Uniform("uSpotPosition"),
-                    p.Uniform("uSpotDirection"), p.Uniform("uSpotColor"),     p.Uniform("uSpotShape")};
+                    p.Uniform("uShadowOffset"),  p.Uniform("uSpotCount"),     p.Uniform("uSpotPosition"),
+                    p.Uniform("uSpotDirection"), p.Uniform("uSpotColor"),     p.Uniform("uSpotShape"),
+                    p.Uniform("uCoverCount"),    p.Uniform("uCoverPerPixel"), p.Uniform("uCoverCentre"),   p.Uniform("uCoverHalf"),
+                    p.Uniform("uCoverAxis"),     p.Uniform("uCoverLight")};
   }
   blobProgram_ = GlProgram(shaders::MeshVertex(false).c_str(), shaders::kBlobFragment, "blob shadow");
   // Only its own uniforms: the others are -1, which OpenGL ignores.
@@ -126,6 +153,11 @@ SceneRenderer::SceneRenderer(TextureCache& textures) : textures_(textures) {
   blobUniforms_.viewProj = blobProgram_.Uniform("uViewProj");
   blobUniforms_.view = blobProgram_.Uniform("uView");
   blobUniforms_.tiling = blobProgram_.Uniform("uTiling");
+  poolProgram_ = GlProgram(shaders::MeshVertex(false).c_str(), shaders::kPoolFragment, "light pool");
+  poolUniforms_ = blobUniforms_;
+  poolUniforms_.viewProj = poolProgram_.Uniform("uViewProj");
+  poolUniforms_.view = poolProgram_.Uniform("uView");
+  poolUniforms_.tiling = poolProgram_.Uniform("uTiling");
   depthProgram_ = GlProgram(shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth");
   skyProgram_ = GlProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
   glGenBuffers(1, &instanceVbo_);
@@ -223,9 +255,11 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   renderers_.clear();
   spotLights_.clear();
   focuses_.clear();
+  coveredSpaces_.clear();
   engine.Scenes().Roots(roots_);
   for (GameObject* r : roots_) {
     r->GetComponentsInChildren(lights_);
+    r->GetComponentsInChildren(coveredSpaces_);
     r->GetComponentsInChildren(renderers_);
     r->GetComponentsInChildren(spotLights_);
     if (shadows_) r->GetComponentsInChildren(focuses_);
@@ -243,6 +277,7 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   }
   if (!sun) shadows_ = false;
   GatherSpots(first->Object().Position());
+  GatherCovers(first->Object().Position());
   int flags[2] = {shadows_ ? 1 : 0, multisample_ ? 1 : 0};
   h = Fnv(flags, sizeof flags, h);
   h = Fnv(lightDir_, sizeof lightDir_, h);
@@ -254,6 +289,7 @@ uint64_t SceneRenderer::Build(Engine& engine, int width, int height) {
   float fogParams[2] = {fogStart_, fogEnd_};
   h = Fnv(fogParams, sizeof fogParams, h);
   h = Fnv(spots_, sizeof(Spot) * size_t(spotCount_), h);
+  h = Fnv(&covers_, sizeof covers_, h);
 
   auto next = [this]() -> View& {
     if (views_.size() <= viewCount_) views_.emplace_back();
@@ -319,6 +355,52 @@ void SceneRenderer::GatherSpots(Vec3 eye) {
   }
 }
 
+void SceneRenderer::GatherCovers(Vec3 eye) {
+  // The nearest few shown covered spaces, by how far the eye is from their box.
+  const graphics::CoveredSpace* nearest[shaders::kMaxCovers] = {};
+  float distances[shaders::kMaxCovers] = {};
+  int count = 0;
+  for (const auto* c : coveredSpaces_) {
+    if (!c->IsActiveAndEnabled()) continue;
+    float d = std::max(0.0f, Distance(c->Object().Position(), eye) - c->size.Length() * 0.5f);
+    if (d > kCoverReach) continue;
+    int at = count;
+    while (at > 0 && distances[at - 1] > d) --at;
+    if (at >= shaders::kMaxCovers) continue;
+    for (int i = std::min(count, shaders::kMaxCovers - 1); i > at; --i) {
+      nearest[i] = nearest[i - 1];
+      distances[i] = distances[i - 1];
+    }
+    nearest[at] = c;
+    distances[at] = d;
+    count = std::min(count + 1, shaders::kMaxCovers);
+  }
+  covers_ = {};
+  covers_.count = count;
+  for (int i = 0; i < count; ++i) {
+    const graphics::CoveredSpace& c = *nearest[i];
+    Vec3 p = c.Object().Position(), f = c.Object().Forward();
+    f.y = 0;
+    f = f.Length() > 1e-4f ? f.Normalized() : Vec3::Forward();
+    float* centre = covers_.centre[i];
+    centre[0] = p.x, centre[1] = p.y, centre[2] = p.z, centre[3] = c.fade;
+    float* half = covers_.half[i];
+    half[0] = c.size.x * 0.5f, half[1] = c.size.y * 0.5f, half[2] = c.size.z * 0.5f;
+    float* axis = covers_.axis[i];
+    axis[0] = f.x, axis[1] = f.z, axis[2] = c.openAtStart ? 1.0f : 0.0f, axis[3] = c.openAtEnd ? 1.0f : 0.0f;
+    Store(covers_.light[i], c.light);
+  }
+}
+
+void SceneRenderer::SetCovers(const MeshUniforms& u) const {
+  glUniform1i(u.coverCount, covers_.count);
+  if (covers_.count == 0) return;
+  glUniform4fv(u.coverCentre, covers_.count, &covers_.centre[0][0]);
+  glUniform3fv(u.coverHalf, covers_.count, &covers_.half[0][0]);
+  glUniform4fv(u.coverAxis, covers_.count, &covers_.axis[0][0]);
+  glUniform3fv(u.coverLight, covers_.count, &covers_.light[0][0]);
+}
+
 uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings,
                                   uint64_t h) {
   out.groups.BeginFrame();
@@ -344,19 +426,22 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
     const graphics::Material& mat = mr->material;
     // With the sun's shadows on, the soft discs under vehicles are not needed.
     if (mat.blobShadow && (shadows_ || out.inset)) continue;
+    if (mat.lightPool && out.inset) continue;
     Mat4 model = mr->Object().LocalToWorld();
     Vec3 s = mr->Object().LossyScale();
     Vec3 centre = model.TransformPoint(mr->mesh->boundsCenter);
     float radius = mr->mesh->boundsRadius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-    bool visible = Distance(centre, eye) - radius <= maxDistance;
+    float nearest = Distance(centre, eye) - radius;
+    bool visible = nearest <= maxDistance;
     for (const Plane& p : planes)
       if (visible && p.Distance(centre) < -radius) visible = false;
     if (!visible) {
       ++culled_;
       continue;
     }
-    GroupKey key{mr->mesh.get(), mat.blobShadow ? nullptr : mat.picture, mat.blobShadow ? 0 : mat.tiling,
-                 (mat.unlit ? 1 : 0) | (mat.blobShadow ? 2 : 0)};
+    bool plain = mat.blobShadow || mat.lightPool;  // flat planes whose picture is ignored
+    GroupKey key{mr->mesh.get(), plain ? nullptr : mat.picture, plain ? 0 : mat.tiling,
+                 (mat.unlit ? 1 : 0) | (mat.blobShadow ? 2 : mat.lightPool ? 4 : 0)};
     Instance inst;
     std::memcpy(inst.model, model.m.data(), sizeof inst.model);
     Color c = mat.color;
@@ -364,9 +449,14 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
     inst.color[1] = c.g;
     inst.color[2] = c.b;
     inst.color[3] = c.a;
-    out.groups.For(key, mr->mesh).instances.push_back(inst);
+    Group& g = out.groups.For(key, mr->mesh);
+    g.instances.push_back(inst);
+    g.nearest = std::min(g.nearest, nearest);
+    if (mat.castsShadow) g.upright = true;
+    else g.flatWidest = std::max(g.flatWidest, radius);
     ++instances_;
   }
+  out.groups.Order();
   int rect[6] = {out.x, out.y, out.width, out.height, out.fog ? 1 : 0, out.sky ? 1 : 0};
   h = Fnv(rect, sizeof rect, h);
   h = Fnv(out.viewProj, sizeof out.viewProj, h);
@@ -391,13 +481,16 @@ void SceneRenderer::BuildShadowCasters(const graphics::Camera& camera) {
       found = f;
       break;
     }
+  Vec3 ahead = camera.Object().Forward();
+  ahead.y = 0;
+  ahead = ahead.Length() > 1e-4f ? ahead.Normalized() : Vec3::Forward();
   if (found) {
-    focus = found->Object().Position();
-    radius = found->radius;
+    // Most of the square lies where the camera looks: the half behind the
+    // truck would be shadows nobody sees.
+    radius = found->radius * kShadowReach;
+    focus = found->Object().Position() + ahead * (radius * 0.45f);
   } else {
-    Vec3 forward = camera.Object().Forward();
-    forward.y = 0;
-    focus = camera.Object().Position() + forward.Normalized() * (radius * 0.6f);
+    focus = camera.Object().Position() + ahead * (radius * 0.6f);
   }
   if (!shadowMap_) shadowMap_ = std::make_unique<ShadowMap>(kShadowMapSize);
   Vec3 dir{lightDir_[0], lightDir_[1], lightDir_[2]};
@@ -407,7 +500,7 @@ void SceneRenderer::BuildShadowCasters(const graphics::Camera& camera) {
   float reach = radius * 1.42f;
   for (auto* mr : renderers_) {
     const graphics::Material& mat = mr->material;
-    if (!mat.castsShadow || mat.unlit || mat.blobShadow || !mr->IsActiveAndEnabled() || !mr->mesh ||
+    if (!mat.castsShadow || mat.unlit || mat.blobShadow || mat.lightPool || !mr->IsActiveAndEnabled() || !mr->mesh ||
         mr->mesh->indices.empty())
       continue;
     Mat4 model = mr->Object().LocalToWorld();
@@ -447,16 +540,30 @@ void SceneRenderer::DrawShadowMap() {
   glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::DrawGroups(const Groups& groups, bool blobs, const MeshUniforms& u) {
-  for (const Group& g : groups.list) {
-    if (g.instances.empty() || ((g.key.flags & 2) != 0) != blobs) continue;
+void SceneRenderer::DrawGroups(const Groups& groups, int kind, const MeshUniforms& u) {
+  bool multisampled = true;
+  glEnable(GL_MULTISAMPLE);
+  for (uint32_t i : groups.order) {
+    const Group& g = groups.list[i];
+    if ((g.key.flags & 6) != kind) continue;
+    // Into a multisampled view the ground layer (what lies flat and casts
+    // no shadow: land, yards, roads) is rasterised once per pixel; it comes
+    // after the upright things, so their edges against it keep all their
+    // samples, and a software rasteriser spends its multisampling on them.
+    if (g.upright != multisampled) {
+      multisampled = g.upright;
+      if (multisampled) glEnable(GL_MULTISAMPLE);
+      else glDisable(GL_MULTISAMPLE);
+    }
     unsigned texture = textures_.Get(g.key.picture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(u.textured, texture != textures_.White() ? 1 : 0);
     glUniform1i(u.unlit, (g.key.flags & 1) ? 1 : 0);
     glUniform1f(u.tiling, g.key.tiling);
+    glUniform1i(u.coverPerPixel, !g.upright && g.flatWidest > kCoverPerPixelWidth ? 1 : 0);
     DrawInstances(g);
   }
+  glEnable(GL_MULTISAMPLE);
 }
 
 void SceneRenderer::DrawInstances(const Group& g) {
@@ -474,6 +581,9 @@ void SceneRenderer::DrawSky(const View& v) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  // Once per pixel: the sky has no edges of its own, and the samples
+  // nearer things cover keep theirs.
+  glDisable(GL_MULTISAMPLE);
   glUseProgram(skyProgram_.Id());
   glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProj"), 1, GL_FALSE, v.inverseViewProj);
   glUniform3fv(skyProgram_.Uniform("uTop"), 1, skyTop_);
@@ -486,7 +596,27 @@ void SceneRenderer::DrawSky(const View& v) {
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glDisable(GL_DEPTH_TEST);
+  glEnable(GL_MULTISAMPLE);
   ++drawCalls_;
+}
+
+void SceneRenderer::DrawOverGround(const View& v, const GlProgram& program, const MeshUniforms& u, int kind,
+                                   unsigned blendSource, unsigned blendDestination) {
+  glUseProgram(program.Id());
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, v.viewProj);
+  glUniformMatrix4fv(u.view, 1, GL_FALSE, v.view);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GLenum(blendSource), GLenum(blendDestination));
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-2.0f, -4.0f);
+  DrawGroups(v.groups, kind, u);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
 }
 
 void SceneRenderer::DrawView(const View& v) {
@@ -518,6 +648,7 @@ void SceneRenderer::DrawView(const View& v) {
   glUniform2f(u.fogRange, fogStart_, fogEnd_);
   glUniform1i(u.picture, 0);
   glUniform1i(u.spotCount, spots);
+  SetCovers(u);
   for (int i = 0; i < spots; ++i) {
     glUniform3fv(u.spotPosition + i, 1, spots_[i].position);
     glUniform3fv(u.spotDirection + i, 1, spots_[i].direction);
@@ -527,36 +658,21 @@ void SceneRenderer::DrawView(const View& v) {
   if (shadowed) {
     glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadowMatrix_);
     glUniform1i(u.shadowMap, 1);
-    glUniform1f(u.shadowTexel, 1.0f / float(shadowMap_->Size()));
     glUniform1f(u.shadowOffset, 2.0f * 2 * shadowMap_->Radius() / float(shadowMap_->Size()));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
   }
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, samplers_[multisample_ ? 1 : 0]);
-  DrawGroups(v.groups, false, u);
+  DrawGroups(v.groups, 0, u);
   glBindSampler(0, 0);
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   if (v.sky) DrawSky(v);
-  if (!shadowed && !v.inset) {
-    // Soft discs under the vehicles, multiplied over the ground.
-    glUseProgram(blobProgram_.Id());
-    glUniformMatrix4fv(blobUniforms_.viewProj, 1, GL_FALSE, v.viewProj);
-    glUniformMatrix4fv(blobUniforms_.view, 1, GL_FALSE, v.view);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-2.0f, -4.0f);
-    DrawGroups(v.groups, true, blobUniforms_);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
-    glBindVertexArray(0);
-  }
+  // Soft discs under the vehicles, multiplied over the ground; pools of
+  // lamplight, added over it.
+  if (!shadowed && !v.inset) DrawOverGround(v, blobProgram_, blobUniforms_, 2, GL_ZERO, GL_SRC_COLOR);
+  if (!v.inset) DrawOverGround(v, poolProgram_, poolUniforms_, 4, GL_ONE, GL_ONE);
   if (v.inset) glDisable(GL_SCISSOR_TEST);
 }
 

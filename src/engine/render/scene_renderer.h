@@ -2,9 +2,10 @@
 // its own rectangle: every shown mesh renderer inside the view and the draw
 // distance, lit by the sun (shadowed through the shadow map on the high
 // level), a hemispheric ambient and the nearest spot lights, fogged with
-// distance, with the sky dome behind. Meshes that share a mesh, a picture
-// and a way of drawing go out together in one instanced call. On the high
-// level the main view is drawn multisampled.
+// distance, with the sky dome behind; inside covered spaces (tunnels) their
+// own light takes the place of the sun and the sky. Meshes that share a
+// mesh, a picture and a way of drawing go out together in one instanced
+// call. On the high level the main view is drawn multisampled.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/picture.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/covered_space.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -63,7 +65,7 @@ class SceneRenderer {
     const graphics::Mesh* mesh;
     const Picture* picture;
     float tiling;
-    int flags;  // 1 unlit, 2 blob shadow
+    int flags;  // 1 unlit, 2 blob shadow, 4 light pool
     bool operator==(const GroupKey&) const = default;
   };
   struct GroupKeyHash {
@@ -73,14 +75,25 @@ class SceneRenderer {
     GroupKey key;
     std::vector<Instance> instances;
     graphics::MeshHandle handle;
+    // This frame: how near its nearest instance comes to the eye, and the
+    // widest of its instances that lie flat (cast no shadow).
+    float nearest = 0, flatWidest = 0;
+    bool upright = false;
   };
   // Groups live on from frame to frame (only their instances are cleared),
   // so a steady scene gathers its draws without allocating.
   struct Groups {
     std::vector<Group> list;
     std::unordered_map<GroupKey, size_t, GroupKeyHash> index;
+    // This frame's groups in drawing order (see Order).
+    std::vector<uint32_t> order;
     void BeginFrame();
     Group& For(const GroupKey& key, const graphics::MeshHandle& mesh);
+    // Upright things nearest first, then what lies flat on the ground,
+    // narrowest first: a software rasteriser then shades few pixels that
+    // something nearer covers (the ground under the roads, under the
+    // buildings and the traffic).
+    void Order();
   };
   // One camera's draws into its rectangle of the window (GL pixels, origin
   // bottom-left).
@@ -93,8 +106,14 @@ class SceneRenderer {
   };
   struct MeshUniforms {
     int viewProj, view, tiling, shadowMatrix, lightDir, lightColor, ambient, groundAmbient, unlit, fog, fogColor,
-        fogRange, picture, textured, shadowMap, shadowTexel, shadowOffset, spotCount, spotPosition, spotDirection,
-        spotColor, spotShape;
+        fogRange, picture, textured, shadowMap, shadowOffset, spotCount, spotPosition, spotDirection,
+        spotColor, spotShape, coverCount, coverPerPixel, coverCentre, coverHalf, coverAxis, coverLight;
+  };
+  // The nearest covered spaces, as the shaders take them.
+  struct Covers {
+    int count = 0;
+    float centre[shaders::kMaxCovers][4] = {}, half[shaders::kMaxCovers][3] = {}, axis[shaders::kMaxCovers][4] = {},
+          light[shaders::kMaxCovers][3] = {};
   };
   struct Spot {
     float position[3], direction[3], color[3], shape[3];
@@ -103,9 +122,16 @@ class SceneRenderer {
   uint64_t BuildView(View& out, const graphics::Camera& camera, const graphics::RenderSettings& settings, uint64_t h);
   void BuildShadowCasters(const graphics::Camera& camera);
   void GatherSpots(Vec3 eye);
+  void GatherCovers(Vec3 eye);
+  void SetCovers(const MeshUniforms& u) const;
   void DrawShadowMap();
   void DrawView(const View& view);
-  void DrawGroups(const Groups& groups, bool blobs, const MeshUniforms& u);
+  // The groups of one kind (0 lit meshes, 2 blob shadows, 4 light pools).
+  void DrawGroups(const Groups& groups, int kind, const MeshUniforms& u);
+  // The flat planes of one kind laid over the ground, blended into what is
+  // drawn (blob shadows, light pools).
+  void DrawOverGround(const View& v, const GlProgram& program, const MeshUniforms& u, int kind, unsigned blendSource,
+                      unsigned blendDestination);
   // One group's instances in one call, with the program already set up.
   void DrawInstances(const Group& group);
   void DrawSky(const View& view);
@@ -113,8 +139,8 @@ class SceneRenderer {
   TextureCache& textures_;
   // Index: 1 with the shadow map, + 2 with spot lights.
   GlProgram programs_[4];
-  MeshUniforms uniforms_[4] = {}, blobUniforms_ = {};
-  GlProgram blobProgram_, depthProgram_, skyProgram_;
+  MeshUniforms uniforms_[4] = {}, blobUniforms_ = {}, poolUniforms_ = {};
+  GlProgram blobProgram_, poolProgram_, depthProgram_, skyProgram_;
   unsigned instanceVbo_ = 0, skyVao_ = 0, samplers_[2] = {};  // low, high
   std::unique_ptr<ShadowMap> shadowMap_;
   MsaaTarget msaa_;
@@ -129,6 +155,8 @@ class SceneRenderer {
   std::vector<graphics::MeshRenderer*> renderers_;
   std::vector<graphics::SpotLight*> spotLights_;
   std::vector<graphics::ShadowFocus*> focuses_;
+  std::vector<graphics::CoveredSpace*> coveredSpaces_;
+  Covers covers_;
   Spot spots_[shaders::kMaxSpots] = {};
   int spotCount_ = 0;
   float lightDir_[3] = {0, -1, 0}, lightColor_[3] = {0, 0, 0}, ambient_[3] = {0.4f, 0.4f, 0.4f};

@@ -4,9 +4,41 @@ namespace engine::render::shaders {
 namespace {
 
 std::string Header(bool shadows, bool spots) {
-  return std::string("#version 330 core\n#define MAX_SPOTS ") + std::to_string(kMaxSpots) + "\n" +
+  return std::string("#version 330 core\n#define MAX_SPOTS ") + std::to_string(kMaxSpots) + "\n#define MAX_COVERS " +
+         std::to_string(kMaxCovers) + "\n" +
          (shadows ? "#define SHADOWS 1\n" : "") + (spots ? "#define SPOTS 1\n" : "");
 }
+
+// Covered spaces: boxes on the ground turned about the vertical. Worked out
+// at the vertices, or per pixel for the wide flat meshes (the land, the
+// roads), whose corners lie far apart.
+const char* kCoverFunction = R"(
+uniform int uCoverCount;
+uniform bool uCoverPerPixel;
+uniform vec4 uCoverCentre[MAX_COVERS];  // centre, metres the sun fades over at an open end
+uniform vec3 uCoverHalf[MAX_COVERS];    // half the size: across, up, along
+uniform vec4 uCoverAxis[MAX_COVERS];    // along on the ground (x, z); whether the start, the end is open
+uniform vec3 uCoverLight[MAX_COVERS];
+// How much of `p` lies under cover (0 in the open, 1 wholly), and the light there.
+float Covered(vec3 p, out vec3 light) {
+  float cover = 0.0;
+  light = vec3(0.0);
+  for (int i = 0; i < uCoverCount; ++i) {
+    vec3 d = p - uCoverCentre[i].xyz;
+    vec2 f = uCoverAxis[i].xy;
+    float along = d.x * f.x + d.z * f.y;
+    vec3 h = uCoverHalf[i];
+    if (abs(d.x * f.y - d.z * f.x) > h.x || abs(d.y) > h.y || abs(along) > h.z) continue;
+    bool open = along < 0.0 ? uCoverAxis[i].z > 0.5 : uCoverAxis[i].w > 0.5;
+    float k = open ? clamp((h.z - abs(along)) / max(uCoverCentre[i].w, 0.01), 0.0, 1.0) : 1.0;
+    if (k > cover) {
+      cover = k;
+      light = uCoverLight[i];
+    }
+  }
+  return cover;
+}
+)";
 
 const char* kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
@@ -27,9 +59,13 @@ out vec2 vUv;
 out vec4 vColor;
 out float vDistance;
 out vec3 vWorld;
+out float vCover;  // 0 in the open, 1 wholly under cover
+out vec3 vCoverLight;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   gl_Position = uViewProj * world;
+  vCover = uCoverPerPixel ? 0.0 : Covered(world.xyz, vCoverLight);
+  if (uCoverPerPixel) vCoverLight = vec3(0.0);
   mat3 m = mat3(aModel);
   // The model matrices are translation, rotation and scale: dividing by the
   // squared scale is the inverse transpose without inverting per vertex.
@@ -63,6 +99,8 @@ in vec2 vUv;
 in vec4 vColor;
 in float vDistance;
 in vec3 vWorld;
+in float vCover;
+in vec3 vCoverLight;
 uniform sampler2D uPicture;
 uniform bool uTextured;
 uniform vec3 uLightDir;
@@ -83,17 +121,12 @@ uniform vec3 uSpotShape[MAX_SPOTS];  // range, cosine of the cone's edge, cosine
 #ifdef SHADOWS
 in vec4 vShadow;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 float Sunlit() {
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Four filtered taps: soft edges a few texels wide.
-  float s = 0.0;
-  s += texture(uShadowMap, p + vec3(-0.7, -0.7, 0.0) * uShadowTexel);
-  s += texture(uShadowMap, p + vec3(0.7, -0.7, 0.0) * uShadowTexel);
-  s += texture(uShadowMap, p + vec3(-0.7, 0.7, 0.0) * uShadowTexel);
-  s += texture(uShadowMap, p + vec3(0.7, 0.7, 0.0) * uShadowTexel);
-  return s * 0.25;
+  // One lookup: the sampler compares the four nearest texels and blends
+  // the results, so edges are smoothed over a texel.
+  return texture(uShadowMap, p);
 }
 #endif
 out vec4 fragColor;
@@ -101,11 +134,17 @@ void main() {
   vec4 c = uTextured ? vColor * texture(uPicture, vUv) : vColor;
   if (!uUnlit) {
     vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDir), 0.0);
+    float cover = vCover;
+    vec3 coverLight = vCoverLight;
+    if (uCoverPerPixel && uCoverCount > 0) cover = Covered(vWorld, coverLight);
+    float diffuse = max(dot(n, -uLightDir), 0.0) * (1.0 - cover);
 #ifdef SHADOWS
     if (diffuse > 0.0) diffuse *= Sunlit();
 #endif
-    vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5) + uLightColor * diffuse;
+    // Under cover its lamps take the place of the sky: the floor most lit,
+    // the walls less, the ceiling least.
+    vec3 ambient = mix(mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5), coverLight * (0.75 + 0.25 * n.y), cover);
+    vec3 light = ambient + uLightColor * diffuse;
 #ifdef SPOTS
     for (int i = 0; i < uSpotCount; ++i) {
       vec3 d = vWorld - uSpotPosition[i];
@@ -128,8 +167,10 @@ void main() {
 
 }  // namespace
 
-std::string MeshVertex(bool shadows) { return Header(shadows, false) + kMeshVertexBody; }
-std::string MeshFragment(bool shadows, bool spots) { return Header(shadows, spots) + kMeshFragmentBody; }
+std::string MeshVertex(bool shadows) { return Header(shadows, false) + kCoverFunction + kMeshVertexBody; }
+std::string MeshFragment(bool shadows, bool spots) {
+  return Header(shadows, spots) + kCoverFunction + kMeshFragmentBody;
+}
 
 // A soft dark disc, multiplied over what is below.
 const char* const kBlobFragment = R"(#version 330 core
@@ -141,6 +182,19 @@ void main() {
   p *= p;
   float r = sqrt(sqrt(dot(p, p)));
   fragColor = vec4(vec3(1.0 - 0.55 * (1.0 - smoothstep(0.6, 1.0, r))), 1.0);
+}
+)";
+
+// Lamplight added over what is below: full in the middle of the plane,
+// nothing at its rim.
+const char* const kPoolFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec2 p = vUv * 2.0 - 1.0;
+  float k = max(1.0 - dot(p, p), 0.0);
+  fragColor = vec4(vColor.rgb * (k * k), 1.0);
 }
 )";
 

@@ -10,8 +10,10 @@
 
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/covered_space.h"
 #include "engine/graphics/graphics_quality.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/light_pool.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/platform/offscreen_display.h"
@@ -183,6 +185,99 @@ TEST_F(ScreenshotTest, ShadowsOnTheHighLevelAndBlobsOnTheLow) {
     else
       EXPECT_NEAR(under, aside, 0.05f);
     for (GameObject* o : {&cam, &sun, &ground, &box}) Destroy(o);
+    Frames(1);
+  }
+  ResetGraphicsQuality();
+}
+
+// A camera looks down at a wide white ground (one quad: its corners lie far
+// outside) and a red box standing on it, under a sun straight overhead. A
+// covered space over the middle of the ground and the box shuts the sun out
+// on both levels and lights them with its own light; a pool of lamplight
+// brightens the ground beside it.
+TEST_F(ScreenshotTest, ACoveredSpaceShutsTheSunOutAndAPoolOfLightBrightensTheGround) {
+  using namespace engine::graphics;
+  for (GraphicsQuality quality : {GraphicsQuality::Low, GraphicsQuality::High}) {
+    SetGraphicsQuality(quality, false);
+    Scene& scene = Active();
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.AddComponent<Camera>();
+    cam.SetPosition({0, 30, 0});
+    cam.SetRotation(Quat::LookRotation(Vec3{0, -1, 0.001f}.Normalized()));
+    scene.Service<RenderSettings>().ambient = Color::Rgb(40, 40, 40);
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.AddComponent<DirectionalLight>();
+    sun.SetRotation(Quat::LookRotation(Vec3{0, -1, 0.001f}.Normalized()));
+    GameObject& ground = scene.CreateObject("Ground");
+    Material flat{Color::Rgb(120, 120, 120)};
+    flat.castsShadow = false;
+    ground.AddComponent<MeshRenderer>(meshes::Plane(200, 200), flat);
+    GameObject& box = scene.CreateObject("Box");
+    box.AddComponent<MeshRenderer>(meshes::Box({2, 2, 2}), Material{Color::Rgb(220, 40, 40)});
+    box.SetPosition({6, 1, 0});
+    GameObject& cover = scene.CreateObject("Cover");
+    cover.SetPosition({4, 2, 0});
+    auto& space = cover.AddComponent<CoveredSpace>();
+    space.size = {10, 6, 10};
+    space.light = Color::Rgb(100, 100, 100);
+    AddLightPool(ground, {-8, 0, 0}, 6, Color::Rgb(120, 120, 120));
+    Frames(1);
+    display->Screenshot(engine, path);
+    Png png = Read(path);
+    SCOPED_TRACE(GraphicsQualityName(quality));
+    Mat4 viewProj = cam.GetComponent<Camera>()->ProjectionMatrix(640.0f / 360.0f) * cam.GetComponent<Camera>()->ViewMatrix();
+    auto at = [&](float x, float z) {
+      Vec3 ndc = viewProj.TransformPoint({x, 0, z});
+      return png.At(int(std::lround((ndc.x + 1) * 320)), int(std::lround((1 - ndc.y) * 180)));
+    };
+    Color open = at(-14, 6), covered = at(2, 3), pool = at(-8, 0), roof = at(6, 0.3f);
+    EXPECT_GT(open.r, 0.5f) << "the open ground is in the sun";
+    EXPECT_TRUE(Near(covered, Color::Rgb(47, 47, 47), 0.05f)) << "covered ground takes the space's light";
+    EXPECT_TRUE(Near(roof, Color::Rgb(86, 16, 16), 0.05f))
+        << "the box's top under cover takes it too, with no sun";
+    EXPECT_GT(pool.r, at(-8, 6).r) << "the pool brightens the ground under it";
+    for (GameObject* o : {&cam, &sun, &ground, &box, &cover}) Destroy(o);
+    Frames(1);
+  }
+  ResetGraphicsQuality();
+}
+
+// A tilted red box stands on a wide flat white ground, both unlit. On the
+// high level the box's edges against the ground are smoothed (pixels part
+// red, part white), though the ground itself is rasterised once per pixel;
+// on the low level every pixel is one or the other.
+TEST_F(ScreenshotTest, TheHighLevelSmoothsTheEdgesOfUprightThingsAgainstTheGround) {
+  using namespace engine::graphics;
+  for (GraphicsQuality quality : {GraphicsQuality::Low, GraphicsQuality::High}) {
+    SetGraphicsQuality(quality, false);
+    Scene& scene = Active();
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.AddComponent<Camera>();
+    cam.SetPosition({0, 12, -12});
+    cam.SetRotation(Quat::LookRotation(Vec3{0, -1, 1}.Normalized()));
+    Material flat{Color::White(), nullptr, true};
+    flat.castsShadow = false;
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.AddComponent<MeshRenderer>(meshes::Plane(200, 200), flat);
+    GameObject& box = scene.CreateObject("Box");
+    box.AddComponent<MeshRenderer>(meshes::Box({4, 2, 4}), Material{kRed, nullptr, true});
+    box.SetPosition({0, 1, 0});
+    box.SetRotation(Quat::AngleAxis(27, Vec3::Up()));
+    Frames(1);
+    display->Screenshot(engine, path);
+    Png png = Read(path);
+    int mixed = 0;
+    for (int y = 0; y < 360; ++y)
+      for (int x = 0; x < 640; ++x) {
+        Color c = png.At(x, y);
+        if (c.g > kRed.g + 0.08f && c.g < 0.92f) ++mixed;  // between the box's red and the white ground
+      }
+    SCOPED_TRACE(GraphicsQualityName(quality));
+    if (quality == GraphicsQuality::High)
+      EXPECT_GT(mixed, 100) << "smoothed edges";
+    else
+      EXPECT_EQ(mixed, 0) << "hard edges";
+    for (GameObject* o : {&cam, &ground, &box}) Destroy(o);
     Frames(1);
   }
   ResetGraphicsQuality();
