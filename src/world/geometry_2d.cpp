@@ -5,7 +5,7 @@
 
 #include "world/world_model.h"
 
-namespace trip {
+namespace world {
 
 using engine::Vec2;
 using engine::Vec3;
@@ -158,4 +158,4 @@ bool StripTouchesBox(const Polyline& line, float width, const Box& box, float ma
   return false;
 }
 
-}  // namespace trip
+}  // namespace world

@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 
-namespace trip {
+namespace world {
 
 struct Box;
 
@@ -55,4 +55,4 @@ float SegmentDistance(engine::Vec2 a0, engine::Vec2 a1, engine::Vec2 b0, engine:
 // Whether a road strip of `width` along `line` comes within `margin` of the box.
 bool StripTouchesBox(const Polyline& line, float width, const Box& box, float margin = 0);
 
-}  // namespace trip
+}  // namespace world

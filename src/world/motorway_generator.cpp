@@ -8,7 +8,7 @@
 #include "world/geometry_2d.h"
 #include "world/world_generation.h"
 
-namespace trip {
+namespace world {
 
 using engine::Color;
 using engine::Vec3;
@@ -185,4 +185,4 @@ void AddMotorway(WorldBuild& build, const MotorwayDef& m) {
   w.motorways.push_back(std::move(mw));
 }
 
-}  // namespace trip
+}  // namespace world

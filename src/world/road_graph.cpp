@@ -7,7 +7,7 @@
 
 #include "world/geometry_2d.h"
 
-namespace trip {
+namespace world {
 
 using engine::Vec3;
 
@@ -266,4 +266,4 @@ std::vector<bool> Reachable(const RoadGraph& graph, int from, const std::vector<
   return seen;
 }
 
-}  // namespace trip
+}  // namespace world

@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 
-namespace trip {
+namespace world {
 
 struct RoadGraph {
   struct Edge {
@@ -74,4 +74,4 @@ RoadPath PathWithFewTurns(const RoadGraph& graph, int from, int to, float turnMe
 // Every node reachable from `from` under the same rule.
 std::vector<bool> Reachable(const RoadGraph& graph, int from, const std::vector<bool>& openMotorways = {});
 
-}  // namespace trip
+}  // namespace world

@@ -7,7 +7,7 @@
 #include "world/geometry_2d.h"
 #include "world/world_generation.h"
 
-namespace trip {
+namespace world {
 
 namespace {
 
@@ -45,4 +45,4 @@ void AddRoutes(const WorldDefinition& def, WorldModel& w) {
   }
 }
 
-}  // namespace trip
+}  // namespace world

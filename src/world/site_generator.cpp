@@ -7,7 +7,7 @@
 #include "world/site_layout.h"
 #include "world/world_generation.h"
 
-namespace trip {
+namespace world {
 
 using engine::Color;
 using engine::Vec3;
@@ -64,4 +64,4 @@ void AddSites(WorldBuild& build, const CityFrame& frame, City& city) {
   AddSitesOfKind(build, frame, c.dropoffs, "drop-off", LayOutDropoff, DropoffYardPath(), stops.dropoffs, city.dropoffs);
 }
 
-}  // namespace trip
+}  // namespace world

@@ -4,7 +4,7 @@
 
 #include "world/geometry_2d.h"
 
-namespace trip {
+namespace world {
 
 using engine::Vec3;
 
@@ -72,4 +72,4 @@ std::vector<Vec3> PickupYardPath() {
 
 std::vector<Vec3> DropoffYardPath() { return {Vec3{0, 0, -kYardDepth / 2}, Vec3{0, 0, -20}}; }
 
-}  // namespace trip
+}  // namespace world

@@ -5,7 +5,7 @@
 
 #include "world/world_model.h"
 
-namespace trip {
+namespace world {
 
 constexpr float kYardWidth = 80;  // across (local X)
 constexpr float kYardDepth = 96;  // from the gate inward (local Z)
@@ -25,4 +25,4 @@ void LayOutDropoff(DropoffSite& site);
 std::vector<engine::Vec3> PickupYardPath();
 std::vector<engine::Vec3> DropoffYardPath();
 
-}  // namespace trip
+}  // namespace world

@@ -8,7 +8,7 @@
 #include "world/geometry_2d.h"
 #include "world/world_generation.h"
 
-namespace trip {
+namespace world {
 
 using engine::Color;
 using engine::Vec3;
@@ -154,4 +154,4 @@ void AddTown(WorldBuild& build, const CityDef& c) {
   build.world.cities.push_back(std::move(city));
 }
 
-}  // namespace trip
+}  // namespace world

@@ -5,7 +5,7 @@
 #include "world/geometry_2d.h"
 #include "world/world_queries.h"
 
-namespace trip {
+namespace world {
 
 using engine::Vec3;
 
@@ -177,4 +177,4 @@ std::vector<std::string> CheckWorld(const WorldModel& w) {
   return problems;
 }
 
-}  // namespace trip
+}  // namespace world

@@ -9,10 +9,10 @@
 
 #include "world/world_model.h"
 
-namespace trip {
+namespace world {
 
 // Each problem names the world file's entry and field it comes from, e.g.
 // `cities[2] "Leipzig": pickups[1]: field "block": ...`. Empty when sound.
 std::vector<std::string> CheckWorld(const WorldModel& world);
 
-}  // namespace trip
+}  // namespace world

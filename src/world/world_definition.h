@@ -9,7 +9,7 @@
 
 #include "engine/core/math.h"
 
-namespace trip {
+namespace world {
 
 // The two kinds of job (`MissionType`: `Till` = 0, `Vehicle` = 1).
 enum class JobKind { Till = 0, Vehicle = 1 };
@@ -88,4 +88,4 @@ struct WorldDefinition {
   std::vector<RouteDef> routes;
 };
 
-}  // namespace trip
+}  // namespace world

@@ -5,7 +5,7 @@
 #include "world/world_check.h"
 #include "world/world_generator.h"
 
-namespace trip {
+namespace world {
 
 WorldModel LoadWorld(const std::string& path) {
   WorldModel world = GenerateWorld(LoadWorldDefinition(path));
@@ -17,4 +17,4 @@ WorldModel LoadWorld(const std::string& path) {
   return world;
 }
 
-}  // namespace trip
+}  // namespace world

@@ -8,8 +8,8 @@
 #include "world/world_loader.h"
 #include "world/world_model.h"
 
-namespace trip {
+namespace world {
 
 WorldModel LoadWorld(const std::string& path);
 
-}  // namespace trip
+}  // namespace world

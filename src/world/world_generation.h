@@ -13,7 +13,7 @@
 #include "world/world_definition.h"
 #include "world/world_model.h"
 
-namespace trip {
+namespace world {
 
 constexpr float kSampleStep = 20;  // spacing of motorway centre points and traffic lane points
 
@@ -53,4 +53,4 @@ void AddMotorway(WorldBuild& build, const MotorwayDef& m);
 // The route variants, once the road graph is built.
 void AddRoutes(const WorldDefinition& def, WorldModel& w);
 
-}  // namespace trip
+}  // namespace world

@@ -2,7 +2,7 @@
 
 #include "world/world_generation.h"
 
-namespace trip {
+namespace world {
 
 using engine::Vec3;
 
@@ -36,4 +36,4 @@ WorldModel GenerateWorld(const WorldDefinition& def) {
   return w;
 }
 
-}  // namespace trip
+}  // namespace world

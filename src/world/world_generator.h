@@ -8,8 +8,8 @@
 #include "world/world_definition.h"
 #include "world/world_model.h"
 
-namespace trip {
+namespace world {
 
 WorldModel GenerateWorld(const WorldDefinition& definition);
 
-}  // namespace trip
+}  // namespace world

@@ -9,7 +9,7 @@
 
 #include "engine/core/printable_text.h"
 
-namespace trip {
+namespace world {
 namespace {
 
 using nlohmann::json;
@@ -298,4 +298,4 @@ WorldDefinition LoadWorldDefinition(const std::string& path) {
   return ParseWorldDefinition(text, path);
 }
 
-}  // namespace trip
+}  // namespace world

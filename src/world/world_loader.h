@@ -7,7 +7,7 @@
 
 #include "world/world_definition.h"
 
-namespace trip {
+namespace world {
 
 class WorldFileError : public std::runtime_error {
  public:
@@ -18,4 +18,4 @@ class WorldFileError : public std::runtime_error {
 WorldDefinition ParseWorldDefinition(const std::string& text, const std::string& fileName);
 WorldDefinition LoadWorldDefinition(const std::string& path);
 
-}  // namespace trip
+}  // namespace world

@@ -2,7 +2,7 @@
 
 #include "world/geometry_2d.h"
 
-namespace trip {
+namespace world {
 
 using engine::Vec3;
 
@@ -22,4 +22,4 @@ Pose ToWorld(const Pose& site, const Pose& local) {
   return {ToWorld(site, local.position), yaw < 0 ? yaw + 360 : yaw};
 }
 
-}  // namespace trip
+}  // namespace world

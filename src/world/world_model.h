@@ -11,7 +11,7 @@
 #include "world/road_graph.h"
 #include "world/world_definition.h"
 
-namespace trip {
+namespace world {
 
 // An upright box: `centre` is the middle of the box, `size` its full extent
 // along its own X (across), Y (up) and Z (along the heading).
@@ -247,4 +247,4 @@ struct WorldModel {
   bool operator==(const WorldModel&) const = default;
 };
 
-}  // namespace trip
+}  // namespace world

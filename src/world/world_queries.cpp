@@ -4,7 +4,7 @@
 
 #include "world/geometry_2d.h"
 
-namespace trip {
+namespace world {
 
 std::vector<bool> OpenMotorways(const WorldModel& world, const RouteVariant& route) {
   std::vector<bool> open(world.motorways.size(), false);
@@ -114,4 +114,4 @@ float JobRoadMetres(const WorldModel& w, int route, int startCity, int finishCit
 
 float MinutesAt70WithSpare(float metres) { return metres / (70.0f / 3.6f) / 60.0f * 1.3f; }
 
-}  // namespace trip
+}  // namespace world

@@ -9,7 +9,7 @@
 
 #include "world/world_model.h"
 
-namespace trip {
+namespace world {
 
 // The motorways a route variant opens, as a mask for ShortestPath().
 std::vector<bool> OpenMotorways(const WorldModel& world, const RouteVariant& route);
@@ -55,4 +55,4 @@ float JobRoadMetres(const WorldModel& world, int route, int startCity, int finis
 // Minutes to drive `metres` at a steady 70 km/h with 30 % to spare.
 float MinutesAt70WithSpare(float metres);
 
-}  // namespace trip
+}  // namespace world
