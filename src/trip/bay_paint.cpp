@@ -49,7 +49,7 @@ void Outline(engine::GameObject& parent, const std::string& name, Vec3 centre, f
 
 }  // namespace
 
-void PaintBay(engine::GameObject& node, const ParkBay& bay) {
+void PaintBay(engine::GameObject& node, const world::ParkBay& bay) {
   engine::GameObject& paint = node.CreateChild("Paint");
   paint.SetLocalPosition({0, kPaintLift - bay.sprite.centre.y, 0});
   auto* sprite = node.GetComponent<ZoneSprite>();
@@ -76,7 +76,7 @@ gfx::MeshRenderer& CornerPost(engine::GameObject& corner, Color color) {
   return Piece(corner, "Post", {side * 0.95f, 0.4f, 0}, {0.3f, 2.6f, 0.3f}, color);
 }
 
-void OutlineDirection(engine::GameObject& direction, const Box& box, Color color) {
+void OutlineDirection(engine::GameObject& direction, const world::Box& box, Color color) {
   engine::GameObject& paint = direction.CreateChild("Paint");
   paint.SetLocalPosition({0, kPaintLift - box.centre.y, 0});
   auto* d = direction.GetComponent<ParkDirection>();

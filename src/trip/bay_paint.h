@@ -13,10 +13,10 @@ namespace trip {
 
 // Paints the bay under `node`, which sits at the bay's sprite; fills the
 // zone sprite's painted parts.
-void PaintBay(engine::GameObject& node, const ParkBay& bay);
+void PaintBay(engine::GameObject& node, const world::ParkBay& bay);
 // The post beside a corner trigger (its local x gives the side).
 engine::graphics::MeshRenderer& CornerPost(engine::GameObject& corner, engine::Color color);
 // The outline of the direction trigger, in `color`.
-void OutlineDirection(engine::GameObject& direction, const Box& box, engine::Color color);
+void OutlineDirection(engine::GameObject& direction, const world::Box& box, engine::Color color);
 
 }  // namespace trip

@@ -11,6 +11,20 @@ namespace trip {
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
+using world::Box;
+using world::City;
+using world::ContainsOnGround;
+using world::Footprint;
+using world::Motorway;
+using world::Mountain;
+using world::Polyline;
+using world::RoadKind;
+using world::RoadRibbon;
+using world::RouteVariant;
+using world::SegmentDistance;
+using world::ToWorld;
+using world::Tunnel;
+using world::WorldModel;
 
 namespace {
 

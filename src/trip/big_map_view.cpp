@@ -88,7 +88,7 @@ void BigMapView::OnLateUpdate() {
   }
 }
 
-engine::GameObject& BuildBigMapView(engine::GameObject& panel, engine::GameObject& mapImage, const WorldModel& world,
+engine::GameObject& BuildBigMapView(engine::GameObject& panel, engine::GameObject& mapImage, const world::WorldModel& world,
                                     const TripGuide* guide) {
   const GuidePictures& pictures = SharedGuidePictures();
   auto& root = ui::CreatePanel(panel, "BigMapView", Color::Clear());
@@ -106,7 +106,7 @@ engine::GameObject& BuildBigMapView(engine::GameObject& panel, engine::GameObjec
   view.routeImage->raycastTarget = false;
   for (size_t i = 0; i < world.fuelStations.size(); ++i)
     view.fuelMarkers.push_back(Marker(overlays, "Fuel" + std::to_string(i), kFuel, 22, "").Object().GetComponent<ui::RectTransform>());
-  for (const City& c : world.cities) {
+  for (const world::City& c : world.cities) {
     auto& label = ui::CreateText(overlays, "City " + c.name, c.name, 30, {0.5f, 0.5f}, {0, 0}, {320, 44});
     label.bold = true;
     view.cityLabels.push_back(label.Object().GetComponent<ui::RectTransform>());

@@ -19,7 +19,7 @@ class TripGuide;
 
 class BigMapView : public engine::Component {
  public:
-  const WorldModel* world = nullptr;
+  const world::WorldModel* world = nullptr;
   const TripGuide* guide = nullptr;
   engine::ui::RectTransform* map = nullptr;     // the world picture
   engine::ui::RectTransform* legend = nullptr;
@@ -44,7 +44,7 @@ class BigMapView : public engine::Component {
 
 // Builds the legend and the overlays into the big-map panel around its
 // picture `mapImage`; the view is shown and hidden with the returned object.
-engine::GameObject& BuildBigMapView(engine::GameObject& panel, engine::GameObject& mapImage, const WorldModel& world,
+engine::GameObject& BuildBigMapView(engine::GameObject& panel, engine::GameObject& mapImage, const world::WorldModel& world,
                                     const TripGuide* guide);
 
 }  // namespace trip

@@ -14,6 +14,10 @@ namespace trip {
 
 using engine::Quat;
 using engine::Vec3;
+using world::Box;
+using world::LoadWorld;
+using world::Pose;
+using world::WorldModel;
 namespace gfx = engine::graphics;
 namespace phys = engine::physics;
 

@@ -27,7 +27,7 @@ struct DrivingWorld {
     engine::GameObject* Transform = nullptr;
     engine::GameObject* TillSpam = nullptr;
     engine::GameObject* VehicleSpam = nullptr;
-    const trip::City* model = nullptr;
+    const world::City* model = nullptr;
   };
   // One per route variant, by index: its road pieces and its traffic (both
   // hidden until opened), its navigation line (hidden until shown) and its
@@ -58,12 +58,12 @@ struct DrivingWorldOptions {
 };
 
 // The world must outlive the scene (the shared world does).
-DrivingWorld BuildDrivingWorld(engine::Scene& scene, const WorldModel& world, const DrivingWorldOptions& options = {});
+DrivingWorld BuildDrivingWorld(engine::Scene& scene, const world::WorldModel& world, const DrivingWorldOptions& options = {});
 
 // The big-map pictures of a scene built by BuildDrivingWorld: every route's
 // picture has a fixed address from the start and is drawn on first Draw().
 struct BigMapPictures : engine::SceneService {
-  const WorldModel* world = nullptr;
+  const world::WorldModel* world = nullptr;
   int size = 1024;
   std::vector<std::unique_ptr<engine::Picture>> pictures;
   std::vector<bool> drawn;
@@ -71,6 +71,6 @@ struct BigMapPictures : engine::SceneService {
 };
 
 // The world of assets/world.json, read once per process.
-const WorldModel& SharedWorld();
+const world::WorldModel& SharedWorld();
 
 }  // namespace trip

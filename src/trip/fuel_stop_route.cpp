@@ -9,6 +9,11 @@
 namespace trip {
 
 using engine::Vec3;
+using world::Flat;
+using world::FuelStation;
+using world::Length2;
+using world::RightOf;
+using world::WorldModel;
 
 namespace {
 

@@ -29,6 +29,6 @@ struct FuelStopLegs {
 // The first fuel station beside the leg's way, on the carriageway the leg
 // drives, no further than `reachMetres` along it; not found when there is
 // none.
-FuelStopLegs ViaFuelStop(const WorldModel& world, const TripLeg& leg, float reachMetres);
+FuelStopLegs ViaFuelStop(const world::WorldModel& world, const TripLeg& leg, float reachMetres);
 
 }  // namespace trip

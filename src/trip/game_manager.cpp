@@ -21,6 +21,8 @@
 
 namespace trip {
 
+using world::JobKind;
+
 using DeliveryChoice = data::MyEnums::Delivery;
 
 data::DataPool* GameManager::dataPool = nullptr;

@@ -122,7 +122,7 @@ class GameManager : public engine::Component {
   TruckSpawn truckSpawn;
   // The world the trip drives in, for the planned way's fuel at the start;
   // without it the tank starts with what the last trip left.
-  const WorldModel* world = nullptr;
+  const world::WorldModel* world = nullptr;
 
   DamageControl& Damage() { return damage_; }
   const DamageControl& Damage() const { return damage_; }

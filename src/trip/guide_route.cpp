@@ -10,6 +10,22 @@
 namespace trip {
 
 using engine::Vec3;
+using world::DistanceToPolyline;
+using world::Dot2;
+using world::DropoffSite;
+using world::Flat;
+using world::Length2;
+using world::PathWithFewTurns;
+using world::PickupSite;
+using world::PointAtArc;
+using world::Polyline;
+using world::PolylineLength;
+using world::RightOf;
+using world::RoadGraph;
+using world::RoadPath;
+using world::SubPolyline;
+using world::ToWorld;
+using world::WorldModel;
 
 namespace {
 

@@ -31,7 +31,7 @@ struct GuideGoal {
 // `heading` is the way the truck faces; turning round on the road costs
 // `turnRoundMetres`. Only motorways open in `openMotorways` are used (an empty
 // list opens all).
-GuideRoute PlanGuideRoute(const RoadGraph& graph, engine::Vec3 from, engine::Vec3 heading, const GuideGoal& goal,
+GuideRoute PlanGuideRoute(const world::RoadGraph& graph, engine::Vec3 from, engine::Vec3 heading, const GuideGoal& goal,
                           const std::vector<bool>& openMotorways = {}, float turnRoundMetres = 150);
 
 // Where a point is along the route: the arc of its nearest point among the
@@ -58,7 +58,7 @@ TurnAhead NextTurn(const GuideRoute& route, float arc, float range);
 // arrival zone).
 namespace trip {
 
-GuideGoal TrailerGoal(const WorldModel& world, int city, int pickup);
-GuideGoal DropoffGoal(const WorldModel& world, int city, int dropoff);
+GuideGoal TrailerGoal(const world::WorldModel& world, int city, int pickup);
+GuideGoal DropoffGoal(const world::WorldModel& world, int city, int dropoff);
 
 }  // namespace trip

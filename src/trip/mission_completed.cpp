@@ -45,7 +45,7 @@ void MissionCompleted::OnStarted() {
 void MissionCompleted::SetPark(data::MyEnums::Delivery delivery) {
   // The bay's corners are laid out for the longest trailer; a shorter one
   // could never cover them all.
-  float trailerLength = kBayTrailerLength;
+  float trailerLength = world::kBayTrailerLength;
   if (MissionControl* pickup = MissionControl::Instance(); pickup && pickup->PlacedTrailer())
     if (auto* t = pickup->PlacedTrailer()->GetComponent<vehicle::TrailerController>())
       trailerLength = 2 * t->Spec().halfLength;

@@ -7,6 +7,12 @@
 
 namespace trip {
 
+using world::Box;
+using world::GroundArea;
+using world::GroundKind;
+using world::RoadRibbon;
+using world::WorldModel;
+
 namespace {
 constexpr float kShoulder = 1.0f;  // a wheel on the kerb is still on the road
 

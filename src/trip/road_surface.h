@@ -15,7 +15,7 @@ namespace trip {
 
 class RoadSurface {
  public:
-  explicit RoadSurface(const WorldModel& world);
+  explicit RoadSurface(const world::WorldModel& world);
   bool Paved(engine::Vec3 point) const;
 
  private:
@@ -28,7 +28,7 @@ class RoadSurface {
   void AddToCells(float minX, float minZ, float maxX, float maxZ, int index, bool isArea);
 
   std::vector<Segment> segments_;
-  std::vector<Box> areas_;
+  std::vector<world::Box> areas_;
   struct Cell {
     std::vector<int> segments, areas;
   };

@@ -87,11 +87,11 @@ const Color kTrailerPaints[] = {Color::Rgb(225, 225, 220), Color::Rgb(200, 205, 
 
 }  // namespace
 
-void BuildRoadsideScenery(engine::Scene& scene, const WorldModel& world, DrivingWorld& out) {
+void BuildRoadsideScenery(engine::Scene& scene, const world::WorldModel& world, DrivingWorld& out) {
   auto& group = scene.CreateObject("Roadside");
   std::map<std::string, scenery::EnviromentRandom*> byStation;
   for (size_t i = 0; i < world.scenerySpots.size(); ++i) {
-    const ScenerySpot& s = world.scenerySpots[i];
+    const world::ScenerySpot& s = world.scenerySpots[i];
     std::string station = Station(s.name);
     auto& random = byStation[station];
     if (!random) {
@@ -103,7 +103,7 @@ void BuildRoadsideScenery(engine::Scene& scene, const WorldModel& world, Driving
     for (int style = 0; style < 3; ++style) {
       // Each spot shifts the paints, so neighbouring stations differ too.
       size_t paint = (size_t(style) + i) % 3;
-      if (s.kind == SceneryKind::Truck)
+      if (s.kind == world::SceneryKind::Truck)
         random->trucks.push_back(&ParkedTruck(scene, spot, style, kTruckPaints[paint]));
       else
         random->trailerRandom.push_back(&ParkedTrailer(scene, spot, style, kTrailerPaints[paint]));

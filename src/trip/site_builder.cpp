@@ -17,6 +17,15 @@
 
 namespace trip {
 
+using world::Box;
+using world::DropoffSite;
+using world::kBayCornerInset;
+using world::kBayTrailerLength;
+using world::ParkBay;
+using world::PickupSite;
+using world::SiteCommon;
+using world::TrailerSlot;
+
 namespace {
 
 engine::Quat Yaw(float degrees) { return engine::Quat::AngleAxis(degrees, engine::Vec3::Up()); }

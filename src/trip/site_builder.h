@@ -11,12 +11,12 @@ namespace trip {
 
 // MissionControl with its base park (ZoneSprite, attach zone with BasePark)
 // and the default-trailer slots, each holding a placeholder.
-engine::GameObject& BuildPickupSite(engine::GameObject& parent, const PickupSite& site);
+engine::GameObject& BuildPickupSite(engine::GameObject& parent, const world::PickupSite& site);
 // MissionCompleted with the child "MissionCompleted" (arrival zone with
 // MissionCompletedBox), the bays Parks[0] (Forward) and Parks[1] (Backward)
 // with ParkControl, ParkChild corners and ParkDirection, and the
 // "DefaultTrailer" slots.
-engine::GameObject& BuildDropoffSite(engine::GameObject& parent, const DropoffSite& site);
+engine::GameObject& BuildDropoffSite(engine::GameObject& parent, const world::DropoffSite& site);
 // Moves the rear corner triggers of a bay built by BuildDropoffSite so that
 // a trailer of `trailerLength` metres, parked with its front where the
 // longest trailer's would be, covers all four; the front corners and the

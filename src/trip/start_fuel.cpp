@@ -6,7 +6,7 @@
 
 namespace trip {
 
-float StartFuelFloor(const WorldModel& world, const TripLeg& toTrailer, const TripLeg& toDropoff, float powerKw,
+float StartFuelFloor(const world::WorldModel& world, const TripLeg& toTrailer, const TripLeg& toDropoff, float powerKw,
                      float capacity) {
   float need = kReserveShare * capacity;
   for (const auto& [leg, towing] : {std::pair<const TripLeg&, bool>{toTrailer, false}, {toDropoff, true}}) {

@@ -12,7 +12,7 @@ namespace trip {
 // Litres, at most `capacity`: what a truck of `powerKw` needs to drive
 // `toTrailer` untowed and `toDropoff` towed as far as the first fuel station
 // on either, reserve included. Legs that were not found count for nothing.
-float StartFuelFloor(const WorldModel& world, const TripLeg& toTrailer, const TripLeg& toDropoff, float powerKw,
+float StartFuelFloor(const world::WorldModel& world, const TripLeg& toTrailer, const TripLeg& toDropoff, float powerKw,
                      float capacity);
 
 }  // namespace trip

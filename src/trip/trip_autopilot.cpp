@@ -21,6 +21,9 @@
 
 namespace trip {
 
+using world::JobKind;
+using world::WorldModel;
+
 std::string_view StageName(TripAutopilot::Stage stage) {
   using S = TripAutopilot::Stage;
   switch (stage) {

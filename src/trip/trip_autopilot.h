@@ -28,7 +28,7 @@ class TripAutopilot : public engine::Component {
   enum class Stage { Idle, ToTrailer, Attaching, ToDropoff, Refuelling, AwaitingDelivery, IntoBay, Parked, Done, Failed };
 
   // Throws std::logic_error when there is no trip with a truck and sites.
-  void Begin(const WorldModel& world);
+  void Begin(const world::WorldModel& world);
   void Stop();
 
   Stage GetStage() const { return stage_; }
@@ -52,7 +52,7 @@ class TripAutopilot : public engine::Component {
   static constexpr float kPullBackMetres = 3.0f;
   static constexpr int kMaxPullIns = 3;
 
-  const WorldModel* world_ = nullptr;
+  const world::WorldModel* world_ = nullptr;
   GameManager* manager_ = nullptr;
   Stage stage_ = Stage::Idle;
   TripLeg leg_;

@@ -18,8 +18,8 @@ namespace trip {
 
 namespace {
 
-const WorldModel& World() {
-  static const WorldModel world = LoadWorld(DefaultWorldPath());
+const world::WorldModel& World() {
+  static const world::WorldModel world = world::LoadWorld(DefaultWorldPath());
   return world;
 }
 

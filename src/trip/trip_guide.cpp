@@ -19,6 +19,13 @@ namespace trip {
 
 using engine::Color;
 using engine::Vec3;
+using world::City;
+using world::ContainsOnGround;
+using world::Flat;
+using world::Length2;
+using world::OpenMotorways;
+using world::RightOf;
+using world::WorldModel;
 namespace gfx = engine::graphics;
 
 namespace {

@@ -26,7 +26,7 @@ std::string TurnDistanceText(float metres);
 
 class TripGuide : public engine::Component {
  public:
-  const WorldModel* world = nullptr;
+  const world::WorldModel* world = nullptr;
   // Under the route variant's navigation object: shown on the road at coupling.
   engine::GameObject* roadLineParent = nullptr;
   // The HUD's guidance block, hidden once the trip is over.

@@ -10,6 +10,23 @@
 namespace trip {
 
 using engine::Vec3;
+using world::City;
+using world::ContainsOnGround;
+using world::DropoffSite;
+using world::Flat;
+using world::HeadingVector;
+using world::JobKind;
+using world::kBayTrailerLength;
+using world::Length2;
+using world::OpenMotorways;
+using world::ParkBay;
+using world::PathWithFewTurns;
+using world::PickupSite;
+using world::Pose;
+using world::RightOf;
+using world::RoadPath;
+using world::ToWorld;
+using world::WorldModel;
 
 namespace {
 

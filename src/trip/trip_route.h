@@ -27,13 +27,13 @@ struct TripLeg {
 
 // From the kind's start point of `city` to beside the trailer on pick-up
 // site `pickup`, the truck's rear in the attach zone.
-TripLeg LegToTrailer(const WorldModel& world, int city, JobKind kind, int pickup, int route);
+TripLeg LegToTrailer(const world::WorldModel& world, int city, world::JobKind kind, int pickup, int route);
 // From the coupled trailer out of the pick-up yard to the drop-off site's
 // arrival zone.
-TripLeg LegToDropoff(const WorldModel& world, int startCity, int pickup, int finishCity, int dropoff, int route);
+TripLeg LegToDropoff(const world::WorldModel& world, int startCity, int pickup, int finishCity, int dropoff, int route);
 // From the arrival zone nose first into the forward bay (Parks[0]), trailer
 // last, to where the truck stands with any trailer.
-TripLeg LegIntoForwardBay(const WorldModel& world, int city, int dropoff);
+TripLeg LegIntoForwardBay(const world::WorldModel& world, int city, int dropoff);
 
 std::vector<vehicle::Waypoint> Waypoints(const TripLeg& leg);
 
@@ -46,7 +46,7 @@ void BrakeAhead(std::vector<RoutePoint>& points);
 float DriveSeconds(const TripLeg& leg);
 // Seconds the autopilot needs for a whole trip: start point to the trailer,
 // then to the drop-off's arrival zone; negative when the roads do not join.
-float TripDriveSeconds(const WorldModel& world, int startCity, JobKind kind, int pickup, int finishCity, int dropoff,
+float TripDriveSeconds(const world::WorldModel& world, int startCity, world::JobKind kind, int pickup, int finishCity, int dropoff,
                        int route);
 // Minutes a job's timer allows for a trip the autopilot drives in
 // `driveSeconds`: 30 % to spare over a drive that runs about a tenth longer

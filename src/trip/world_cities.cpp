@@ -9,6 +9,15 @@ namespace trip::parts {
 using engine::Color;
 using engine::Quat;
 using engine::Vec3;
+using world::City;
+using world::DropoffSite;
+using world::PickupSite;
+using world::Pose;
+using world::RoadKind;
+using world::RoadRibbon;
+using world::SiteCommon;
+using world::ToWorld;
+using world::WorldModel;
 namespace gfx = engine::graphics;
 
 namespace {

@@ -12,6 +12,19 @@
 namespace trip {
 
 using nlohmann::json;
+using world::City;
+using world::LoadWorld;
+using world::MinutesAt70WithSpare;
+using world::Pose;
+using world::PutTrailers;
+using world::RouteVariant;
+using world::SiteCommon;
+using world::SiteLists;
+using world::TakeTrailers;
+using world::TripDistance;
+using world::TripDistances;
+using world::WorldFileError;
+using world::WorldModel;
 
 namespace {
 

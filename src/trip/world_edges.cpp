@@ -13,11 +13,11 @@ constexpr float kBarrierHeight = 1.4f;
 constexpr float kBarrierThickness = 0.6f;
 }  // namespace
 
-void BuildWorldEdges(engine::Scene& scene, const WorldModel& world) {
+void BuildWorldEdges(engine::Scene& scene, const world::WorldModel& world) {
   scene.CreateObject("RoadSurface").AddComponent<RoadSurfaceLink>(std::make_shared<const RoadSurface>(world));
 
   auto& border = scene.CreateObject("Border");
-  const Box& g = world.ground;
+  const world::Box& g = world.ground;
   float halfX = g.size.x * 0.5f - kBorderInset, halfZ = g.size.z * 0.5f - kBorderInset;
   const engine::Color concrete = engine::Color::Rgb(196, 192, 184);
   const engine::Color stripe = engine::Color::Rgb(210, 50, 40);

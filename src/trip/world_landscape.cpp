@@ -14,6 +14,22 @@ namespace trip::parts {
 using engine::Color;
 using engine::Quat;
 using engine::Vec3;
+using world::Box;
+using world::Building;
+using world::City;
+using world::ContainsOnGround;
+using world::DistanceToPolyline;
+using world::FuelStation;
+using world::GroundArea;
+using world::GroundKind;
+using world::HeadingOf;
+using world::Mountain;
+using world::PointAtArc;
+using world::PolylineLength;
+using world::RightOf;
+using world::RoadKind;
+using world::RoadRibbon;
+using world::WorldModel;
 namespace gfx = engine::graphics;
 namespace phys = engine::physics;
 

@@ -17,7 +17,7 @@ constexpr float kIconHeight = 60;  // above every building, below the map camera
 constexpr float kMiniMapHeight = 260;
 }  // namespace
 
-void BuildMapViews(engine::Scene& scene, const WorldModel& /*world*/, DrivingWorld& out) {
+void BuildMapViews(engine::Scene& scene, const world::WorldModel& /*world*/, DrivingWorld& out) {
   const auto& m = WorldMeshes::Get();
   auto& icon = scene.CreateObject("Truck Icon");
   icon.AddComponent<scenery::FollowTruckIcon>();

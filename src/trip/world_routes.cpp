@@ -10,6 +10,11 @@ namespace trip::parts {
 
 using engine::Color;
 using engine::Vec3;
+using world::RoadKind;
+using world::RoadRibbon;
+using world::RouteVariant;
+using world::TrafficLane;
+using world::WorldModel;
 namespace gfx = engine::graphics;
 
 namespace {

@@ -17,6 +17,14 @@ namespace trip::parts {
 using engine::Color;
 using engine::Quat;
 using engine::Vec3;
+using world::HeadingOf;
+using world::Motorway;
+using world::PointAtArc;
+using world::PolylineLength;
+using world::RightOf;
+using world::RoadKind;
+using world::RoadRibbon;
+using world::WorldModel;
 namespace gfx = engine::graphics;
 
 namespace {

@@ -16,6 +16,13 @@ namespace trip::parts {
 using engine::Color;
 using engine::Quat;
 using engine::Vec3;
+using world::Box;
+using world::HeadingOf;
+using world::RightOf;
+using world::Tunnel;
+using world::TunnelType;
+using world::TunnelVolume;
+using world::WorldModel;
 namespace phys = engine::physics;
 
 namespace {
