@@ -87,8 +87,8 @@ BENCHMARK(BM_DrawDrivingScene)->Unit(benchmark::kMillisecond);
 // motorway open): the worst case of what one frame may have to do besides
 // BM_FrameWithTraffic.
 void BM_PlanGuideRouteAcrossTheWorld(benchmark::State& state) {
-  const trip::WorldModel& world = trip::SharedWorld();
-  const trip::City& from = world.cities.front();
+  const world::WorldModel& world = trip::SharedWorld();
+  const world::City& from = world.cities.front();
   trip::GuideGoal goal = trip::DropoffGoal(world, world.cities.back().index, 0);
   for (auto _ : state) {
     trip::GuideRoute r = trip::PlanGuideRoute(world.graph, from.tillStart.position, {0, 0, 1}, goal);

@@ -21,8 +21,8 @@ float CachedMetres(const data::Mission& m) {
   if (auto it = known.find(key); it != known.end()) return it->second;
   float metres = -1;
   try {
-    trip::JobKind kind = m.MissionType == data::MyEnums::MissionType::Vehicle ? trip::JobKind::Vehicle : trip::JobKind::Till;
-    metres = trip::JobRoadMetres(trip::SharedWorld(), m.RoadsAndCars, m.StartCityIndex, m.FinishCityIndex, kind);
+    world::JobKind kind = m.MissionType == data::MyEnums::MissionType::Vehicle ? world::JobKind::Vehicle : world::JobKind::Till;
+    metres = world::JobRoadMetres(trip::SharedWorld(), m.RoadsAndCars, m.StartCityIndex, m.FinishCityIndex, kind);
   } catch (const std::exception& e) {
     engine::Log::Warning("No road distance for '{}': {}", m.MissionName, e.what());
   }
