@@ -14,6 +14,17 @@
 namespace trip {
 namespace {
 
+using world::CheckJob;
+using world::JobKind;
+using world::LoadWorld;
+using world::MinutesAt70WithSpare;
+using world::PutTrailers;
+using world::RouteVariantFor;
+using world::TakeTrailers;
+using world::TripDistance;
+using world::TripDistances;
+using world::WorldModel;
+
 TEST(CatalogueAndWorld, EveryJobCanBeDrivenOnItsRouteInTime) {
   const data::GameResource& content = data::SharedGameResource();
   WorldModel world = LoadWorld(DefaultWorldPath());

@@ -29,6 +29,11 @@ namespace {
 
 using engine::Vec3;
 using vehicle::CameraMode;
+using world::City;
+using world::PickupSite;
+using world::Pose;
+using world::Tunnel;
+using world::WorldModel;
 
 class DrivingWorldTest : public ::testing::Test {
  protected:

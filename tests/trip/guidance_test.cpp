@@ -33,6 +33,23 @@ namespace trip {
 namespace {
 
 using engine::Vec3;
+using world::City;
+using world::ContainsOnGround;
+using world::DistanceToPolyline;
+using world::DropoffSite;
+using world::Flat;
+using world::HeadingVector;
+using world::JobKind;
+using world::Length2;
+using world::OpenMotorways;
+using world::PickupSite;
+using world::PointAtArc;
+using world::Pose;
+using world::RoadGraph;
+using world::RoadGraphBuilder;
+using world::SiteCommon;
+using world::ToWorld;
+using world::WorldModel;
 
 bool Suits(const SiteCommon& s, JobKind kind) { return kind == JobKind::Vehicle ? s.suitsVehicle : s.suitsTill; }
 

@@ -15,6 +15,32 @@ namespace trip {
 namespace {
 
 using engine::Vec3;
+using world::CheckJob;
+using world::CheckWorld;
+using world::City;
+using world::ContainsOnGround;
+using world::DistanceToPolyline;
+using world::FuelStation;
+using world::GenerateWorld;
+using world::JobKind;
+using world::LoadWorld;
+using world::LoadWorldDefinition;
+using world::Motorway;
+using world::PointAtArc;
+using world::PolylineLength;
+using world::PutTrailers;
+using world::RightOf;
+using world::RoadRibbon;
+using world::RouteVariant;
+using world::RouteVariantFor;
+using world::TakeTrailers;
+using world::TrafficLane;
+using world::TripDistance;
+using world::TripDistances;
+using world::Tunnel;
+using world::TunnelType;
+using world::WorldDefinition;
+using world::WorldModel;
 
 class RealWorld : public ::testing::Test {
  protected:

@@ -24,6 +24,9 @@
 namespace trip::test {
 namespace {
 
+using world::LoadWorld;
+using world::WorldModel;
+
 const WorldModel& RealWorld() {
   static const WorldModel world = LoadWorld(DefaultWorldPath());
   return world;

@@ -113,13 +113,13 @@ class TripTest : public ::testing::Test {
       auto& dropoffs = city.CreateChild("Dropoffs");
       GameManager::City record{&city, &city.CreateChild("TillSpam"), &city.CreateChild("VehicleSpam")};
       manager->Citys.push_back(record);
-      PickupSite p;
+      world::PickupSite p;
       p.name = "Pickup";
       p.basePark = {{0, 0, 0}, {4, 0, 14}};
       p.attachZone = {{0, 1, 8}, {6, 3, 6}};
       p.defaultTrailers = {{"Slot0", {{10, 0, 0}, 0}}};
       BuildPickupSite(pickups, p);
-      DropoffSite d;
+      world::DropoffSite d;
       d.name = "Dropoff";
       d.arrivalZone = {{0, 1, 0}, {10, 3, 10}};
       for (int b = 0; b < 2; ++b) {

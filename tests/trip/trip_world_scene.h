@@ -17,7 +17,7 @@
 
 namespace trip::test {
 
-inline GameManager& BuildTripWorldScene(engine::Scene& s, const WorldModel& world, const data::GameResource& content) {
+inline GameManager& BuildTripWorldScene(engine::Scene& s, const world::WorldModel& world, const data::GameResource& content) {
   namespace phys = engine::physics;
   RegisterTrailerTemplates(engine::Engine::Current().GetTemplates(), content);
   auto& ground = s.CreateObject("Ground");
@@ -31,13 +31,13 @@ inline GameManager& BuildTripWorldScene(engine::Scene& s, const WorldModel& worl
       .SetGround(true);
   GameManager& manager = BuildGameManager(s, content);
   manager.world = &world;
-  for (const City& city : world.cities) {
+  for (const world::City& city : world.cities) {
     auto& root = s.CreateObject(city.name);
     auto& pickups = root.CreateChild("Pickups");
     auto& dropoffs = root.CreateChild("Dropoffs");
-    for (const PickupSite& site : city.pickups) BuildPickupSite(pickups, site);
-    for (const DropoffSite& site : city.dropoffs) BuildDropoffSite(dropoffs, site);
-    auto spawn = [&root](const char* name, const Pose& pose) {
+    for (const world::PickupSite& site : city.pickups) BuildPickupSite(pickups, site);
+    for (const world::DropoffSite& site : city.dropoffs) BuildDropoffSite(dropoffs, site);
+    auto spawn = [&root](const char* name, const world::Pose& pose) {
       auto& o = root.CreateChild(name);
       o.SetPosition(pose.position);
       o.SetRotation(engine::Quat::AngleAxis(pose.yawDeg, engine::Vec3::Up()));
@@ -46,14 +46,14 @@ inline GameManager& BuildTripWorldScene(engine::Scene& s, const WorldModel& worl
     manager.Citys.push_back({&root, spawn("TillSpam", city.tillStart), spawn("VehicleSpam", city.vehicleStart)});
   }
   auto& stations = s.CreateObject("Fuel Stations");
-  for (const FuelStation& fs : world.fuelStations) {
+  for (const world::FuelStation& fs : world.fuelStations) {
     auto& trigger = stations.CreateChild(fs.trigger.name);
     trigger.SetTag(fs.trigger.tag);
     trigger.SetPositionAndRotation(fs.trigger.box.centre,
                                    engine::Quat::AngleAxis(fs.trigger.box.yawDeg, engine::Vec3::Up()));
     trigger.AddComponent<phys::TriggerVolume>(phys::Shape::Box(fs.trigger.box.size * 0.5f));
   }
-  for (const RouteVariant& route : world.routes) {
+  for (const world::RouteVariant& route : world.routes) {
     auto& o = s.CreateObject("Route " + std::to_string(route.index));
     GameManager::RoadAndCar variant{&o.CreateChild("road"), &o.CreateChild("car"), &o.CreateChild("navigation"), nullptr};
     for (auto* part : {variant.road, variant.car, variant.navigation}) part->SetActive(false);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace trip {
+namespace world {
 namespace {
 
 using engine::Vec3;
@@ -131,4 +131,4 @@ TEST(RoadGraph, AWayWithFewTurnsLeavesTheWayTheTruckFacesAndNeverTurnsBack) {
 }
 
 }  // namespace
-}  // namespace trip
+}  // namespace world

@@ -8,7 +8,7 @@
 #include "world/world_generator.h"
 #include "world_fixture.h"
 
-namespace trip {
+namespace world {
 namespace {
 
 std::string Joined(const std::vector<std::string>& problems) {
@@ -85,4 +85,4 @@ TEST(WorldCheck, AMotorwayThroughAMountainGetsATunnelCoveringTheCrossing) {
 }
 
 }  // namespace
-}  // namespace trip
+}  // namespace world

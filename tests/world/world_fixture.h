@@ -4,7 +4,7 @@
 
 #include "world/world_definition.h"
 
-namespace trip::test {
+namespace world::test {
 
 inline CityDef SmallTown(int index, const std::string& name, engine::Vec2 centre) {
   CityDef c;
@@ -35,4 +35,4 @@ inline WorldDefinition TwoTowns() {
   return w;
 }
 
-}  // namespace trip::test
+}  // namespace world::test

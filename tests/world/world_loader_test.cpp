@@ -11,7 +11,7 @@
 
 #include "world/world_file.h"
 
-namespace trip {
+namespace world {
 namespace {
 
 using nlohmann::json;
@@ -123,4 +123,4 @@ TEST(WorldLoader, LoadWorldRefusesAWorldThatFailsItsChecks) {
 }
 
 }  // namespace
-}  // namespace trip
+}  // namespace world

@@ -11,7 +11,7 @@
 #include "world/world_generator.h"
 #include "world/world_loader.h"
 
-namespace trip {
+namespace world {
 namespace {
 
 // FNV-1a over the bytes of every value, in field order; each list is preceded
@@ -91,4 +91,4 @@ TEST(WorldReference, AFixedDefinitionGeneratesTheModelItAlwaysHas) {
 }
 
 }  // namespace
-}  // namespace trip
+}  // namespace world
