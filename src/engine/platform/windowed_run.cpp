@@ -122,9 +122,10 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       frameTimes.Presented();
       drew = true;
     }
+    audio.Update();
     if (options.quitAfterSeconds > 0 && elapsed >= options.quitAfterSeconds) running = false;
     // Sleep out the rest of the frame, waking at once for input.
-    const Uint64 frameTicks = Uint64(double(frequency) * pacer.FrameSeconds(drew));
+    const Uint64 frameTicks = Uint64(double(frequency) * pacer.FrameSeconds(drew, engine.SecondsToNextTimedWake()));
     Uint64 now = SDL_GetPerformanceCounter();
     if (now - frameStart < frameTicks) {
       int ms = int((frameTicks - (now - frameStart)) * 1000 / frequency);

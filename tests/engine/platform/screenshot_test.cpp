@@ -211,6 +211,72 @@ int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
   return most;
 }
 
+// An unchanged interface is not even walked: the renderer learns from the
+// widgets that something changed. Every drawn property must therefore tell
+// it, and a value set again unchanged must not.
+TEST_F(ScreenshotTest, EveryDrawnWidgetChangeRedrawsAndNothingElseDoes) {
+  GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
+  GameObject& box = ui::CreateBox(canvas, "Box", kYellow, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  auto* rect = box.GetComponent<ui::RectTransform>();
+  auto* image = box.GetComponent<ui::Image>();
+  ui::Text& label = ui::CreateText(canvas, "Label", "ONE", 40, {0.5f, 0.2f}, {0, 0}, {400, 60});
+  ui::Button& button = ui::CreateButton(canvas, "Go", "GO", {0.5f, 0.8f}, {0, 0}, {200, 60});
+  GameObject& top = ui::CreateCanvas(Active(), "Top", 1);
+  ui::CreateBox(top, "Over", kRed, {0.5f, 0.5f}, {50, 0}, {200, 100});
+  Picture picture("Swatch", 2, 2);
+  Frames(1);
+  display->Draw(engine, true);
+  ASSERT_FALSE(display->Draw(engine));
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool redraws;
+  } steps[] = {
+      {"a position", [&] { rect->position = {30, 0}; }, true},
+      {"the same position again", [&] { rect->position = {30, 0}; }, false},
+      {"a size", [&] { rect->size = {220, 100}; }, true},
+      {"anchors", [&] { rect->anchorMin = {0.4f, 0.5f}; }, true},
+      {"a pivot", [&] { rect->pivot = {0, 0}; }, true},
+      {"an animated offset", [&] { rect->animOffset = {5, 5}; }, true},
+      {"an animated scale", [&] { rect->animScale = 1.2f; }, true},
+      {"an opacity", [&] { rect->alpha = 0.5f; }, true},
+      {"a colour", [&] { image->color = kRed; }, true},
+      {"the same colour again", [&] { image->color = kRed; }, false},
+      {"a rounded corner", [&] { image->cornerRadius = 12; }, true},
+      {"a fill method", [&] { image->fillMethod = ui::FillMethod::Horizontal; }, true},
+      {"a fill amount", [&] { image->SetFillAmount(0.5f); }, true},
+      {"a picture", [&] { image->sprite = &picture; }, true},
+      {"a picture redrawn in place", [&] {
+         picture.Set(0, 0, kRed);
+         ++picture.version;
+       }, true},
+      {"an image switched off", [&] { image->SetEnabled(false); }, true},
+      {"an image switched on", [&] { image->SetEnabled(true); }, true},
+      {"a text", [&] { label.SetValue("TWO"); }, true},
+      {"the same text again", [&] { label.SetValue("TWO"); }, false},
+      {"a font size", [&] { label.fontSize = 50; }, true},
+      {"a text colour", [&] { label.color = kRed; }, true},
+      {"an alignment", [&] { label.align = ui::TextAlign::Left; }, true},
+      {"bold", [&] { label.bold = true; }, true},
+      {"a hovered button", [&] { button.SetHovered(true); }, true},
+      {"a held button", [&] { button.SetHeld(true); }, true},
+      {"a button that cannot be pressed", [&] { button.SetInteractable(false); }, true},
+      {"a button's tints", [&] {
+         ui::ButtonTints tints;
+         tints.disabled = kYellow;
+         button.tints = tints;
+       }, true},
+      {"a canvas's stacking order", [&] { top.GetComponent<ui::Canvas>()->sortOrder = -1; }, true},
+      {"a hidden object", [&] { box.SetActive(false); }, true},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(display->Draw(engine), step.redraws) << step.what;
+    EXPECT_FALSE(display->Draw(engine)) << "nothing changed after " << step.what;
+  }
+}
+
 TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) {
   GameObject& cam = SkyAndBox(Active());
   GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
