@@ -206,11 +206,13 @@ bool Engine::Ready(const RoutineEntry& entry) const {
 }
 
 double Engine::SecondsToNextTimedWake() const {
+  if (scenes_.Loading()) return 0;
   double soonest = std::numeric_limits<double>::infinity();
   using W = Routine::promise_type::Wait;
   for (const auto& e : routines_) {
     if (e->finished || !e->handle) continue;
     const auto& p = e->handle.promise();
+    if (p.wait == W::Frame) return 0;
     if (p.wait == W::RealSeconds) {
       soonest = std::min(soonest, p.until - time_.realTime);
     } else if (p.wait == W::GameSeconds && !time_.holds && time_.timeScale > 0) {

@@ -73,14 +73,16 @@ INSTANTIATE_TEST_SUITE_P(Scales, RoutineTimeScale,
                          [](const auto& p) { return "Scale" + std::to_string(int(p.param.timeScale * 10)); });
 
 // The window loop sleeps until the first timed wait ends: game seconds count
-// at the time scale and not at all while time stands still; waits on a
-// frame or a condition name no time.
+// at the time scale and not at all while time stands still; a wait on a
+// condition names no time, a wait for the next frame is due at once.
 TEST_F(EngineTest, TheNextTimedWakeIsTheFirstTimedWaitInRealSeconds) {
   auto& t = Active().CreateObject("T").AddComponent<Timer>();
   bool flag = false;
-  t.StartRoutine(t.Ticks());
   t.StartRoutine(t.Until(flag));
   EXPECT_EQ(engine.SecondsToNextTimedWake(), std::numeric_limits<double>::infinity());
+  RoutineId ticks = t.StartRoutine(t.Ticks());
+  EXPECT_EQ(engine.SecondsToNextTimedWake(), 0.0);
+  t.StopRoutine(ticks);
   time::SetTimeScale(0.5);
   t.StartRoutine(t.WaitGame(0.5));
   t.StartRoutine(t.WaitReal(2.0));
