@@ -64,6 +64,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
     window = std::make_unique<GlWindow>(options.title, settings, false);
     window->SetIcon(options.icon);
     renderer = std::make_unique<render::Renderer>();
+    renderer->SetTargetKeepsFrame(window->KeepsFrame());
   } catch (const std::exception& e) {
     std::cerr << "longhaul: cannot start: " << e.what() << "\n";
     Log::Error("Cannot start the window: {}", e.what());
@@ -118,7 +119,10 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       screenshotTaken = true;
       drew = true;
     } else if (renderer->Render(engine, width, height, pump.TakeRedraw())) {
-      window->Present();
+      if (const auto& change = renderer->LastChange())
+        window->PresentArea(change->x, change->y, change->width, change->height);
+      else
+        window->Present();
       frameTimes.Presented();
       drew = true;
     }

@@ -51,6 +51,7 @@ Png Read(const std::string& path) {
 
 class ScreenshotTest : public engine::test::EngineTest {
  protected:
+  void MendedFramesMatchWholeFrames(bool keeps);
   void SetUp() override {
     try {
       display = std::make_unique<OffscreenDisplay>(640, 360);
@@ -277,7 +278,10 @@ TEST_F(ScreenshotTest, EveryDrawnWidgetChangeRedrawsAndNothingElseDoes) {
   }
 }
 
-TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) {
+// `keeps`: the framebuffer keeps the last frame (a window shown by copying),
+// so frames are mended in it; else in a kept copy of the frame.
+void ScreenshotTest::MendedFramesMatchWholeFrames(bool keeps) {
+  display->Renderer().SetTargetKeepsFrame(keeps);
   GameObject& cam = SkyAndBox(Active());
   GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
   ui::CreateBox(canvas, "Panel", Color::Rgb(40, 40, 60, 160), {0.5f, 0.5f}, {0, 0}, {1400, 800});
@@ -311,6 +315,8 @@ TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) {
     Frames(1);
     ASSERT_TRUE(display->Draw(engine)) << step.what;
     EXPECT_EQ(display->Renderer().FramesRepaired(), ++mended) << step.what;
+    ASSERT_TRUE(display->Renderer().LastChange()) << step.what;
+    EXPECT_LT(display->Renderer().LastChange()->width, 640) << step.what << ": only the changed area";
     std::vector<uint8_t> mendedFrame = ShownPixels(640, 360);
     display->Draw(engine, true);
     EXPECT_LE(LargestDifference(mendedFrame, ShownPixels(640, 360)), 2) << step.what;
@@ -320,6 +326,13 @@ TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) {
   Frames(1);
   ASSERT_TRUE(display->Draw(engine));
   EXPECT_EQ(display->Renderer().FramesRepaired(), mended) << "a camera that moved redraws the whole frame";
+  EXPECT_FALSE(display->Renderer().LastChange()) << "drawn whole";
+}
+
+TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) { MendedFramesMatchWholeFrames(false); }
+
+TEST_F(ScreenshotTest, AFrameMendedInAFramebufferThatKeepsItsFrameMatchesTheWholeFrame) {
+  MendedFramesMatchWholeFrames(true);
 }
 
 }  // namespace
