@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/render/font.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
@@ -263,8 +264,12 @@ bool UiRenderer::PicturesRedrawn() const {
 uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
   // Checked in this order: a picture is looked at only while the tree that
   // holds it (and so the picture) is known to be unchanged.
-  if (built_ && InputsNow(engine, width, height) == builtFrom_ && !PicturesRedrawn())
-    return Fnv(&content_, sizeof content_);
+  const bool told = !(built_ && InputsNow(engine, width, height) == builtFrom_ && !PicturesRedrawn());
+  // Every so often the widgets are walked all the same, so a change made
+  // behind their backs (`size.x = w`) shows a few frames late, not never.
+  constexpr int kWalkEvery = 10;
+  if (!told && ++unwalked_ < kWalkEvery) return Fnv(&content_, sizeof content_);
+  unwalked_ = 0;
   ++frame_;
   // Last frame's build is kept to tell whether this one differs.
   builtVertices_.swap(vertices_);
@@ -294,7 +299,13 @@ uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
   auto same = [](const auto& a, const auto& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
   };
-  if (!same(vertices_, builtVertices_) || !same(batches_, builtBatches_) || !same(pieces_, builtPieces_)) ++content_;
+  if (!same(vertices_, builtVertices_) || !same(batches_, builtBatches_) || !same(pieces_, builtPieces_)) {
+    ++content_;
+    if (!told && !toldOfUnseen_) {
+      Log::Warning("The interface changed without a widget telling (a member of a position or colour set alone?)");
+      toldOfUnseen_ = true;
+    }
+  }
   builtFrom_ = InputsNow(engine, width, height);
   built_ = true;
   builtPictures_.clear();

@@ -124,6 +124,8 @@ class UiRenderer {
   bool PicturesRedrawn() const;
   Inputs builtFrom_;
   bool built_ = false;
+  int unwalked_ = 0;           // frames taken as unchanged since the widgets were last walked
+  bool toldOfUnseen_ = false;  // a change no widget told of was logged
   std::vector<std::pair<const Picture*, uint64_t>> builtPictures_;  // each drawn picture's version
   uint64_t frame_ = 0;
   int drawCalls_ = 0;

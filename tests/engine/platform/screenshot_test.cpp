@@ -276,6 +276,15 @@ TEST_F(ScreenshotTest, EveryDrawnWidgetChangeRedrawsAndNothingElseDoes) {
     EXPECT_EQ(display->Draw(engine), step.redraws) << step.what;
     EXPECT_FALSE(display->Draw(engine)) << "nothing changed after " << step.what;
   }
+
+  // A member of a position set alone goes untold; it still shows within a
+  // few frames, when the widgets are walked all the same.
+  box.SetActive(true);
+  display->Draw(engine);
+  rect->size.x = 400;
+  bool shown = false;
+  for (int frame = 0; frame < 10 && !shown; ++frame) shown = display->Draw(engine);
+  EXPECT_TRUE(shown);
 }
 
 // `keeps`: the framebuffer keeps the last frame (a window shown by copying),
