@@ -97,11 +97,18 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   const Uint64 start = SDL_GetPerformanceCounter();
   bool screenshotTaken = options.screenshotPath.empty();
   bool running = true;
+  uint64_t activations = engine.Scenes().Activations();
   while (running) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     running = pump.Pump();
     if (running && options.betweenFrames && !options.betweenFrames()) running = false;
     engine.Frame();
+    // A scene that came up this frame has not started (its components start
+    // next frame): it is not shown half set up, and the next frame comes at once.
+    if (running && engine.Scenes().Activations() != activations) {
+      activations = engine.Scenes().Activations();
+      continue;
+    }
     window->DrawableSize(width, height);
     if (pump.SizeChanged()) {
       events.SetWindowSize(width, height);
