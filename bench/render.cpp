@@ -6,7 +6,8 @@
 // waits for the GPU to finish it.
 // Then what an idle menu costs: finding out that a frame of 2,000 widgets is
 // unchanged, and a frame where one small widget over a 3D scene changed,
-// mended in place against the same frame drawn whole.
+// mended (in a kept copy of the frame, or in a framebuffer that keeps its
+// frame) against the same frame drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -183,13 +184,16 @@ void BM_UnchangedFrame2000Widgets(benchmark::State& state) {
   state.counters["widgets"] = world.display->Renderer().Stats().widgets;
 }
 
-// The marker toggles every iteration; `whole` draws every frame in full.
-void MarkerFrames(benchmark::State& state, bool whole) {
+// The marker toggles every iteration; `whole` draws every frame in full;
+// `inPlace` mends in a framebuffer that keeps its frame (a window shown by
+// copying) instead of in a kept copy of the frame.
+void MarkerFrames(benchmark::State& state, bool whole, bool inPlace = false) {
   World world(BuildHub);
   if (!world.ok) {
     state.SkipWithError(("no offscreen OpenGL: " + world.error).c_str());
     return;
   }
+  world.display->Renderer().SetTargetKeepsFrame(inPlace);
   GameObject* marker = world.engine->Scenes().Find("Canvas/Marker");
   if (!marker) {
     state.SkipWithError("the bench scene has no marker");
@@ -210,6 +214,7 @@ void MarkerFrames(benchmark::State& state, bool whole) {
 }
 
 void BM_MarkerBlinkMended(benchmark::State& state) { MarkerFrames(state, false); }
+void BM_MarkerBlinkMendedInPlace(benchmark::State& state) { MarkerFrames(state, false, true); }
 void BM_MarkerBlinkWholeFrame(benchmark::State& state) { MarkerFrames(state, true); }
 
 double WallSeconds() {
@@ -325,6 +330,7 @@ BENCHMARK(BM_UnchangedMenuFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_UnchangedFrame2000Widgets)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_MarkerBlinkWholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MarkerBlinkMended)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MarkerBlinkMendedInPlace)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrivingFrame)
     ->ArgNames({"level", "width", "height", "tunnel"})
     ->Args({2, 1280, 720, 0})

@@ -19,10 +19,15 @@ void FirstScene::OnStarted() {
 }
 
 engine::Routine FirstScene::Launch() {
-  engine::WaitSeconds second{1.0};
-  co_await second;
-  auto load = engine::Engine::Current().Scenes().LoadAsync(kMenuScene);
+  // The menu scene is built half way through the launch screen's second,
+  // while the screen stands still, so the menu comes up as soon as the
+  // second is over, in the same frame.
+  engine::WaitSeconds half{0.5};
+  co_await half;
+  auto load = engine::Engine::Current().Scenes().LoadAsync(kMenuScene, false);
   if (!load) co_return;
+  co_await half;
+  load->SetAllowActivation(true);
   engine::NextFrame nextFrame;
   while (!load->IsDone()) co_await nextFrame;
 }

@@ -1,5 +1,5 @@
 // The launch scene's behaviour: builds the data pool, waits a second and
-// opens the menu scene.
+// opens the menu scene (built during that second).
 #pragma once
 
 #include <functional>

@@ -153,7 +153,8 @@ engine::GameObject& BuildBigMapView(engine::GameObject& panel, engine::GameObjec
   row("Town", [&](engine::GameObject& p) -> engine::GameObject& {
     return ui::CreateBox(p, "KeyTown", Color::Rgb(205, 195, 180), {0, 0}, {0, 0}, {44, 32});
   });
-  legend.GetComponent<ui::RectTransform>()->size.y = y + 10;
+  auto* legendRect = legend.GetComponent<ui::RectTransform>();
+  legendRect->size = {legendRect->size.x, y + 10};
   root.SetActive(false);
   return root;
 }

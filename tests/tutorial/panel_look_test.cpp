@@ -61,7 +61,8 @@ TEST_F(PanelLook, TheNamedButtonIsLitAndFramedAndTheRestStaysDimmed) {
 
 TEST_F(PanelLook, TheFrameFollowsItsTargetWhenTheLayoutMoves) {
   panel.next->Press();
-  garage->Object().GetComponent<engine::ui::RectTransform>()->position.x += 200;
+  auto* moved = garage->Object().GetComponent<engine::ui::RectTransform>();
+  moved->position = moved->position + engine::Vec2{200, 0};
   Frames(1);
   auto frame = panel.learning->homeButtons.garage->GetComponent<engine::ui::RectTransform>()->CanvasRect();
   EXPECT_TRUE(frame.Contains(CentreOf(*garage)));

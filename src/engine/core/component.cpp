@@ -22,6 +22,7 @@ Scene* Component::GetScene() const { return object_ ? object_->GetScene() : null
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  detail::TreeChanged();  // whatever is drawn from it changes, live or not
   if (!object_ || destroyed_) return;
   if (enabled && object_->ActiveInHierarchy())
     Activate();

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
@@ -202,6 +203,23 @@ bool Engine::Ready(const RoutineEntry& entry) const {
     }
   }
   return true;
+}
+
+double Engine::SecondsToNextTimedWake() const {
+  if (scenes_.Loading()) return 0;
+  double soonest = std::numeric_limits<double>::infinity();
+  using W = Routine::promise_type::Wait;
+  for (const auto& e : routines_) {
+    if (e->finished || !e->handle) continue;
+    const auto& p = e->handle.promise();
+    if (p.wait == W::Frame) return 0;
+    if (p.wait == W::RealSeconds) {
+      soonest = std::min(soonest, p.until - time_.realTime);
+    } else if (p.wait == W::GameSeconds && !time_.holds && time_.timeScale > 0) {
+      soonest = std::min(soonest, (p.until - time_.gameTime) / time_.timeScale);
+    }
+  }
+  return std::max(0.0, soonest);
 }
 
 void Engine::ResumeRoutines() {

@@ -55,6 +55,13 @@ class Engine {
   size_t UpdateComponentCount() const { return updateList_.size(); }
   // Runs one frame of exactly `realSeconds` (the clock is not read).
   void Step(double realSeconds);
+  // Real seconds from the last frame until the first timed routine wait
+  // (game or real seconds) ends; 0 while a scene loads or a routine waits
+  // for the next frame; infinity when none waits on a time. An idle window
+  // loop sleeps no longer than this, so a timed step (a scene switch after a
+  // pause, a blinking marker) and each step of a load come on time, not a
+  // slow frame late.
+  double SecondsToNextTimedWake() const;
 
   TimeState& Time() { return time_; }
   const TimeState& Time() const { return time_; }

@@ -54,6 +54,7 @@ bool SceneManager::Build(SceneLoad& load) {
 }
 
 void SceneManager::Activate(SceneLoad& load) {
+  ++activations_;
   // The old scene goes first, whole; then the new one becomes live.
   if (active_) {
     active_->DestroyAll();

@@ -2,6 +2,7 @@
 // scene is active at a time; objects kept across loads live beside it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -54,6 +55,9 @@ class SceneManager {
   Scene* Active() const { return active_.get(); }
   int ActiveIndex() const { return active_ ? active_->BuildIndex() : -1; }
   bool Loading() const { return !loads_.empty(); }
+  // How many scenes became active so far: a change tells that a new scene
+  // came up, whose components start in the next frame.
+  uint64_t Activations() const { return activations_; }
   // The scene holding the objects kept across loads.
   Scene& Persistent() { return *persistent_; }
 
@@ -77,6 +81,7 @@ class SceneManager {
   };
   bool Build(SceneLoad& load);
   void Activate(SceneLoad& load);
+  uint64_t activations_ = 0;
 
   std::map<int, Entry> builders_;
   std::deque<std::shared_ptr<SceneLoad>> loads_;

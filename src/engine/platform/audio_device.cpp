@@ -31,8 +31,16 @@ AudioDevice::AudioDevice() {
     return;
   }
   device::Sound::SetHasDevice(true);
-  SDL_PauseAudioDevice(device_, 0);
+  Update();
   Log::Info("Audio: {} Hz on '{}'", have.freq, SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
+}
+
+void AudioDevice::Update() {
+  if (!device_) return;
+  bool silent = SharedSynth().Silent();
+  if (silent == paused_) return;
+  paused_ = silent;
+  SDL_PauseAudioDevice(device_, silent ? 1 : 0);
 }
 
 AudioDevice::~AudioDevice() {

@@ -9,9 +9,11 @@ FramePacer::FramePacer(double maxFramesPerSecond, double idleFramesPerSecond, in
       idle_(std::max(busy_, 1.0 / std::max(1.0, idleFramesPerSecond))),
       idleAfter_(std::max(1, idleAfterFrames)) {}
 
-double FramePacer::FrameSeconds(bool drew) {
+double FramePacer::FrameSeconds(bool drew, double secondsToTimedStep) {
   undrawn_ = drew ? 0 : std::min(undrawn_ + 1, idleAfter_);
-  return Idle() ? idle_ : busy_;
+  // A millisecond past the step, so the frame that wakes finds it due.
+  constexpr double kPast = 0.001;
+  return std::clamp(secondsToTimedStep + kPast, busy_, Idle() ? idle_ : busy_);
 }
 
 }  // namespace engine::platform

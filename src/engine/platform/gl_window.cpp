@@ -3,11 +3,15 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/core/log.h"
+#include "engine/platform/window_copy.h"
+
 namespace engine::platform {
 
 struct GlWindow::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  std::unique_ptr<WindowCopy> copy;  // set when frames are shown by copying
 };
 
 GlWindow::GlWindow(const std::string& title, const WindowSettings& settings, bool hidden)
@@ -39,6 +43,13 @@ GlWindow::GlWindow(const std::string& title, const WindowSettings& settings, boo
                         std::to_string(v % 10));
   }
   SDL_GL_SetSwapInterval(0);  // the main loop paces itself; a blocked swap would hold up input
+  if (!hidden) {
+    auto copy = std::make_unique<WindowCopy>();
+    if (copy->Available()) {
+      impl_->copy = std::move(copy);
+      Log::Info("Frames are shown by copying them to the window; a change is mended in place");
+    }
+  }
   fullscreen_ = settings.fullscreen && !hidden;
   windowedWidth_ = settings.width;
   windowedHeight_ = settings.height;
@@ -51,7 +62,24 @@ GlWindow::~GlWindow() {
 
 void GlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(impl_->window, &width, &height); }
 void GlWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(impl_->window, &width, &height); }
-void GlWindow::Present() { SDL_GL_SwapWindow(impl_->window); }
+void GlWindow::Present() {
+  if (!impl_->copy) {
+    SDL_GL_SwapWindow(impl_->window);
+    return;
+  }
+  int width = 0, height = 0;
+  DrawableSize(width, height);
+  impl_->copy->Copy(0, 0, width, height);
+}
+
+bool GlWindow::KeepsFrame() const { return impl_->copy != nullptr; }
+
+void GlWindow::PresentArea(int x, int y, int width, int height) {
+  if (impl_->copy)
+    impl_->copy->Copy(x, y, width, height);
+  else
+    Present();
+}
 unsigned GlWindow::Id() const { return SDL_GetWindowID(impl_->window); }
 
 void GlWindow::ToggleFullscreen() {

@@ -29,6 +29,12 @@ class GlWindow {
   void DrawableSize(int& width, int& height) const;
   void WindowSize(int& width, int& height) const;
   void Present();
+  // Whether the back buffer keeps the frame drawn last after it is shown
+  // (it is shown by copying, not swapped); then PresentArea may show part of it.
+  bool KeepsFrame() const;
+  // Shows a rectangle of the back buffer (pixels, origin bottom-left); the
+  // whole frame where the window does not keep its frame.
+  void PresentArea(int x, int y, int width, int height);
   void ToggleFullscreen();
   bool Fullscreen() const { return fullscreen_; }
   // The size and mode to remember (the windowed size, even while fullscreen).

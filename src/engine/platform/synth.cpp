@@ -55,6 +55,11 @@ float Synth::MasterVolume() const {
   return volume_;
 }
 
+bool Synth::Silent() const {
+  std::lock_guard lock(mutex_);
+  return !engineOn_ && engineGain_ <= 1e-4f && !horn_ && hornGain_ <= 1e-4f && voices_.empty();
+}
+
 float Synth::NextNoise() {
   noise_ = noise_ * 1664525u + 1013904223u;
   return float(noise_ >> 8) / float(1 << 24) * 2 - 1;

@@ -27,6 +27,9 @@ class Synth final : public device::Sound::Output {
 
   // Fills `out` with mono samples -1..1.
   void Render(float* out, int count);
+  // Nothing sounds and nothing will until a cue, the engine or the horn
+  // starts: every sample Render makes would be 0.
+  bool Silent() const;
   int SampleRate() const { return rate_; }
   // The engine note's base frequency at an RPM (Hz).
   static float EngineFrequency(float rpm);

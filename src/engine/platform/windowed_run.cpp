@@ -64,6 +64,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
     window = std::make_unique<GlWindow>(options.title, settings, false);
     window->SetIcon(options.icon);
     renderer = std::make_unique<render::Renderer>();
+    renderer->SetTargetKeepsFrame(window->KeepsFrame());
   } catch (const std::exception& e) {
     std::cerr << "longhaul: cannot start: " << e.what() << "\n";
     Log::Error("Cannot start the window: {}", e.what());
@@ -96,11 +97,18 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   const Uint64 start = SDL_GetPerformanceCounter();
   bool screenshotTaken = options.screenshotPath.empty();
   bool running = true;
+  uint64_t activations = engine.Scenes().Activations();
   while (running) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     running = pump.Pump();
     if (running && options.betweenFrames && !options.betweenFrames()) running = false;
     engine.Frame();
+    // A scene that came up this frame has not started (its components start
+    // next frame): it is not shown half set up, and the next frame comes at once.
+    if (running && engine.Scenes().Activations() != activations) {
+      activations = engine.Scenes().Activations();
+      continue;
+    }
     window->DrawableSize(width, height);
     if (pump.SizeChanged()) {
       events.SetWindowSize(width, height);
@@ -118,13 +126,17 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       screenshotTaken = true;
       drew = true;
     } else if (renderer->Render(engine, width, height, pump.TakeRedraw())) {
-      window->Present();
+      if (const auto& change = renderer->LastChange())
+        window->PresentArea(change->x, change->y, change->width, change->height);
+      else
+        window->Present();
       frameTimes.Presented();
       drew = true;
     }
+    audio.Update();
     if (options.quitAfterSeconds > 0 && elapsed >= options.quitAfterSeconds) running = false;
     // Sleep out the rest of the frame, waking at once for input.
-    const Uint64 frameTicks = Uint64(double(frequency) * pacer.FrameSeconds(drew));
+    const Uint64 frameTicks = Uint64(double(frequency) * pacer.FrameSeconds(drew, engine.SecondsToNextTimedWake()));
     Uint64 now = SDL_GetPerformanceCounter();
     if (now - frameStart < frameTicks) {
       int ms = int((frameTicks - (now - frameStart)) * 1000 / frequency);

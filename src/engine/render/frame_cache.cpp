@@ -24,7 +24,7 @@ void main() { fragColor = vec4(texture(uFrame, vUv).rgb, 1.0); }
 
 }  // namespace
 
-FrameCache::FrameCache() : copy_(kVertex, kFragment, "frame copy") {
+FrameCache::FrameCache(bool windowKeepsFrame) : windowKeepsFrame_(windowKeepsFrame), copy_(kVertex, kFragment, "frame copy") {
   glGenVertexArrays(1, &vao_);
   for (Target* t : {&backdrop_, &frame_}) {
     glGenTextures(1, &t->texture);
@@ -52,6 +52,7 @@ void FrameCache::Resize(int width, int height) {
   height_ = height;
   Forget();
   for (Target* t : {&backdrop_, &frame_}) {
+    if (t == &frame_ && windowKeepsFrame_) continue;
     glBindTexture(GL_TEXTURE_2D, t->texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
@@ -86,7 +87,10 @@ void FrameCache::CaptureBackdrop(int width, int height) {
 void FrameCache::CaptureFrame(int width, int height) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window_);
   Resize(width, height);
-  Capture(frame_, frameOk_);
+  if (windowKeepsFrame_)
+    frameOk_ = true;  // the window holds it
+  else
+    Capture(frame_, frameOk_);
 }
 
 bool FrameCache::Holds(int width, int height) const {
@@ -109,7 +113,7 @@ void FrameCache::CopyTexture(unsigned texture) {
 
 void FrameCache::BeginRepair(const PixelRect& rect) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window_);
-  glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
+  if (!windowKeepsFrame_) glBindFramebuffer(GL_FRAMEBUFFER, frame_.fbo);
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.width, rect.height);
   CopyTexture(backdrop_.texture);
@@ -117,6 +121,7 @@ void FrameCache::BeginRepair(const PixelRect& rect) {
 
 void FrameCache::EndRepair() {
   glDisable(GL_SCISSOR_TEST);
+  if (windowKeepsFrame_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(window_));
   GLint samples = 0;

@@ -4,6 +4,9 @@
 // alone (the backdrop) and the whole frame with the interface on top. A
 // repair copies the backdrop into the changed rectangle of the frame, draws
 // the interface there (scissored), and puts the frame on the window.
+// Where the window itself keeps the frame drawn last (frames shown by
+// copying), the backdrop is the one picture kept: the repair is made in the
+// window's framebuffer, and nothing is copied back.
 #pragma once
 
 #include "engine/render/gl_program.h"
@@ -18,7 +21,9 @@ struct PixelRect {
 
 class FrameCache {
  public:
-  FrameCache();
+  // `windowKeepsFrame`: the window's framebuffer still holds the last frame
+  // when the next one starts.
+  explicit FrameCache(bool windowKeepsFrame = false);
   ~FrameCache();
   FrameCache(const FrameCache&) = delete;
   FrameCache& operator=(const FrameCache&) = delete;
@@ -31,11 +36,12 @@ class FrameCache {
   bool Holds(int width, int height) const;
   void Forget() { backdropOk_ = frameOk_ = false; }
 
-  // Binds the cached frame as the target, with the backdrop restored inside
-  // `rect` and drawing scissored to it.
+  // Binds the cached frame as the target (the window, where it keeps its
+  // frame), with the backdrop restored inside `rect` and drawing scissored to it.
   void BeginRepair(const PixelRect& rect);
   // Turns the scissor off and copies the repaired frame to the window.
   void EndRepair();
+  bool WindowKeepsFrame() const { return windowKeepsFrame_; }
 
  private:
   struct Target {
@@ -48,6 +54,7 @@ class FrameCache {
   Target backdrop_, frame_;
   int width_ = 0, height_ = 0;
   bool backdropOk_ = false, frameOk_ = false;
+  bool windowKeepsFrame_ = false;
   int window_ = 0;  // the framebuffer the frames are drawn in
   GlProgram copy_;
   unsigned vao_ = 0;

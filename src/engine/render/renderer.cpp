@@ -60,6 +60,7 @@ bool Renderer::Render(Engine& engine, int width, int height, bool force) {
   if (h == 0) h = 1;
   if (!force && h == lastHash_) return false;
   lastHash_ = h;
+  lastChange_.reset();
   // The 3D layer held still since the last frame drawn: keep it, and mend
   // only where the interface changed.
   bool stillBackdrop = sceneHash == lastSceneHash_;
@@ -73,7 +74,7 @@ bool Renderer::Render(Engine& engine, int width, int height, bool force) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     if (stillBackdrop) {
-      if (!cache_) cache_ = std::make_unique<FrameCache>();
+      if (!cache_) cache_ = std::make_unique<FrameCache>(targetKeepsFrame_);
       cache_->CaptureBackdrop(width, height);
     }
     ui_->Draw(width, height);
@@ -86,6 +87,13 @@ bool Renderer::Render(Engine& engine, int width, int height, bool force) {
             scene_ ? scene_->Culled() : 0, ui_->Widgets()};
   ++framesDrawn_;
   return true;
+}
+
+void Renderer::SetTargetKeepsFrame(bool keeps) {
+  if (keeps == targetKeepsFrame_) return;
+  targetKeepsFrame_ = keeps;
+  cache_.reset();
+  Invalidate();
 }
 
 void Renderer::Prepare() {
@@ -101,8 +109,11 @@ bool Renderer::Repair(int width, int height) {
     // Two pixels more on each side for the edges' smoothing.
     int x0 = std::max(0, int(std::floor(changed->x0)) - 2), x1 = std::min(width, int(std::ceil(changed->x1)) + 2);
     int y0 = std::max(0, int(std::floor(changed->y0)) - 2), y1 = std::min(height, int(std::ceil(changed->y1)) + 2);
-    cache_->BeginRepair({x0, height - y1, x1 - x0, y1 - y0});
+    lastChange_ = PixelRect{x0, height - y1, x1 - x0, y1 - y0};
+    cache_->BeginRepair(*lastChange_);
     ui_->Draw(width, height);
+  } else {
+    lastChange_ = PixelRect{};
   }
   cache_->EndRepair();
   ++repairs_;

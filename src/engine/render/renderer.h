@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/render/frame_cache.h"
 
 namespace engine::render {
 
@@ -49,6 +51,14 @@ class Renderer {
   void Prepare();
   // Forgets the last frame, so the next Render draws (window shown again).
   void Invalidate() { lastHash_ = lastSceneHash_ = 0; }
+  // The framebuffer drawn into keeps the frame drawn last until the next
+  // one (a window shown by copying, an offscreen picture): a frame where a
+  // few widgets changed is then mended in it, with one window-sized copy
+  // (the 3D layer) kept instead of two.
+  void SetTargetKeepsFrame(bool keeps);
+  // Where the last frame drawn differs from the one before it (pixels,
+  // origin bottom-left); nullopt when it was drawn whole.
+  const std::optional<PixelRect>& LastChange() const { return lastChange_; }
   // Draws the current frame and writes it as a PNG; throws RenderError on failure.
   void Screenshot(Engine& engine, int width, int height, const std::string& path);
   const FrameStats& Stats() const { return stats_; }
@@ -66,6 +76,8 @@ class Renderer {
   // Mends the last frame where the interface changed; false when it cannot.
   bool Repair(int width, int height);
 
+  std::optional<PixelRect> lastChange_;
+  bool targetKeepsFrame_ = false;
   uint64_t lastHash_ = 0;
   uint64_t lastSceneHash_ = 0;
   uint64_t repairs_ = 0;

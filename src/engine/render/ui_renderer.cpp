@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/render/font.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
@@ -184,7 +185,7 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha, cons
       bool same = cache.generation == atlas_.Generation() && cache.text == text->Value() &&
                   cache.size == text->fontSize && cache.boxW == x1 - x0 && cache.boxH == y1 - y0 &&
                   cache.scale == scale && cache.bold == text->bold && cache.wrap == text->wrap &&
-                  cache.align == int(text->align) && cache.color == text->color;
+                  cache.align == int(text->align.Get()) && cache.color == text->color;
       if (!same) {
         ui::TextStyle base{text->bold, text->color, text->fontSize};
         cache.glyphs = LayoutText(atlas_, ui::ParseRichText(text->Value(), base), {0, 0, x1 - x0, y1 - y0}, scale,
@@ -196,7 +197,7 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha, cons
         cache.scale = scale;
         cache.bold = text->bold;
         cache.wrap = text->wrap;
-        cache.align = int(text->align);
+        cache.align = int(text->align.Get());
         cache.color = text->color;
         cache.generation = atlas_.Generation();
       }
@@ -250,7 +251,25 @@ void UiRenderer::MarkDrawn() {
   drawn_ = true;
 }
 
+UiRenderer::Inputs UiRenderer::InputsNow(const Engine& engine, int width, int height) const {
+  return {&engine, detail::treeVersion, ui::ChangeCount(), atlas_.Generation(), width, height};
+}
+
+bool UiRenderer::PicturesRedrawn() const {
+  for (const auto& [picture, version] : builtPictures_)
+    if (picture->version != version) return true;
+  return false;
+}
+
 uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
+  // Checked in this order: a picture is looked at only while the tree that
+  // holds it (and so the picture) is known to be unchanged.
+  const bool told = !(built_ && InputsNow(engine, width, height) == builtFrom_ && !PicturesRedrawn());
+  // Every so often the widgets are walked all the same, so a change made
+  // behind their backs (`size.x = w`) shows a few frames late, not never.
+  constexpr int kWalkEvery = 10;
+  if (!told && ++unwalked_ < kWalkEvery) return Fnv(&content_, sizeof content_);
+  unwalked_ = 0;
   ++frame_;
   // Last frame's build is kept to tell whether this one differs.
   builtVertices_.swap(vertices_);
@@ -280,7 +299,19 @@ uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
   auto same = [](const auto& a, const auto& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
   };
-  if (!same(vertices_, builtVertices_) || !same(batches_, builtBatches_) || !same(pieces_, builtPieces_)) ++content_;
+  if (!same(vertices_, builtVertices_) || !same(batches_, builtBatches_) || !same(pieces_, builtPieces_)) {
+    ++content_;
+    if (!told && !toldOfUnseen_) {
+      Log::Warning("The interface changed without a widget telling (a member of a position or colour set alone?)");
+      toldOfUnseen_ = true;
+    }
+  }
+  builtFrom_ = InputsNow(engine, width, height);
+  built_ = true;
+  builtPictures_.clear();
+  for (const Batch& b : batches_)
+    if (b.picture && (builtPictures_.empty() || builtPictures_.back().first != b.picture))
+      builtPictures_.push_back({b.picture, b.picture->version});
   return Fnv(&content_, sizeof content_);
 }
 

@@ -33,7 +33,9 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   // Builds this frame's vertices; returns a number that changes whenever
-  // what would be drawn differs from the frame built before.
+  // what would be drawn differs from the frame built before. When no widget
+  // changed (no drawn property, no object in the tree, no picture drawn,
+  // the same window) it costs nothing: the last build stands.
   uint64_t Build(Engine& engine, int width, int height);
   // Draws what Build made.
   void Draw(int width, int height);
@@ -111,6 +113,20 @@ class UiRenderer {
   std::vector<Vertex> drawnVertices_;
   bool drawn_ = false;
   std::unordered_map<const void*, CachedText> texts_;
+  // What the last build was made from: when all of it is the same, so is the build.
+  struct Inputs {
+    const Engine* engine = nullptr;
+    uint64_t tree = 0, widgets = 0, atlas = 0;
+    int width = 0, height = 0;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs InputsNow(const Engine& engine, int width, int height) const;
+  bool PicturesRedrawn() const;
+  Inputs builtFrom_;
+  bool built_ = false;
+  int unwalked_ = 0;           // frames taken as unchanged since the widgets were last walked
+  bool toldOfUnseen_ = false;  // a change no widget told of was logged
+  std::vector<std::pair<const Picture*, uint64_t>> builtPictures_;  // each drawn picture's version
   uint64_t frame_ = 0;
   int drawCalls_ = 0;
   int widgets_ = 0;

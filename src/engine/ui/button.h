@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/ui/watched.h"
 
 namespace engine::ui {
 
@@ -17,12 +18,13 @@ struct ButtonTints {
   Color pressed = Color::Rgb(190, 190, 190);
   Color disabled = Color::Rgb(140, 140, 140, 200);
   Color For(ButtonState s) const;
+  bool operator==(const ButtonTints&) const = default;
 };
 
 class Button : public Component {
  public:
   Event<> onClick;
-  ButtonTints tints;
+  Watched<ButtonTints> tints;
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
@@ -39,9 +41,9 @@ class Button : public Component {
   void Describe(nlohmann::json& out) const override;
 
  private:
-  bool interactable_ = true;
-  bool hovered_ = false;
-  bool held_ = false;
+  Watched<bool> interactable_ = true;
+  Watched<bool> hovered_ = false;
+  Watched<bool> held_ = false;
 };
 
 }  // namespace engine::ui

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/watched.h"
 
 namespace engine::ui {
 
@@ -17,7 +18,7 @@ class Canvas : public Component {
  public:
   static constexpr float kReferenceWidth = 1920;
   static constexpr float kReferenceHeight = 1080;
-  int sortOrder = 0;  // higher canvases draw on top and take the pointer first
+  Watched<int> sortOrder = 0;  // higher canvases draw on top and take the pointer first
 
   // A new canvas is fitted to the window the interface last saw.
   Canvas() { FitTo(windowWidth_, windowHeight_); }

@@ -39,7 +39,7 @@ Component* InteractableOf(GameObject& o) {
 GameObject* Topmost(GameObject& o, Vec2 p, float parentAlpha) {
   if (!o.ActiveInHierarchy() || o.IsDestroyed()) return nullptr;
   auto* rt = o.GetComponent<RectTransform>();
-  float alpha = parentAlpha * (rt ? rt->alpha : 1.0f);
+  float alpha = parentAlpha * (rt ? rt->alpha.Get() : 1.0f);
   if (alpha <= 0.001f) return nullptr;
   for (auto it = o.Children().rbegin(); it != o.Children().rend(); ++it)
     if (GameObject* hit = Topmost(**it, p, alpha)) return hit;

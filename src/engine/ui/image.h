@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/picture.h"
+#include "engine/ui/watched.h"
 
 namespace engine::ui {
 
@@ -11,10 +12,10 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 class Image : public Component {
  public:
-  Color color = Color::White();
-  const Picture* sprite = nullptr;
-  FillMethod fillMethod = FillMethod::None;
-  float cornerRadius = 0;  // reference pixels
+  Watched<Color> color = Color::White();
+  Watched<const Picture*> sprite = nullptr;
+  Watched<FillMethod> fillMethod = FillMethod::None;
+  Watched<float> cornerRadius = 0.0f;  // reference pixels
 
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float v) { fillAmount_ = Clamp01(v); }
@@ -24,7 +25,7 @@ class Image : public Component {
   void Describe(nlohmann::json& out) const override;
 
  private:
-  float fillAmount_ = 1;
+  Watched<float> fillAmount_ = 1.0f;
 };
 
 }  // namespace engine::ui

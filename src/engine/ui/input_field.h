@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/ui/watched.h"
 
 namespace engine::ui {
 
@@ -60,7 +61,7 @@ class InputField : public Component {
   std::string text_;
   size_t cursor_ = 0;
   bool interactable_ = true;
-  bool focused_ = false;
+  Watched<bool> focused_ = false;  // drawn tinted while focused
   bool caretShown_ = false;
   bool staleText_ = false;
   double focusedAt_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/watched.h"
 
 namespace engine::ui {
 
@@ -18,17 +19,17 @@ struct Rect {
 
 class RectTransform : public Component {
  public:
-  Vec2 anchorMin{0.5f, 0.5f};  // 0..1 of the parent rectangle, (0,0) top-left
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 position{0, 0};  // offset of the pivot from the anchor point
-  Vec2 size{100, 100};  // added to the anchors' span
+  Watched<Vec2> anchorMin = Vec2{0.5f, 0.5f};  // 0..1 of the parent rectangle, (0,0) top-left
+  Watched<Vec2> anchorMax = Vec2{0.5f, 0.5f};
+  Watched<Vec2> pivot = Vec2{0.5f, 0.5f};
+  Watched<Vec2> position = Vec2{0, 0};  // offset of the pivot from the anchor point
+  Watched<Vec2> size = Vec2{100, 100};  // added to the anchors' span
 
   // What an animator plays on top of the layout: an extra offset, a scale
   // about the pivot, and an opacity multiplied into the whole subtree.
-  Vec2 animOffset{0, 0};
-  float animScale = 1;
-  float alpha = 1;
+  Watched<Vec2> animOffset = Vec2{0, 0};
+  Watched<float> animScale = 1.0f;
+  Watched<float> alpha = 1.0f;
 
   // Fills the parent: anchors at the corners, no offset.
   RectTransform& Stretch(float inset = 0);

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/ui/watched.h"
 
 namespace engine::ui {
 
@@ -16,15 +17,15 @@ class Text : public Component {
   explicit Text(std::string t) : text_(std::move(t)) {}
 
   const std::string& Value() const { return text_; }
-  void SetValue(std::string t) { text_ = std::move(t); }
+  void SetValue(std::string t);
   // The text without its rich-text tags, as a player reads it.
   std::string Shown() const;
 
-  float fontSize = 36;
-  Color color = Color::White();
-  TextAlign align = TextAlign::Center;
-  bool bold = false;
-  bool wrap = true;
+  Watched<float> fontSize = 36.0f;
+  Watched<Color> color = Color::White();
+  Watched<TextAlign> align = TextAlign::Center;
+  Watched<bool> bold = false;
+  Watched<bool> wrap = true;
 
   void Describe(nlohmann::json& out) const override;
 

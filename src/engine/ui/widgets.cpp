@@ -9,6 +9,12 @@ void Image::Describe(nlohmann::json& out) const {
   if (fillMethod != FillMethod::None) out["fill"] = fillAmount_;
 }
 
+void Text::SetValue(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  NoteChange();
+}
+
 std::string Text::Shown() const { return StripRichText(text_); }
 
 void Text::Describe(nlohmann::json& out) const {

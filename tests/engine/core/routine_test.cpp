@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine_fixture.h"
 
 namespace engine::test {
@@ -69,6 +71,30 @@ TEST_P(RoutineTimeScale, GameTimeWaitsFollowTheTimeScaleAndRealTimeWaitsDoNot) {
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineTimeScale,
                          ::testing::Values(ScaleCase{1.0, 60}, ScaleCase{0.2, 300}, ScaleCase{0.0, -1}),
                          [](const auto& p) { return "Scale" + std::to_string(int(p.param.timeScale * 10)); });
+
+// The window loop sleeps until the first timed wait ends: game seconds count
+// at the time scale and not at all while time stands still; a wait on a
+// condition names no time, a wait for the next frame is due at once.
+TEST_F(EngineTest, TheNextTimedWakeIsTheFirstTimedWaitInRealSeconds) {
+  auto& t = Active().CreateObject("T").AddComponent<Timer>();
+  bool flag = false;
+  t.StartRoutine(t.Until(flag));
+  EXPECT_EQ(engine.SecondsToNextTimedWake(), std::numeric_limits<double>::infinity());
+  RoutineId ticks = t.StartRoutine(t.Ticks());
+  EXPECT_EQ(engine.SecondsToNextTimedWake(), 0.0);
+  t.StopRoutine(ticks);
+  time::SetTimeScale(0.5);
+  t.StartRoutine(t.WaitGame(0.5));
+  t.StartRoutine(t.WaitReal(2.0));
+  EXPECT_NEAR(engine.SecondsToNextTimedWake(), 1.0, 1e-9) << "half a game second at half speed";
+  Frames(30);
+  EXPECT_NEAR(engine.SecondsToNextTimedWake(), 0.5, 1e-6);
+  time::SetTimeScale(0);
+  EXPECT_NEAR(engine.SecondsToNextTimedWake(), 1.5, 1e-6) << "game time stands still: only the real wait";
+  time::SetTimeScale(0.5);
+  Frames(31);
+  EXPECT_NEAR(engine.SecondsToNextTimedWake(), 2.0 - 61.0 / 60, 1e-6) << "the game wait is over";
+}
 
 TEST_F(EngineTest, TimeScaleZeroStopsPhysicsStepsAndPointTwoSlowsThem) {
   struct Stepper : Component {

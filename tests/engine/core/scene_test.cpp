@@ -12,8 +12,11 @@ TEST_F(EngineTest, AsyncLoadHoldsAtPointNineUntilActivationIsAllowed) {
   EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
   EXPECT_FALSE(load->IsDone());
   EXPECT_EQ(engine.Scenes().ActiveIndex(), 0);
+  EXPECT_EQ(engine.SecondsToNextTimedWake(), 0.0) << "a window loop keeps the load going at full rate";
+  uint64_t activations = engine.Scenes().Activations();
   load->SetAllowActivation(true);
   Frames(1);
+  EXPECT_EQ(engine.Scenes().Activations(), activations + 1) << "the window loop learns a scene came up";
   EXPECT_TRUE(load->IsDone());
   EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
   EXPECT_EQ(engine.Scenes().ActiveIndex(), 1);

@@ -18,5 +18,14 @@ TEST(FramePacer, SlowsAfterFramesThatDrewNothingAndSpeedsUpOnTheFirstThatDraws) 
   EXPECT_DOUBLE_EQ(slow.FrameSeconds(false), 1.0 / 10);
 }
 
+TEST(FramePacer, AnIdleFrameEndsWhenATimedStepIsDueButNeverSoonerThanTheFullRate) {
+  FramePacer pacer(60, 10, 1);
+  EXPECT_DOUBLE_EQ(pacer.FrameSeconds(false), 0.1);
+  EXPECT_NEAR(pacer.FrameSeconds(false, 0.04), 0.041, 1e-9) << "a step 40 ms away ends the frame just after it";
+  EXPECT_DOUBLE_EQ(pacer.FrameSeconds(false, 0.5), 0.1);
+  EXPECT_DOUBLE_EQ(pacer.FrameSeconds(false, 0.0), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(pacer.FrameSeconds(true, 0.5), 1.0 / 60);
+}
+
 }  // namespace
 }  // namespace engine::platform

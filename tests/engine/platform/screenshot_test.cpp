@@ -53,6 +53,7 @@ Png Read(const std::string& path) {
 
 class ScreenshotTest : public engine::test::EngineTest {
  protected:
+  void MendedFramesMatchWholeFrames(bool keeps);
   void SetUp() override {
     try {
       display = std::make_unique<OffscreenDisplay>(640, 360);
@@ -306,7 +307,85 @@ int LargestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
   return most;
 }
 
-TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) {
+// An unchanged interface is not even walked: the renderer learns from the
+// widgets that something changed. Every drawn property must therefore tell
+// it, and a value set again unchanged must not.
+TEST_F(ScreenshotTest, EveryDrawnWidgetChangeRedrawsAndNothingElseDoes) {
+  GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
+  GameObject& box = ui::CreateBox(canvas, "Box", kYellow, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  auto* rect = box.GetComponent<ui::RectTransform>();
+  auto* image = box.GetComponent<ui::Image>();
+  ui::Text& label = ui::CreateText(canvas, "Label", "ONE", 40, {0.5f, 0.2f}, {0, 0}, {400, 60});
+  ui::Button& button = ui::CreateButton(canvas, "Go", "GO", {0.5f, 0.8f}, {0, 0}, {200, 60});
+  GameObject& top = ui::CreateCanvas(Active(), "Top", 1);
+  ui::CreateBox(top, "Over", kRed, {0.5f, 0.5f}, {50, 0}, {200, 100});
+  Picture picture("Swatch", 2, 2);
+  Frames(1);
+  display->Draw(engine, true);
+  ASSERT_FALSE(display->Draw(engine));
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool redraws;
+  } steps[] = {
+      {"a position", [&] { rect->position = {30, 0}; }, true},
+      {"the same position again", [&] { rect->position = {30, 0}; }, false},
+      {"a size", [&] { rect->size = {220, 100}; }, true},
+      {"anchors", [&] { rect->anchorMin = {0.4f, 0.5f}; }, true},
+      {"a pivot", [&] { rect->pivot = {0, 0}; }, true},
+      {"an animated offset", [&] { rect->animOffset = {5, 5}; }, true},
+      {"an animated scale", [&] { rect->animScale = 1.2f; }, true},
+      {"an opacity", [&] { rect->alpha = 0.5f; }, true},
+      {"a colour", [&] { image->color = kRed; }, true},
+      {"the same colour again", [&] { image->color = kRed; }, false},
+      {"a rounded corner", [&] { image->cornerRadius = 12; }, true},
+      {"a fill method", [&] { image->fillMethod = ui::FillMethod::Horizontal; }, true},
+      {"a fill amount", [&] { image->SetFillAmount(0.5f); }, true},
+      {"a picture", [&] { image->sprite = &picture; }, true},
+      {"a picture redrawn in place", [&] {
+         picture.Set(0, 0, kRed);
+         ++picture.version;
+       }, true},
+      {"an image switched off", [&] { image->SetEnabled(false); }, true},
+      {"an image switched on", [&] { image->SetEnabled(true); }, true},
+      {"a text", [&] { label.SetValue("TWO"); }, true},
+      {"the same text again", [&] { label.SetValue("TWO"); }, false},
+      {"a font size", [&] { label.fontSize = 50; }, true},
+      {"a text colour", [&] { label.color = kRed; }, true},
+      {"an alignment", [&] { label.align = ui::TextAlign::Left; }, true},
+      {"bold", [&] { label.bold = true; }, true},
+      {"a hovered button", [&] { button.SetHovered(true); }, true},
+      {"a held button", [&] { button.SetHeld(true); }, true},
+      {"a button that cannot be pressed", [&] { button.SetInteractable(false); }, true},
+      {"a button's tints", [&] {
+         ui::ButtonTints tints;
+         tints.disabled = kYellow;
+         button.tints = tints;
+       }, true},
+      {"a canvas's stacking order", [&] { top.GetComponent<ui::Canvas>()->sortOrder = -1; }, true},
+      {"a hidden object", [&] { box.SetActive(false); }, true},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(display->Draw(engine), step.redraws) << step.what;
+    EXPECT_FALSE(display->Draw(engine)) << "nothing changed after " << step.what;
+  }
+
+  // A member of a position set alone goes untold; it still shows within a
+  // few frames, when the widgets are walked all the same.
+  box.SetActive(true);
+  display->Draw(engine);
+  rect->size.x = 400;
+  bool shown = false;
+  for (int frame = 0; frame < 10 && !shown; ++frame) shown = display->Draw(engine);
+  EXPECT_TRUE(shown);
+}
+
+// `keeps`: the framebuffer keeps the last frame (a window shown by copying),
+// so frames are mended in it; else in a kept copy of the frame.
+void ScreenshotTest::MendedFramesMatchWholeFrames(bool keeps) {
+  display->Renderer().SetTargetKeepsFrame(keeps);
   GameObject& cam = SkyAndBox(Active());
   GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
   ui::CreateBox(canvas, "Panel", Color::Rgb(40, 40, 60, 160), {0.5f, 0.5f}, {0, 0}, {1400, 800});
@@ -340,6 +419,8 @@ TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) {
     Frames(1);
     ASSERT_TRUE(display->Draw(engine)) << step.what;
     EXPECT_EQ(display->Renderer().FramesRepaired(), ++mended) << step.what;
+    ASSERT_TRUE(display->Renderer().LastChange()) << step.what;
+    EXPECT_LT(display->Renderer().LastChange()->width, 640) << step.what << ": only the changed area";
     std::vector<uint8_t> mendedFrame = ShownPixels(640, 360);
     display->Draw(engine, true);
     EXPECT_LE(LargestDifference(mendedFrame, ShownPixels(640, 360)), 2) << step.what;
@@ -349,6 +430,13 @@ TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) {
   Frames(1);
   ASSERT_TRUE(display->Draw(engine));
   EXPECT_EQ(display->Renderer().FramesRepaired(), mended) << "a camera that moved redraws the whole frame";
+  EXPECT_FALSE(display->Renderer().LastChange()) << "drawn whole";
+}
+
+TEST_F(ScreenshotTest, AFrameMendedWhereWidgetsChangedMatchesTheWholeFrame) { MendedFramesMatchWholeFrames(false); }
+
+TEST_F(ScreenshotTest, AFrameMendedInAFramebufferThatKeepsItsFrameMatchesTheWholeFrame) {
+  MendedFramesMatchWholeFrames(true);
 }
 
 }  // namespace

@@ -76,5 +76,34 @@ TEST(SynthTest, CuesRingAndEnd) {
   }
 }
 
+// The audio device is paused while the synthesizer is silent: it must say
+// silent only when every sample would be 0, and not while a sound fades out.
+TEST(SynthTest, SilentOnlyWhileNothingSounds) {
+  Synth s(48000);
+  EXPECT_TRUE(s.Silent());
+  s.Play(Cue::ButtonClick);
+  EXPECT_FALSE(s.Silent());
+  Render(s, 0.1);
+  EXPECT_TRUE(s.Silent());
+
+  s.SetEngine(true, 1200);
+  EXPECT_FALSE(s.Silent());
+  Render(s, 0.5);
+  s.SetEngine(false, 0);
+  EXPECT_FALSE(s.Silent()) << "the engine note fades out";
+  std::vector<float> fading = Render(s, 0.02);
+  EXPECT_GT(Peak(fading), 1e-3f);
+  Render(s, 1.0);
+  EXPECT_TRUE(s.Silent());
+  EXPECT_EQ(Peak(Render(s, 0.1)), 0.0f);
+
+  s.SetHorn(true);
+  EXPECT_FALSE(s.Silent());
+  Render(s, 0.2);
+  s.SetHorn(false);
+  Render(s, 1.0);
+  EXPECT_TRUE(s.Silent());
+}
+
 }  // namespace
 }  // namespace engine::platform
