@@ -155,7 +155,7 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   control.adsUI.BgSprite = CardBackground("JobCard", Color::Rgb(40, 56, 84), Color::Rgb(70, 130, 210));
   control.adsUI.AdsBgSprite = CardBackground("AdJobCard", Color::Rgb(96, 62, 20), Color::Rgb(240, 170, 40));
 
-  ui::CreateText(board, "Title", "JOB BOARD", 60, {0, 0}, {720, 100}, {560, 80}).bold = true;
+  ui::CreateText(board, "Title", "JOB BOARD", 60, {0.5f, 0}, {0, 100}, {500, 80}).bold = true;
   control.orderUI.Back = &menu::CreateBackButton(board, homePanel).Object();
   BuildProfileStrip(board, control.profilUI);
   for (int i = 0; i < kCards; ++i) {
@@ -181,6 +181,8 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   learing.money = &first.Money->Object();
   learing.cardButton = first.Select->GetComponent<ui::Button>();
   learing.selectButton = first.Lock->GetComponent<ui::Button>();
+  learing.previous = &control.orderUI.Previous->Object();
+  learing.next = &control.orderUI.Next->Object();
   control.jobLearing =
       tutorial::BuildJobTutorial(board, learing, {.SelectMission = [&control](int32_t i) { control.SelectMission(i); }, .PlayGame = {}},
                                  data::SharedLearingResource())

@@ -9,6 +9,8 @@ void JobButtons::OpenButton(int32_t count) {
     case -1:
       SetPressable(cardButton, false);
       SetPressable(selectButton, false);
+      Hide(previous);
+      Hide(next);
       break;
     case 0:
       Show(cartPanel);
@@ -27,6 +29,8 @@ void JobButtons::OpenButton(int32_t count) {
       Hide(cartPanel);
       SetPressable(cardButton, true);
       SetPressable(selectButton, true);
+      Show(previous);
+      Show(next);
       break;
     default:
       break;

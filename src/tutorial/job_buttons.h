@@ -22,6 +22,10 @@ struct JobButtons {
   engine::GameObject* level = nullptr;
   engine::GameObject* time = nullptr;
   engine::GameObject* money = nullptr;
+  // The board's paging buttons, put away while the tour's box stands where
+  // they are.
+  engine::GameObject* previous = nullptr;
+  engine::GameObject* next = nullptr;
   JobsControlCalls jobsControl;
 
   void OpenButton(int32_t count);
