@@ -4,13 +4,16 @@
 
 namespace tutorial {
 
+void JobButtons::ShowPaging(bool shown) {
+  for (engine::GameObject* button : {previous, next}) shown ? Show(button) : Hide(button);
+}
+
 void JobButtons::OpenButton(int32_t count) {
   switch (count) {
     case -1:
       SetPressable(cardButton, false);
       SetPressable(selectButton, false);
-      Hide(previous);
-      Hide(next);
+      ShowPaging(false);
       break;
     case 0:
       Show(cartPanel);
@@ -29,8 +32,6 @@ void JobButtons::OpenButton(int32_t count) {
       Hide(cartPanel);
       SetPressable(cardButton, true);
       SetPressable(selectButton, true);
-      Show(previous);
-      Show(next);
       break;
     default:
       break;

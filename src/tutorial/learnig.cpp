@@ -36,6 +36,11 @@ void Learnig::OnEnabled() {
     count = -1;
     ShowStep(-1);
   }
+  if (sceene == Sceene::Job) jobButtons.ShowPaging(false);
+}
+
+void Learnig::OnDisabled() {
+  if (sceene == Sceene::Job) jobButtons.ShowPaging(true);
 }
 
 void Learnig::Next() {
