@@ -33,6 +33,9 @@ void JobButtons::OpenButton(int32_t count) {
       SetPressable(cardButton, true);
       SetPressable(selectButton, true);
       break;
+    case 4:
+      ShowPaging(true);
+      break;
     default:
       break;
   }

@@ -23,7 +23,7 @@ struct JobButtons {
   engine::GameObject* time = nullptr;
   engine::GameObject* money = nullptr;
   // The board's paging buttons, put away while the tour's box stands where
-  // they are (from its first step until the panel goes).
+  // they are (from its first step to its end).
   engine::GameObject* previous = nullptr;
   engine::GameObject* next = nullptr;
   JobsControlCalls jobsControl;

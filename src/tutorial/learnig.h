@@ -49,8 +49,6 @@ class Learnig : public engine::Component {
   // Shown again later: a panel whose tutorial is done hides itself; one that
   // had run its course starts over.
   void OnEnabled() override;
-  // The board's tour gives the paging buttons back as it goes.
-  void OnDisabled() override;
 
   // Names the keys of the device in use, again when the player changes device.
   void OnUpdate() override;
