@@ -51,7 +51,8 @@ std::vector<DayInfo> AuthoredDays(const data::GameResource& resource) {
 DayPanel BuildTile(GameObject& panel, int index) {
   int col = index % 4, row = index / 4;
   float x = -630 + 420.0f * float(col);
-  float y = -150 + 370.0f * float(row);
+  // Two rows between the hint above and the time-service notice below, clear of both.
+  float y = -165 + 370.0f * float(row);
   ui::Button& tile = ui::CreateButton(panel, "Day" + std::to_string(index + 1), "", {0.5f, 0.5f}, {x, y},
                                       {380, 340}, {}, Color::White());
   tile.Object().Find("Text")->SetActive(false);
@@ -105,7 +106,7 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, GameObject& homePanel) {
                                              },
                                              style::kBack);
   // Without a reply from the world-time service no day can count.
-  GameObject& notice = ui::CreateBox(panel, "NoTime", style::kNoTimeNotice, {0.5f, 1}, {0, -90}, {1100, 110});
+  GameObject& notice = ui::CreateBox(panel, "NoTime", style::kNoTimeNotice, {0.5f, 1}, {0, -80}, {1100, 110});
   notice.GetComponent<ui::Image>()->cornerRadius = 16;
   ui::CreateText(notice, "Text", "No connection to the time service", 36, {0, 0.5f}, {330, 0}, {620, 80});
   ui::CreateButton(notice, "Retry", "RETRY", {1, 0.5f}, {-130, 0}, {220, 80}, [&reward] { reward.RetryTime(); },

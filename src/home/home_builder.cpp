@@ -56,7 +56,8 @@ void BuildTruckStand(GameObject& hub, Home& home, const data::GameResource& reso
     GameObject& slot = stand.CreateChild("Truck" + std::to_string(truck.id));
     slot.AddComponent<ui::RectTransform>().Stretch();
     slot.AddComponent<engine::ActiveLink>(room.models.at(size_t(truck.id)));
-    ui::CreateText(slot, "Name", truck.truckName, 44, {0.5f, 1}, {0, -45}, {860, 60}).bold = true;
+    // As wide as the longest name needs, leaving the sides to the tutorial's box.
+    ui::CreateText(slot, "Name", truck.truckName, 44, {0.5f, 1}, {0, -45}, {640, 60}).bold = true;
     slot.SetActive(false);
     home.trucks.push_back(&slot);
   }

@@ -18,10 +18,13 @@ namespace ui = engine::ui;
 // Longest texts the inputs take, in characters.
 constexpr size_t kNameLimit = 18;
 constexpr size_t kPlateLimit = 10;
+// The two picture cards and the column of fields, as one block centred on
+// the screen: the cards' and the fields' centres from the screen's middle.
+constexpr float kUserX = -655, kCompanyX = -215, kFieldsX = 445;
 
 void BuildChooser(GameObject& panel, SelectPanelManager& manager, SelectPanelManager::SelectSpritePanel& chooser,
                   bool user, float x, const data::GameResource& resource) {
-  GameObject& area = ui::CreateBox(panel, user ? "UserSprite" : "CompanySprite", style::kCard, {0, 0},
+  GameObject& area = ui::CreateBox(panel, user ? "UserSprite" : "CompanySprite", style::kCard, {0.5f, 0},
                                    {x, 560}, {400, 660});
   area.GetComponent<ui::Image>()->cornerRadius = 20;
   ui::CreateText(area, "Label", user ? "YOUR PICTURE" : "COMPANY LOGO", 38, {0.5f, 0}, {0, 50}, {380, 56},
@@ -50,10 +53,10 @@ void BuildChooser(GameObject& panel, SelectPanelManager& manager, SelectPanelMan
 
 ui::InputField& BuildInput(GameObject& panel, const std::string& name, const std::string& label,
                            const std::string& placeholder, float y, size_t limit) {
-  ui::Text& caption = ui::CreateText(panel, name + "Label", label, 36, {0, 0}, {1320, y - 80}, {820, 50},
+  ui::Text& caption = ui::CreateText(panel, name + "Label", label, 36, {0.5f, 0}, {kFieldsX, y - 80}, {820, 50},
                                      style::kMuted);
   caption.align = ui::TextAlign::Left;
-  return ui::CreateInputField(panel, name, placeholder, {0, 0}, {1320, y}, {820, 100}, limit);
+  return ui::CreateInputField(panel, name, placeholder, {0.5f, 0}, {kFieldsX, y}, {820, 100}, limit);
 }
 
 }  // namespace
@@ -63,15 +66,15 @@ SelectPanelManager& BuildSelectPanel(GameObject& canvas, GameObject& homePanel, 
   auto& manager = panel.AddComponent<SelectPanelManager>();
   ui::CreateText(panel, "Title", "YOUR HAULAGE COMPANY", 64, {0.5f, 0}, {0, 110}, {1400, 90}).bold = true;
 
-  BuildChooser(panel, manager, manager.userSprite, true, 260, resource);
-  BuildChooser(panel, manager, manager.companySprite, false, 700, resource);
+  BuildChooser(panel, manager, manager.userSprite, true, kUserX, resource);
+  BuildChooser(panel, manager, manager.companySprite, false, kCompanyX, resource);
 
   manager.fields.companyText = &BuildInput(panel, "CompanyName", "COMPANY NAME", "Type a company name", 330, kNameLimit);
   manager.fields.userText = &BuildInput(panel, "UserName", "YOUR NAME", "Type your name", 520, kNameLimit);
   manager.fields.plakaText = &BuildInput(panel, "Plate", "NUMBER PLATE", "Type a plate", 710, kPlateLimit);
   manager.fields.plakaText->accepts = truck::PlateShows;
 
-  ui::KeysOf(panel).confirm = &ui::CreateButton(panel, "Save", "SAVE", {0, 0}, {1320, 900}, {420, 130},
+  ui::KeysOf(panel).confirm = &ui::CreateButton(panel, "Save", "SAVE", {0.5f, 0}, {kFieldsX, 900}, {420, 130},
                                                 [&manager] { manager.SavaProfil(); }, style::kGo);
   ui::Button& close = ui::CreateButton(panel, "Close", "BACK", {0, 0}, {150, 90}, {240, 110},
                                        [&manager] { manager.Close(); }, style::kBack);

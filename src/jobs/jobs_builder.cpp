@@ -155,7 +155,7 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   control.adsUI.BgSprite = CardBackground("JobCard", style::kCard, style::kCardEdge);
   control.adsUI.AdsBgSprite = CardBackground("AdJobCard", style::kAdCard, style::kAdCardEdge);
 
-  ui::CreateText(board, "Title", "JOB BOARD", 60, {0, 0}, {720, 100}, {560, 80}).bold = true;
+  ui::CreateText(board, "Title", "JOB BOARD", 60, {0.5f, 0}, {0, 100}, {500, 80}).bold = true;
   control.orderUI.Back = &menu::CreateBackButton(board, homePanel).Object();
   BuildProfileStrip(board, control.profilUI);
   for (int i = 0; i < kCards; ++i) {
@@ -181,6 +181,8 @@ JobsControl& BuildJobsPanel(GameObject& canvas, GameObject& homePanel, const dat
   learning.money = &first.Money->Object();
   learning.cardButton = first.Select->GetComponent<ui::Button>();
   learning.selectButton = first.Lock->GetComponent<ui::Button>();
+  learning.previous = &control.orderUI.Previous->Object();
+  learning.next = &control.orderUI.Next->Object();
   control.jobLearing =
       tutorial::BuildJobTutorial(board, learning, {.SelectMission = [&control](int32_t i) { control.SelectMission(i); }, .PlayGame = {}},
                                  data::SharedLearningResource())

@@ -51,8 +51,12 @@ void BigMapView::OnLateUpdate() {
   if (!world || !map) return;
   ui::Canvas* canvas = ui::FindCanvas(Object());
   if (!canvas) return;
-  // The picture is square: as large as the screen allows beside the legend.
-  Vec2 screen = canvas->Size();
+  // The picture is square: as large as the panel allows beside the legend
+  // (the panel leaves room at the side while a tutorial box stands there).
+  ui::Rect area = Object().GetComponent<ui::RectTransform>()->CanvasRect();
+  ui::Canvas::Area safe = canvas->SafeArea();
+  float left = std::max(area.x, safe.x), right = std::min(area.x + area.width, safe.x + safe.width);
+  Vec2 screen{right - left, area.height};
   side_ = std::max(100.0f, std::min(screen.y - 2 * kMargin, screen.x - kLegendWidth - 3 * kMargin));
   float total = side_ + kMargin + kLegendWidth;
   map->size = {side_, side_};

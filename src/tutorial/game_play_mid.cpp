@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "tutorial/stage_ops.h"
 
 namespace tutorial {
@@ -24,6 +26,22 @@ void GamePlayMid::ReturnBrought(engine::GameObject& panel) {
   brought.clear();
 }
 
+void GamePlayMid::MakeRoomForBox(bool room) {
+  auto* rect = bigMap ? bigMap->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (!rect) return;
+  float width = 0;
+  if (const engine::ui::Canvas* canvas = room ? engine::ui::FindCanvas(*bigMap) : nullptr) {
+    // The box keeps to the safe area: its gap to the safe edge on both sides.
+    engine::ui::Canvas::Area safe = canvas->SafeArea();
+    float outside = canvas->Size().x - (safe.x + safe.width);
+    float gap = -mapPlace.offset.x - mapPlace.size.x / 2;
+    width = outside + mapPlace.size.x + 2 * gap;
+  }
+  // Whole values, so the interface sees the change and redraws.
+  rect->size = {-width, rect->size.y};
+  rect->position = {-width / 2, rect->position.y};
+}
+
 void GamePlayMid::OpenButtons(int32_t count, engine::GameObject& learingTranform) {
   engine::GameObject& panel = learingTranform;
   auto step = [&](engine::GameObject* in1, engine::GameObject* in2) {
@@ -41,14 +59,18 @@ void GamePlayMid::OpenButtons(int32_t count, engine::GameObject& learingTranform
     case 5: step(map, miniMap); break;
     case 6:
       step(nullptr, nullptr);
+      if (engine::GameObject* box = panel.Find("Box")) PlaceBox(*box, mapPlace);
       if (bigMap) {
         bigMap->SetParent(&panel, true);
         MoveToSibling(bigMap, 0);
+        MakeRoomForBox(true);
         Show(bigMap);
       }
       Show(bigMapView);
       break;
     case 7:
+      if (engine::GameObject* box = panel.Find("Box")) PlaceBox(*box, place);
+      MakeRoomForBox(false);
       if (bigMap && panel.Parent()) bigMap->SetParent(panel.Parent()->Parent(), true);
       Hide(bigMap);
       Hide(bigMapView);

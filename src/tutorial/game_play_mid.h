@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tutorial/tutorial_panel_builder.h"
+
 namespace engine {
 class GameObject;
 }
@@ -35,12 +37,19 @@ struct GamePlayMid {
 
   // The big map's place under the panel's grandparent.
   size_t bigMapIndex = 6;
+  // Where the box stands for the gauges, and for the big map: a column at
+  // the screen's right side, the map shifted and shrunk to leave it clear.
+  BoxPlace place;
+  BoxPlace mapPlace;
 
   void OpenButtons(int32_t count, engine::GameObject& learingTranform);
 
  private:
   void BringIn(engine::GameObject* a, engine::GameObject* b, engine::GameObject& panel);
   void ReturnBrought(engine::GameObject& panel);
+  // Narrows the big map's panel to leave the screen's right side to the box,
+  // or gives it back the whole width.
+  void MakeRoomForBox(bool room);
   // The nodes inside the panel now and the places they came from.
   std::vector<std::pair<engine::GameObject*, size_t>> brought;
 };

@@ -13,6 +13,13 @@ TutorialPanel BuildHomeTutorial(engine::GameObject& hub, const HomeTutorialTarge
                                const data::LearingResource& texts) {
   BoxPlace place;
   place.portrait = true;
+  // A column right of the truck: clear of its name under it, of the START
+  // HERE badge and the buttons below, and of the profile strip and the ad
+  // button above.
+  place.column = true;
+  place.anchor = {0.5f, 0.5f};
+  place.offset = {640, -20};
+  place.size = {600, 680};
   TutorialPanel panel = BuildTutorialPanel(hub, "LearingPanel", Sceene::Home, texts, place, true);
   HomeButtons& b = panel.learning->homeButtons;
   b.garage = &CreatePointer(panel, "Garage", targets.garage);

@@ -4,11 +4,16 @@
 
 namespace tutorial {
 
+void JobButtons::ShowPaging(bool shown) {
+  for (engine::GameObject* button : {previous, next}) shown ? Show(button) : Hide(button);
+}
+
 void JobButtons::OpenButton(int32_t count) {
   switch (count) {
     case -1:
       SetPressable(cardButton, false);
       SetPressable(selectButton, false);
+      ShowPaging(false);
       break;
     case 0:
       Show(cartPanel);
@@ -27,6 +32,9 @@ void JobButtons::OpenButton(int32_t count) {
       Hide(cartPanel);
       SetPressable(cardButton, true);
       SetPressable(selectButton, true);
+      break;
+    case 4:
+      ShowPaging(true);
       break;
     default:
       break;

@@ -22,9 +22,15 @@ struct JobButtons {
   engine::GameObject* level = nullptr;
   engine::GameObject* time = nullptr;
   engine::GameObject* money = nullptr;
+  // The board's paging buttons, put away while the tour's box stands where
+  // they are (from its first step to its end).
+  engine::GameObject* previous = nullptr;
+  engine::GameObject* next = nullptr;
   JobsControlCalls jobsControl;
 
   void OpenButton(int32_t count);
+  // Puts the paging buttons away while the tour shows, and back when it goes.
+  void ShowPaging(bool shown);
 };
 
 }  // namespace tutorial

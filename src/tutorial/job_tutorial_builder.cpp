@@ -7,10 +7,11 @@ namespace tutorial {
 TutorialPanel BuildJobTutorial(engine::GameObject& board, const JobTutorialTargets& targets, JobsControlCalls calls,
                               const data::LearingResource& texts) {
   BoxPlace place;
-  // Under the cards and the frame round the first one, over the paging
-  // buttons the tour does not use.
-  place.offset = {0, -104};
-  place.size = {1500, 188};
+  // Under the cards and the frame round the first one, where the paging
+  // buttons stand (the tour puts them away); it ends with the row of cards
+  // on the right and keeps clear of the offline notice on the left.
+  place.offset = {270, -104};
+  place.size = {1150, 188};
   TutorialPanel panel = BuildTutorialPanel(board, "JobLearing", Sceene::Job, texts, place, true);
   JobButtons& b = panel.learning->jobButtons;
   b.cartPanel = &CreatePointer(panel, "CartPanel", targets.card);
@@ -19,6 +20,8 @@ TutorialPanel BuildJobTutorial(engine::GameObject& board, const JobTutorialTarge
   b.money = &CreatePointer(panel, "Money", targets.money);
   b.cardButton = targets.cardButton;
   b.selectButton = targets.selectButton;
+  b.previous = targets.previous;
+  b.next = targets.next;
   b.jobsControl = std::move(calls);
   return panel;
 }

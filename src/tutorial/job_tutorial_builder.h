@@ -14,6 +14,8 @@ struct JobTutorialTargets {
   engine::GameObject* money = nullptr;
   engine::ui::Button* cardButton = nullptr;    // the first card's take-job button
   engine::ui::Button* selectButton = nullptr;  // and its watch-ad button
+  engine::GameObject* previous = nullptr;      // the paging buttons
+  engine::GameObject* next = nullptr;
 };
 
 // A hidden panel "JobLearing" filling `board`.

@@ -25,6 +25,7 @@ void Learnig::OnEnabled() {
     // Done elsewhere while this panel stood part-way: leave the screen as
     // the tutorial's end leaves it (the hub's JOBS button shown again).
     if (count < LastStep(sceene) - 1) ApplyScreenChanges(LastStep(sceene) - 1);
+    if (sceene == Sceene::Job) jobButtons.ShowPaging(true);
     Object().SetActive(false);
     return;
   }
@@ -36,6 +37,7 @@ void Learnig::OnEnabled() {
     count = -1;
     ShowStep(-1);
   }
+  if (sceene == Sceene::Job) jobButtons.ShowPaging(false);
 }
 
 void Learnig::Next() {
@@ -93,11 +95,11 @@ void Learnig::ShowStep(int32_t step) {
       if (step == 7) Object().SetActive(false);
       break;
     case Sceene::Job:
+      ApplyScreenChanges(step);  // the last step gives the paging back before the card opens its panel
       if (step == 4) {
         Object().SetActive(false);
         if (jobButtons.jobsControl.SelectMission) jobButtons.jobsControl.SelectMission(0);
       }
-      ApplyScreenChanges(step);
       break;
     case Sceene::SelectDirve:
       if (step == 1) save.SetLearingMain(true);

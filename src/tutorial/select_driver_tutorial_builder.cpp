@@ -7,10 +7,11 @@ namespace tutorial {
 TutorialPanel BuildSelectDriverTutorial(engine::GameObject& selectPanel, const SelectDriverTutorialTargets& targets,
                                        JobsControlCalls calls, const data::LearingResource& texts) {
   BoxPlace place;
-  // Under the drivers' cards, clear of the panel's title and the job's name.
+  // Under the drivers' cards and the frames round them, inside the panel's
+  // card, clear of its title and the job's name.
   place.anchor = {0.5f, 1};
-  place.offset = {0, -110};
-  place.size = {1640, 186};
+  place.offset = {0, -148};
+  place.size = {1640, 140};
   TutorialPanel panel = BuildTutorialPanel(selectPanel, "SelectDriverLearing", Sceene::SelectDirve, texts, place, true);
   SelectDriver& s = panel.learning->selectDriver;
   s.myDriver = &CreatePointer(panel, "MyDriver", targets.myDriver);

@@ -17,6 +17,12 @@ TutorialPanel BuildTripMidTutorial(engine::GameObject& hud, const GamePlayMid& g
   TutorialPanel panel = BuildTutorialPanel(hud, "LearingMid", Sceene::GamePlayMid, texts, place, false);
   GamePlayMid& m = panel.learning->gamePlayMid;
   m = gauges;
+  m.place = place;
+  // Beside the big map and its legend, its text over its button.
+  m.mapPlace.anchor = {1, 0.5f};
+  m.mapPlace.offset = {-250, 0};
+  m.mapPlace.size = {440, 560};
+  m.mapPlace.column = true;
   if (m.bigMap) m.bigMapIndex = m.bigMap->SiblingIndex();
   return panel;
 }

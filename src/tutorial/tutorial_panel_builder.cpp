@@ -17,6 +17,7 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr float kFrameWidth = 8;
+constexpr engine::Vec2 kNextSize{240, 120};
 
 void Bar(GameObject& frame, const std::string& name, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
          engine::Vec2 size) {
@@ -50,21 +51,15 @@ TutorialPanel BuildTutorialPanel(GameObject& parent, const std::string& name, Sc
   GameObject& box = ui::CreateBox(root, "Box", style::kTutorialBox, place.anchor, place.offset, place.size);
   box.GetComponent<ui::Image>()->cornerRadius = 22;
   panel.box = &box;
-  float left = 30;
   if (place.portrait) {
-    GameObject& picture =
-        ui::CreateBox(box, "Portrait", Color::White(), {0, 0.5f}, {100, 0}, {150, 150});
+    GameObject& picture = ui::CreateBox(box, "Portrait", Color::White(), {0, 0.5f}, {0, 0}, {150, 150});
     picture.GetComponent<ui::Image>()->raycastTarget = false;
     panel.portrait = picture.GetComponent<ui::Image>();
-    left = 200;
   }
-  const float buttonWidth = 240;
-  const float textWidth = place.size.x - left - buttonWidth - 60;
-  ui::Text& text = ui::CreateText(box, "PanelText", "", 40, {0, 0.5f}, {left + textWidth / 2, 0},
-                                  {textWidth, place.size.y - 30});
+  ui::Text& text = ui::CreateText(box, "PanelText", "", 40, {0, 0.5f}, {0, 0}, {100, 100});
   text.align = ui::TextAlign::Left;
-  panel.next = &ui::CreateButton(box, "Next", "NEXT", {1, 0.5f}, {-(buttonWidth / 2 + 25), 0}, {buttonWidth, 120},
-                                 {}, style::kGo);
+  panel.next = &ui::CreateButton(box, "Next", "NEXT", {1, 0.5f}, {0, 0}, kNextSize, {}, style::kGo);
+  PlaceBox(box, place);
 
   Learnig& learning = root.AddComponent<Learnig>();
   learning.sceene = stage;
@@ -93,6 +88,32 @@ GameObject& CreatePointer(const TutorialPanel& panel, const std::string& name, G
   panel.shade->holes.push_back(&frame);
   RaiseBox(panel);
   return frame;
+}
+
+void PlaceBox(GameObject& box, const BoxPlace& place) {
+  // Every part is placed by its centre.
+  auto put = [](GameObject* o, engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+    if (!o) return;
+    o->GetComponent<ui::RectTransform>()->Place(anchor, offset, size).pivot = {0.5f, 0.5f};
+  };
+  put(&box, place.anchor, place.offset, place.size);
+  GameObject* picture = box.Find("Portrait");
+  GameObject* text = box.Find("PanelText");
+  GameObject* next = box.Find("Next");
+  const engine::Vec2 button = kNextSize;
+  if (place.column) {
+    const float top = picture ? 200 : 30;
+    const float textHeight = place.size.y - top - button.y - 60;
+    put(picture, {0.5f, 0}, {0, 100}, {150, 150});
+    put(text, {0.5f, 0}, {0, top + textHeight / 2}, {place.size.x - 60, textHeight});
+    put(next, {0.5f, 1}, {0, -(button.y / 2 + 25)}, button);
+  } else {
+    const float left = picture ? 200 : 30;
+    const float textWidth = place.size.x - left - button.x - 60;
+    put(picture, {0, 0.5f}, {100, 0}, {150, 150});
+    put(text, {0, 0.5f}, {left + textWidth / 2, 0}, {textWidth, place.size.y - 30});
+    put(next, {1, 0.5f}, {-(button.x / 2 + 25), 0}, button);
+  }
 }
 
 void RaiseBox(const TutorialPanel& panel) {

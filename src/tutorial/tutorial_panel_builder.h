@@ -31,6 +31,9 @@ struct BoxPlace {
   engine::Vec2 offset{0, -370};
   engine::Vec2 size{1300, 230};
   bool portrait = false;
+  // The text over the NEXT button (and under the picture), for a narrow box
+  // standing at the side of what it explains; else all three in a row.
+  bool column = false;
 };
 
 struct TutorialPanel {
@@ -52,6 +55,10 @@ TutorialPanel BuildTutorialPanel(engine::GameObject& parent, const std::string& 
 // and opens a clear hole in the dimming while it is shown.
 engine::GameObject& CreatePointer(const TutorialPanel& panel, const std::string& name, engine::GameObject* target,
                                   engine::GameObject* alsoTarget = nullptr);
+
+// Lays the panel's box out at `place`: the box itself, its text, its NEXT
+// button and its picture. A step may move the box while it shows.
+void PlaceBox(engine::GameObject& box, const BoxPlace& place);
 
 // Keeps the text box drawn above everything else of the panel.
 void RaiseBox(const TutorialPanel& panel);

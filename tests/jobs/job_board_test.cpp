@@ -97,9 +97,11 @@ TEST_F(JobBoardTest, TheAdCardPaysTheBonusIsNeverTheFirstCardInTheTutorialAndMov
     int page = 0;
     EXPECT_EQ(Card(card, "Money"), std::to_string(Catalogue()[size_t(4 * page + card)].Money + 1000));
     EXPECT_EQ(Board().MissionUIs[size_t(card)].Mission().Xp, Catalogue()[size_t(card)].Xp + 100);
-    // Away and back: the old ad card shows catalogue values unless drawn again.
-    Run("click Canvas/Jobs/Next");
-    Run("click Canvas/Jobs/Previous");
+    // Away and back: the old ad card shows catalogue values unless drawn
+    // again (the tour puts the paging buttons away, so page as they would).
+    EXPECT_FALSE(Shown("Canvas/Jobs/Next"));
+    Board().PreviousNextButton(true);
+    Board().PreviousNextButton(false);
     ASSERT_EQ(AdCards().size(), 1u);
     for (int i = 0; i < 4; ++i) {
       if (i != AdCards()[0]) {
@@ -110,6 +112,16 @@ TEST_F(JobBoardTest, TheAdCardPaysTheBonusIsNeverTheFirstCardInTheTutorialAndMov
     EnterBoard();
   }
   EXPECT_GT(drawn.size(), 1u) << "the ad card is drawn at random";
+}
+
+TEST_F(JobBoardTest, TheTourPutsThePagingAwayUntilItEnds) {
+  OpenBoard(true);
+  ASSERT_TRUE(Shown("Canvas/Jobs/JobLearing"));
+  EXPECT_FALSE(Shown("Canvas/Jobs/Previous") || Shown("Canvas/Jobs/Next"));
+  for (int i = 0; i < 5; ++i) Run("click Canvas/Jobs/JobLearing/Box/Next");
+  ASSERT_TRUE(Shown("Canvas/Jobs/SelectDriver"));
+  Board().SelectDrivePanleClose();
+  EXPECT_TRUE(Shown("Canvas/Jobs/Previous") && Shown("Canvas/Jobs/Next"));
 }
 
 TEST_F(JobBoardTest, AnAdCardAboveThePlayersLevelKeepsItsLookButOffersNoButton) {

@@ -78,6 +78,48 @@ TEST_F(HudLayout, NoControlCoversAnotherInAnyState) {
   }
 }
 
+// The mid-trip tutorial's big-map step: its box stands beside the map, the
+// legend and the close button, the map keeps most of its size, and
+// the next step puts the box and the map back as they were.
+TEST_F(HudLayout, TheBigMapStepsBoxStandsBesideTheMap) {
+  data::DataPool::Instance().SaveData().SetLearingStart(true);
+  Run("pick 0");
+  ASSERT_EQ(Run("load 2")["scene"], 2);
+  Run("wait 0.5");
+  auto* canvas = game->Engine().Scenes().Active()->Find("TripCanvas")->GetComponent<ui::Canvas>();
+  auto rect = [](engine::GameObject* o) { return o->GetComponent<ui::RectTransform>()->CanvasRect(); };
+  auto fit = [&](int w, int h) {
+    ui::Canvas::SetWindowSize(w, h);
+    canvas->FitTo(w, h);
+    Run("frames 1");
+  };
+  fit(1280, 720);
+  Hud().Find("LearingMid")->SetActive(true);  // as coupling opens it
+  const std::string next = "click TripCanvas/Hud/LearingMid/Box/Next";
+  for (int i = 0; i < 6; ++i) Run(next);
+  const ui::Rect before = rect(Hud().Find("LearingMid/Box"));
+  Run(next);
+  engine::GameObject* map = Hud().Find("LearingMid/BigMapPanel");
+  ASSERT_TRUE(map && map->ActiveInHierarchy()) << "the step opens the big map";
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
+    fit(w, h);
+    ui::Rect box = rect(Hud().Find("LearingMid/Box"));
+    for (const char* part : {"Map", "BigMapView/Legend", "Close"})
+      EXPECT_FALSE(Overlap(box, rect(map->Find(part)))) << w << "x" << h << ": the box covers " << part;
+    ui::Rect picture = rect(map->Find("Map"));
+    EXPECT_GE(picture.height, 900.0f) << w << "x" << h << ": the map, in reference pixels, stays readable";
+    EXPECT_GE(picture.x, 0.0f);
+    EXPECT_LE(box.x + box.width, canvas->Size().x);
+  }
+  fit(1280, 720);
+  Run(next);
+  ui::Rect after = rect(Hud().Find("LearingMid/Box"));
+  EXPECT_EQ(after.y, before.y);
+  EXPECT_EQ(after.width, before.width);
+  ASSERT_FALSE(map->ActiveSelf());
+  EXPECT_EQ(rect(map).width, canvas->Size().x) << "the big map has its whole width back";
+}
+
 TEST_F(HudLayout, EveryLabelIsAtLeastEighteenPixelsTallAt1280x720) {
   Run("pick 0");
   ASSERT_EQ(Run("load 2")["scene"], 2);
