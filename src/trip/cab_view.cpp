@@ -171,6 +171,9 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
   view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {0, 220}, {440, 190});
   view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", 38, 10);
   view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", 38, 11);
+  // A side mirror shows the world the wrong way round, the cab's own flank on
+  // its inner edge; the rear view is a camera's screen, shown as it sees.
+  view.leftMirror->mirrored = view.rightMirror->mirrored = true;
   view.rearView = &InsetCamera(scene, "RearViewCamera", 60, 12);
   return view;
 }
