@@ -68,6 +68,7 @@ void DrivingControls::SetCruise(bool on) {
   cruiseReverse_ = vehicle->Gear() < 0;
   cruiseGasHeld_ = true;  // started by a press of GAS: the speed is set when it is let go
   cruiseKmh_ = std::max(vehicle->Speed(), kCruiseSlowestKmh);
+  cruiseStalled_ = 0;
 }
 
 float TiltRollDegrees(float x, float y, float z) {
@@ -97,6 +98,8 @@ constexpr float kCruiseHoldThrottle = 0.15f;
 constexpr float kCruiseBrakeAboveKmh = 2;
 constexpr float kCruiseBrakePerKmh = 0.1f;
 constexpr float kCruiseMostBrake = 0.6f;
+constexpr float kCruiseStalledKmh = 1;
+constexpr float kCruiseStalledSeconds = 1.5f;
 
 }  // namespace
 
@@ -153,9 +156,11 @@ DriveInput DrivingControls::Merge(float dt, float speedKmh) {
   return out;
 }
 
-void DrivingControls::Cruise(DriveInput& out, float speedKmh) {
+void DrivingControls::Cruise(DriveInput& out, float speedKmh, float dt) {
   if (!cruising_) return;
-  if (out.brake > 0.02f || out.handbrake || out.throttle < 0) {
+  // Held up by a wall or a kerb, the cruise lets go rather than push on.
+  cruiseStalled_ = speedKmh < kCruiseStalledKmh ? cruiseStalled_ + dt : 0;
+  if (out.brake > 0.02f || out.handbrake || out.throttle < 0 || cruiseStalled_ > kCruiseStalledSeconds) {
     cruising_ = false;
     return;
   }
@@ -181,7 +186,7 @@ void DrivingControls::OnFixedStep() {
   DriveInput in = Merge(dt, vehicle->Speed());
   if (cruising_ && (autopilot_ || !vehicle->EngineRunning() || (vehicle->Gear() < 0) != cruiseReverse_))
     cruising_ = false;
-  Cruise(in, vehicle->Speed());
+  Cruise(in, vehicle->Speed(), dt);
   for (size_t i = 0; i < kDriveButtonCount; ++i)
     if (in.buttons[i] && !merged_.buttons[i]) pressed_.push_back(DriveButton(i));
   if (!autopilot_) SeeKeyPresses(&pressed_);

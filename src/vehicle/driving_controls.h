@@ -57,8 +57,8 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
 
   // Cruise: the truck holds the speed GAS was last let go at, so a player
   // with one pointer can steer while it keeps going. Holding GAS again
-  // speeds up to a new speed; any brake, the handbrake, the gear lever or
-  // the engine stopping ends it. Started as GAS is pressed: the speed to
+  // speeds up to a new speed; any brake, the handbrake, the gear lever,
+  // the engine stopping or the truck held at a standstill ends it. Started as GAS is pressed: the speed to
   // hold is the one GAS is let go at.
   void SetCruise(bool on);
   bool Cruising() const { return cruising_; }
@@ -73,7 +73,7 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
 
  private:
   DriveInput Merge(float dt, float speedKmh);
-  void Cruise(DriveInput& out, float speedKmh);
+  void Cruise(DriveInput& out, float speedKmh, float dt);
   MobileControlMode mode_ = MobileControlMode::TouchScreen;
   TouchControls touch_;
   HeldDriveInput held_;
@@ -85,6 +85,7 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
   float cruiseKmh_ = 0;
   bool cruiseGasHeld_ = false;  // GAS held while cruising: the speed is set when it is let go
   bool cruiseReverse_ = false;  // the gear lever's side when the cruise began
+  float cruiseStalled_ = 0;     // seconds it has held the truck at a standstill
   // The platform keys' press counts last seen, per button: a key tapped and
   // let go between two physics steps still presses its button.
   std::array<uint32_t, kDriveButtonCount> keyPresses_{};

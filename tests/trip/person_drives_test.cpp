@@ -225,6 +225,22 @@ TEST_F(PersonDrives, AMouseDoubleClickOnGasCruisesWhileTheMouseSteers) {
   EXPECT_EQ(gasText(), "GAS") << "BRAKE ends the cruise";
   EXPECT_EQ(Throttle(), 0);
   EXPECT_LT(Speed(), set - 4);
+
+  // Nose to a house, the cruise begun at a standstill lets go instead of pushing on.
+  Run("teleport 386 2124 12");
+  Run("wait 0.5");
+  mouse("move", gas);
+  mouse("down", gas);
+  mouse("up", gas);
+  mouse("down", gas);
+  Run("frames 2");
+  mouse("up", gas);
+  Run("frames 2");
+  EXPECT_EQ(gasText().rfind("CRUISE\n", 0), 0u);
+  Run("wait 3");
+  EXPECT_LT(Speed(), 1);
+  EXPECT_EQ(gasText(), "GAS");
+  EXPECT_EQ(Throttle(), 0);
 }
 
 TEST_F(PersonDrives, TwoFingersDriveAndSteerAtOnceAndASlideOffLetsGo) {
