@@ -164,10 +164,11 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
   dash.SetActive(false);
   view.dashboard = &dash;
 
-  // Mirrors either side of the rear view, clear of the buttons; the rear
+  // The mirrors high at the sides of the windscreen, clear of the buttons
+  // and above the horizon, so that the road ahead stays in sight; the rear
   // view under the timer.
-  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {500, 420}, {220, 120});
-  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-500, 420}, {220, 120});
+  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {165, 300}, {220, 120});
+  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-398, 300}, {220, 120});
   view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {0, 220}, {440, 190});
   view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", 38, 10);
   view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", 38, 11);
