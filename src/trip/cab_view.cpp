@@ -173,9 +173,12 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
   view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", 38, 10);
   view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", 38, 11);
   // A side mirror shows the world the wrong way round, the cab's own flank on
-  // its inner edge; the rear view is a camera's screen, shown as it sees.
+  // its inner edge. The rear view is turned round the same way, as a
+  // reversing camera's screen is, so that what stands on the right of the
+  // trailer shows on the right in all three.
   view.leftMirror->mirrored = view.rightMirror->mirrored = true;
   view.rearView = &InsetCamera(scene, "RearViewCamera", 60, 12);
+  view.rearView->mirrored = true;
   return view;
 }
 
