@@ -164,14 +164,21 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
   dash.SetActive(false);
   view.dashboard = &dash;
 
-  // Mirrors either side of the rear view, clear of the buttons; the rear
+  // The mirrors high at the sides of the windscreen, clear of the buttons
+  // and above the horizon, so that the road ahead stays in sight; the rear
   // view under the timer.
-  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {500, 420}, {220, 120});
-  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-500, 420}, {220, 120});
+  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {165, 300}, {220, 120});
+  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-398, 300}, {220, 120});
   view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {0, 220}, {440, 190});
   view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", 38, 10);
   view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", 38, 11);
+  // A side mirror shows the world the wrong way round, the cab's own flank on
+  // its inner edge. The rear view is turned round the same way, as a
+  // reversing camera's screen is, so that what stands on the right of the
+  // trailer shows on the right in all three.
+  view.leftMirror->mirrored = view.rightMirror->mirrored = true;
   view.rearView = &InsetCamera(scene, "RearViewCamera", 60, 12);
+  view.rearView->mirrored = true;
   return view;
 }
 

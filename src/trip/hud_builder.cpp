@@ -86,8 +86,14 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   hud.GetComponent<ui::Image>()->raycastTarget = false;
 
   // Timer and health bars.
-  manager.indicator.countDown = &ui::CreateText(hud, "CountDown", "0:00", 56, {0.5f, 0.0f}, {0, 50}, {260, 80});
+  manager.indicator.countDown = &ui::CreateText(hud, "CountDown", "0:00", 56, {0.5f, 0.0f}, {0, 50}, {220, 80});
   manager.indicator.countDown->bold = true;
+  // On its own dark plate, like the bars beside it: white figures alone are
+  // lost against a bright sky or a fuel stop's canopy.
+  auto& timerPlate = manager.indicator.countDown->Object().AddComponent<ui::Image>();
+  timerPlate.color = kDark;
+  timerPlate.cornerRadius = 12;
+  timerPlate.raycastTarget = false;
   auto& health = manager.panelManager.healtPanel;
   auto& gauges = hud.AddComponent<HudGauges>();
   health.TruckHealtPanel = HealthBar(hud, "TruckHealt", "TRUCK", 50, gauges.truckHealth);

@@ -1,12 +1,19 @@
 #include "trip/hud_controls.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/device/input.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/drag_wheel.h"
 #include "engine/ui/hold_button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "trip/game_manager.h"
 #include "trip/trip_state.h"
 #include "vehicle/active_vehicle.h"
@@ -24,6 +31,9 @@ using engine::Vec2;
 namespace {
 
 const Color kControl = Color::Rgb(60, 60, 60);
+const Color kCruising = Color::Rgb(36, 112, 64);
+// Two clicks on GAS no further apart than this make a double click.
+constexpr double kDoubleClickSeconds = 0.4;
 
 vehicle::DrivingControls* Controls() {
   vehicle::VehicleController* v = vehicle::ActiveVehicle();
@@ -92,12 +102,37 @@ void HeldControlsLink::PressChoice() {
   if (press) press->Press();
 }
 
+void HeldControlsLink::GasHeld(bool held) {
+  double now = engine::Engine::Current().Time().realTime;
+  bool mouse = gas && gas->LastPointer() == ui::EventSystem::kMouse;
+  vehicle::DrivingControls* controls = Controls();
+  if (held && mouse && controls && !controls->Cruising() && gasReleasedAt_ >= 0 &&
+      now - gasReleasedAt_ <= kDoubleClickSeconds && gasReleasedAt_ - gasPressedAt_ <= kDoubleClickSeconds)
+    controls->SetCruise(true);
+  (held ? gasPressedAt_ : gasReleasedAt_) = mouse ? now : -1;
+}
+
+void HeldControlsLink::ShowCruise(const vehicle::DrivingControls& controls) {
+  bool cruising = controls.Cruising();
+  int kmh = int(std::lround(controls.CruiseKmh()));
+  if (!gas || (cruising == shownCruise_ && (!cruising || kmh == shownCruiseKmh_))) return;
+  engine::GameObject* text = gas->Object().Find("Text");
+  if (auto* label = text ? text->GetComponent<ui::Text>() : nullptr)
+    label->SetValue(cruising ? fmt::format("<size=30>CRUISE</size>\n{}", kmh) : "GAS");
+  shownCruiseKmh_ = kmh;
+  // A held button shows itself held; its own colour comes back once let go.
+  if (gas->Held()) return;
+  if (auto* image = gas->Object().GetComponent<ui::Image>()) image->color = cruising ? kCruising : kControl;
+  shownCruise_ = cruising;
+}
+
 void HeldControlsLink::OnUpdate() {
   PressTripAction();
   PressBigMap();
   PressChoice();
   vehicle::DrivingControls* controls = Controls();
   if (!controls) return;
+  ShowCruise(*controls);
   bool wheelMode = controls->GetMobileControlMode() == vehicle::MobileControlMode::SteeringWheel;
   if (wheel && wheel->Object().ActiveSelf() != wheelMode) wheel->Object().SetActive(wheelMode);
   SetShown(left, !wheelMode);
@@ -116,6 +151,7 @@ void HeldControlsLink::OnUpdate() {
 void BuildHeldControls(engine::GameObject& hud) {
   auto& link = hud.AddComponent<HeldControlsLink>();
   link.gas = &Held(hud, "GasPedal", "GAS", {1.0f, 1.0f}, {-130, -140}, {150, 220});
+  link.gas->onHeld.AddListener([&link](bool held) { link.GasHeld(held); });
   link.brake = &Held(hud, "BrakePedal", "BRAKE", {1.0f, 1.0f}, {-290, -120}, {150, 180});
   link.left = &Held(hud, "SteerLeft", "<<", {0.0f, 1.0f}, {120, -130}, {170, 170});
   link.right = &Held(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170});

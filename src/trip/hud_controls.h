@@ -4,6 +4,10 @@
 // HUD's HeldControlsLink hands what they hold to the truck every frame, and
 // presses the button a key stands for: the ATTACH or DELIVER button shown,
 // MAP (or the big map's close), and the delivery choices on 1, 2 and 3.
+// A mouse has one pointer, so it cannot hold GAS and a steer button at once:
+// a double click on GAS with the mouse starts the truck's cruise, which
+// holds the speed GAS is let go at while the mouse steers (GAS then reads
+// CRUISE and the speed; BRAKE ends it).
 #pragma once
 
 #include <array>
@@ -22,7 +26,8 @@ class HoldButton;
 
 namespace vehicle {
 enum class DriveAction;
-}
+class DrivingControls;
+}  // namespace vehicle
 
 namespace trip {
 
@@ -57,14 +62,22 @@ class HeldControlsLink : public engine::Component {
   std::array<engine::ui::Button*, 3> choices{};
 
   void OnUpdate() override;
+  // GAS pressed (true) or let go: a second click of the mouse soon after a
+  // short first one starts the cruise.
+  void GasHeld(bool held);
 
  private:
   void PressTripAction();
   void PressBigMap();
   void PressChoice();
+  void ShowCruise(const vehicle::DrivingControls& controls);
   ActionPresses tripAction_;
   ActionPresses bigMapAction_;
   std::array<std::optional<uint32_t>, 3> choiceKeys_{};  // presses of 1, 2, 3 so far
+  // GAS double-clicked with the mouse: real times of its last press and release.
+  double gasPressedAt_ = -1, gasReleasedAt_ = -1;
+  bool shownCruise_ = false;
+  int shownCruiseKmh_ = -1;
 };
 
 // Adds the controls to the HUD object `hud`.

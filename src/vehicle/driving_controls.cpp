@@ -61,6 +61,16 @@ void DrivingControls::OnDisabled() {
 
 void DrivingControls::Press(DriveButton button) { pressed_.push_back(button); }
 
+void DrivingControls::SetCruise(bool on) {
+  auto* vehicle = Object().GetComponent<VehicleController>();
+  cruising_ = on && vehicle && autopilot_ == nullptr;
+  if (!cruising_) return;
+  cruiseReverse_ = vehicle->Gear() < 0;
+  cruiseGasHeld_ = true;  // started by a press of GAS: the speed is set when it is let go
+  cruiseKmh_ = std::max(vehicle->Speed(), kCruiseSlowestKmh);
+  cruiseStalled_ = 0;
+}
+
 float TiltRollDegrees(float x, float y, float z) {
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return 0;
   if (x == 0 && y == 0 && z == 0) return 0;
@@ -80,6 +90,16 @@ constexpr float kPedalRate = 5;
 constexpr float kSteerRate = 2.2f;
 constexpr float kSteerRateHalvedAtKmh = 30;
 constexpr float kCentreRate = 3.5f;
+
+// Cruise: throttle and brake in proportion to the speed missed, and a little
+// throttle at the speed itself to hold it on the flat.
+constexpr float kCruiseThrottlePerKmh = 0.12f;
+constexpr float kCruiseHoldThrottle = 0.15f;
+constexpr float kCruiseBrakeAboveKmh = 2;
+constexpr float kCruiseBrakePerKmh = 0.1f;
+constexpr float kCruiseMostBrake = 0.6f;
+constexpr float kCruiseStalledKmh = 1;
+constexpr float kCruiseStalledSeconds = 1.5f;
 
 }  // namespace
 
@@ -136,11 +156,37 @@ DriveInput DrivingControls::Merge(float dt, float speedKmh) {
   return out;
 }
 
+void DrivingControls::Cruise(DriveInput& out, float speedKmh, float dt) {
+  if (!cruising_) return;
+  // Held up by a wall or a kerb, the cruise lets go rather than push on.
+  cruiseStalled_ = speedKmh < kCruiseStalledKmh ? cruiseStalled_ + dt : 0;
+  if (out.brake > 0.02f || out.handbrake || out.throttle < 0 || cruiseStalled_ > kCruiseStalledSeconds) {
+    cruising_ = false;
+    return;
+  }
+  if (touch_.gas) {
+    cruiseGasHeld_ = true;
+    return;  // GAS speeds up as it always does
+  }
+  if (cruiseGasHeld_) {
+    cruiseGasHeld_ = false;
+    cruiseKmh_ = std::max(speedKmh, kCruiseSlowestKmh);
+  }
+  float missed = cruiseKmh_ - speedKmh;
+  float throttle = std::clamp(kCruiseHoldThrottle + missed * kCruiseThrottlePerKmh, 0.0f, 1.0f);
+  out.throttle = std::max(out.throttle, throttle);
+  if (-missed > kCruiseBrakeAboveKmh)
+    out.brake = std::min((-missed - kCruiseBrakeAboveKmh) * kCruiseBrakePerKmh, kCruiseMostBrake);
+}
+
 void DrivingControls::OnFixedStep() {
   auto* vehicle = Object().GetComponent<VehicleController>();
   if (!vehicle) return;
   float dt = float(engine::Engine::Current().Time().fixedStep);
   DriveInput in = Merge(dt, vehicle->Speed());
+  if (cruising_ && (autopilot_ || !vehicle->EngineRunning() || (vehicle->Gear() < 0) != cruiseReverse_))
+    cruising_ = false;
+  Cruise(in, vehicle->Speed(), dt);
   for (size_t i = 0; i < kDriveButtonCount; ++i)
     if (in.buttons[i] && !merged_.buttons[i]) pressed_.push_back(DriveButton(i));
   if (!autopilot_) SeeKeyPresses(&pressed_);

@@ -31,6 +31,8 @@ struct TouchControls {
 
 // The on-screen wheel's turn that is full lock (one and a half turns).
 inline constexpr float kWheelLockDegrees = 540;
+// The slowest speed the cruise holds: engaged at a standstill it creeps on.
+inline constexpr float kCruiseSlowestKmh = 4;
 // Tilt steering: the device's roll that is full lock, and the dead zone.
 inline constexpr float kTiltLockDegrees = 30;
 inline constexpr float kTiltDeadDegrees = 3;
@@ -53,6 +55,15 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
   // An on-screen button press.
   void Press(DriveButton button);
 
+  // Cruise: the truck holds the speed GAS was last let go at, so a player
+  // with one pointer can steer while it keeps going. Holding GAS again
+  // speeds up to a new speed; any brake, the handbrake, the gear lever,
+  // the engine stopping or the truck held at a standstill ends it. Started as GAS is pressed: the speed to
+  // hold is the one GAS is let go at.
+  void SetCruise(bool on);
+  bool Cruising() const { return cruising_; }
+  float CruiseKmh() const { return cruiseKmh_; }
+
   // The merged input of the last step.
   const DriveInput& Merged() const { return merged_; }
 
@@ -62,6 +73,7 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
 
  private:
   DriveInput Merge(float dt, float speedKmh);
+  void Cruise(DriveInput& out, float speedKmh, float dt);
   MobileControlMode mode_ = MobileControlMode::TouchScreen;
   TouchControls touch_;
   HeldDriveInput held_;
@@ -69,6 +81,11 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
   DriveInput merged_;
   // The ramped all-or-nothing inputs (keys and held buttons).
   float rampThrottle_ = 0, rampBrake_ = 0, rampSteer_ = 0;
+  bool cruising_ = false;
+  float cruiseKmh_ = 0;
+  bool cruiseGasHeld_ = false;  // GAS held while cruising: the speed is set when it is let go
+  bool cruiseReverse_ = false;  // the gear lever's side when the cruise began
+  float cruiseStalled_ = 0;     // seconds it has held the truck at a standstill
   // The platform keys' press counts last seen, per button: a key tapped and
   // let go between two physics steps still presses its button.
   std::array<uint32_t, kDriveButtonCount> keyPresses_{};

@@ -209,13 +209,14 @@ void PlayerCamera::Follow(float dt) {
       chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
       Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
       float back = 0.45f * rig.length + 10;
-      float height = rig.top + 3.0f + 0.24f * rig.length;
+      float height = rig.top + 3.0f + 0.45f * rig.length;
       Vec3 want = rig.centre + turn * Vec3{0, height, -back};
       eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
       placed_ = true;
-      // Aimed below the rig, so that it stands above the dashboard at the
-      // bottom of the screen.
-      look = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.35f * rig.length);
+      // Aimed below the rig and ahead of it, so that it stands above the
+      // dashboard at the bottom of the screen and, high enough to look over
+      // a trailer, the road ahead of the cab shows.
+      look = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.5f * rig.length);
       eye = KeptClear(rig, eye, &truck);
       break;
     }

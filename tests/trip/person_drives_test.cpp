@@ -176,6 +176,73 @@ TEST_F(PersonDrives, TheMouseHoldsGasOnlyWhileItIsHeld) {
   Run(fmt::format("mouse up {} {}", brake.first, brake.second));
 }
 
+// One pointer cannot hold GAS and steer: a double click on GAS with the mouse
+// cruises at the speed GAS is let go at, while the mouse steers; BRAKE ends it.
+// A finger's double tap does not (fingers hold GAS and steer together).
+TEST_F(PersonDrives, AMouseDoubleClickOnGasCruisesWhileTheMouseSteers) {
+  StartTrip();
+  auto gas = Centre("GasPedal"), brake = Centre("BrakePedal"), right = Centre("SteerRight");
+  auto gasText = [this] { return Run("tree TripCanvas/Hud/GasPedal/Text")["objects"][0]["text"].get<std::string>(); };
+  Run(Finger("down", 3, gas));
+  Run(Finger("up", 3, gas));
+  Run(Finger("down", 3, gas));
+  Run("wait 1");
+  Run(Finger("up", 3, gas));
+  Run("wait 1");
+  EXPECT_EQ(Throttle(), 0) << "a finger's double tap is two taps";
+  EXPECT_EQ(gasText(), "GAS");
+
+  auto mouse = [this](const char* what, std::pair<double, double> at) {
+    Run(fmt::format("mouse {} {} {}", what, at.first, at.second));
+  };
+  mouse("move", gas);
+  mouse("down", gas);
+  mouse("up", gas);
+  mouse("down", gas);
+  Run("wait 3");
+  mouse("up", gas);
+  float set = Speed();
+  ASSERT_GT(set, 12);
+  Run("wait 8");
+  EXPECT_NEAR(Speed(), set, 2) << "it holds the speed GAS was let go at";
+  std::string cruise = gasText();
+  EXPECT_EQ(cruise.rfind("CRUISE\n", 0), 0u) << cruise;
+  EXPECT_NEAR(std::stof(cruise.substr(7)), set, 1) << "GAS shows the speed held";
+
+  float h0 = Heading();
+  mouse("move", right);
+  mouse("down", right);
+  Run("wait 1");
+  mouse("up", right);
+  EXPECT_GT(std::remainder(Heading() - h0, 360.0f), 3) << "the mouse steers meanwhile";
+  EXPECT_GT(Speed(), set - 4);
+
+  mouse("move", brake);
+  mouse("down", brake);
+  Run("wait 0.3");
+  mouse("up", brake);
+  Run("wait 2");
+  EXPECT_EQ(gasText(), "GAS") << "BRAKE ends the cruise";
+  EXPECT_EQ(Throttle(), 0);
+  EXPECT_LT(Speed(), set - 4);
+
+  // Nose to a house, the cruise begun at a standstill lets go instead of pushing on.
+  Run("teleport 386 2124 12");
+  Run("wait 0.5");
+  mouse("move", gas);
+  mouse("down", gas);
+  mouse("up", gas);
+  mouse("down", gas);
+  Run("frames 2");
+  mouse("up", gas);
+  Run("frames 2");
+  EXPECT_EQ(gasText().rfind("CRUISE\n", 0), 0u);
+  Run("wait 3");
+  EXPECT_LT(Speed(), 1);
+  EXPECT_EQ(gasText(), "GAS");
+  EXPECT_EQ(Throttle(), 0);
+}
+
 TEST_F(PersonDrives, TwoFingersDriveAndSteerAtOnceAndASlideOffLetsGo) {
   StartTrip();
   float h0 = Heading();

@@ -16,7 +16,8 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-  return Mat4::Perspective(fieldOfViewDeg, aspect > 0 ? aspect : 1, nearClip, farClip);
+  Mat4 projection = Mat4::Perspective(fieldOfViewDeg, aspect > 0 ? aspect : 1, nearClip, farClip);
+  return mirrored ? Mat4::ScaleMatrix({-1, 1, 1}) * projection : projection;
 }
 
 namespace {

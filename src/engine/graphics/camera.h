@@ -20,6 +20,8 @@ class Camera : public Component {
   Color background = Color::Rgb(135, 180, 225);
   int depth = 0;
   bool fog = true;  // the scene's fog applies to this view
+  // Drawn as a looking glass shows it: left and right swapped.
+  bool mirrored = false;
   // The part of the screen drawn into, as fractions of the window with the
   // origin at the top-left.
   float viewportX = 0, viewportY = 0, viewportWidth = 1, viewportHeight = 1;

@@ -412,6 +412,7 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
   Copy(out.inverseViewProj, viewProj.Inverse());
   out.fog = settings.fog && camera.fog;
   out.sky = settings.sky && !out.inset;
+  out.mirrored = camera.mirrored;
   Color bg = out.fog ? settings.fogColor : camera.background;
   out.background[0] = bg.r;
   out.background[1] = bg.g;
@@ -457,7 +458,7 @@ uint64_t SceneRenderer::BuildView(View& out, const graphics::Camera& camera, con
     ++instances_;
   }
   out.groups.Order();
-  int rect[6] = {out.x, out.y, out.width, out.height, out.fog ? 1 : 0, out.sky ? 1 : 0};
+  int rect[7] = {out.x, out.y, out.width, out.height, out.fog ? 1 : 0, out.sky ? 1 : 0, out.mirrored ? 1 : 0};
   h = Fnv(rect, sizeof rect, h);
   h = Fnv(out.viewProj, sizeof out.viewProj, h);
   h = Fnv(out.background, sizeof out.background, h);
@@ -635,7 +636,9 @@ void SceneRenderer::DrawView(const View& v) {
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+  // Our meshes wind clockwise seen from the front; a mirrored view turns
+  // that over.
+  glFrontFace(v.mirrored ? GL_CCW : GL_CW);
   glUseProgram(programs_[variant].Id());
   glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, v.viewProj);
   glUniformMatrix4fv(u.view, 1, GL_FALSE, v.view);

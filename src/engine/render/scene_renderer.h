@@ -100,6 +100,7 @@ class SceneRenderer {
   struct View {
     int x = 0, y = 0, width = 0, height = 0;
     bool inset = false, fog = false, sky = false;
+    bool mirrored = false;  // left and right swapped, so the faces' winding turns over
     float viewProj[16] = {}, view[16] = {}, inverseViewProj[16] = {};
     float background[4] = {0, 0, 0, 1};
     Groups groups;

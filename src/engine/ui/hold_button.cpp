@@ -24,6 +24,7 @@ void HoldButton::Show(bool held) {
 
 void HoldButton::PointerDown(long long pointer, Vec2) {
   pointers_.insert(pointer);
+  lastPointer_ = pointer;
   Show(true);
 }
 

@@ -17,6 +17,8 @@ class HoldButton : public Component, public PointerTarget {
   Event<bool> onHeld;
 
   bool Held() const { return !pointers_.empty(); }
+  // The pointer that pressed it last (the mouse or a finger's id).
+  long long LastPointer() const { return lastPointer_; }
 
   bool TakesPointer() const override { return IsActiveAndEnabled(); }
   void PointerDown(long long pointer, Vec2 canvasPoint) override;
@@ -30,6 +32,7 @@ class HoldButton : public Component, public PointerTarget {
   void Show(bool held);
   std::set<long long> pointers_;
   bool shownHeld_ = false;
+  long long lastPointer_ = 0;
   Color normal_;
 };
 

@@ -284,6 +284,38 @@ TEST_F(ScreenshotTest, TheHighLevelSmoothsTheEdgesOfUprightThingsAgainstTheGroun
   ResetGraphicsQuality();
 }
 
+// A lit box left of a camera, with the sun on the faces turned to the
+// camera: a mirrored camera shows it on the right, still lit, because the
+// faces' winding turns over with the picture.
+TEST_F(ScreenshotTest, AMirroredCameraSwapsLeftAndRightAndStillShowsTheFrontFaces) {
+  using namespace engine::graphics;
+  const Color red = Color::Rgb(255, 0, 0);
+  for (bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+    Scene& scene = Active();
+    GameObject& cam = scene.CreateObject("Camera");
+    auto& camera = cam.AddComponent<Camera>();
+    camera.background = kSky;
+    camera.mirrored = mirrored;
+    cam.SetPosition({0, 0, -10});
+    scene.Service<RenderSettings>().ambient = Color::Black();
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.AddComponent<DirectionalLight>();
+    sun.SetRotation(Quat::LookRotation({0, 0, 1}));
+    GameObject& box = scene.CreateObject("Box");
+    box.AddComponent<MeshRenderer>(meshes::Box({2, 2, 2}), Material{red, nullptr, false});
+    box.SetPosition({-3, 0, 0});
+    Frames(1);
+    display->Screenshot(engine, path);
+    Png png = Read(path);
+    int boxAt = mirrored ? 640 - 215 : 215, emptyAt = 640 - boxAt;
+    EXPECT_TRUE(Near(png.At(boxAt, 180), red, 0.1f)) << "the box's lit face";
+    EXPECT_TRUE(Near(png.At(emptyAt, 180), kSky)) << "nothing on the other side";
+    for (GameObject* o : {&cam, &sun, &box}) Destroy(o);
+    Frames(1);
+  }
+}
+
 TEST(SoftwareRasteriser, IsToldByTheRendererName) {
   EXPECT_TRUE(render::IsSoftwareRasteriser("llvmpipe (LLVM 15.0.6, 256 bits)"));
   EXPECT_TRUE(render::IsSoftwareRasteriser("softpipe"));
