@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/builders.h"
+#include "engine/ui/panel_keys.h"
 #include "menu/menu_style.h"
 #include "tutorial/learning.h"
 #include "tutorial/point_at.h"
@@ -68,6 +69,10 @@ TutorialPanel BuildTutorialPanel(GameObject& parent, const std::string& name, Sc
   learning.shade = &shade;
   panel.learning = &learning;
   panel.next->onClick.AddListener([&learning] { learning.Next(); });
+  // A box that holds the screen (the menus' tours) takes Enter for NEXT, as a
+  // dialog takes it for its main button. In a trip Enter attaches and
+  // delivers, so the trip's boxes leave it be.
+  if (blocksPresses) engine::ui::KeysOf(root).confirm = panel.next;
   RaiseBox(panel);
 
   return panel;

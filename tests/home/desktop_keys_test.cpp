@@ -47,6 +47,15 @@ TEST_F(DesktopKeys, TabMovesBetweenTheProfileFieldsAndEnterPressesTheDialogsButt
   EXPECT_TRUE(Shown("Canvas/SelectInfo"));
 }
 
+TEST_F(DesktopKeys, EnterPressesNextInTheHubsTour) {
+  CreateProfile();
+  const std::string text = "Canvas/Home/LearingPanel/Box/PanelText";
+  ASSERT_TRUE(Shown(text));
+  std::string first = TextAt(text);
+  Key("Return");
+  EXPECT_NE(TextAt(text), first) << "Enter went on to the tour's next step";
+}
+
 TEST_F(DesktopKeys, EscapeClosesPanelsBacksOutOfScreensAndPausesTheTrip) {
   CreateProfile();
   Pool().SaveData().SetLearingStart(true);
