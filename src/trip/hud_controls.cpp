@@ -66,6 +66,19 @@ bool ActionPresses::Pressed(vehicle::DriveAction action) {
 
 void HeldControlsLink::PressTripAction() {
   if (!tripAction_.Pressed(vehicle::DriveAction::TripAction)) return;
+  // A tutorial box waiting for NEXT is read first: the key goes on with it,
+  // so a player on the keyboard alone is never left needing the mouse.
+  if (GameManager* manager = GameManager::Instance()) {
+    const auto& boxes = manager->learings;
+    for (engine::GameObject* box : {boxes.Start, boxes.Mid, boxes.Finmish}) {
+      engine::GameObject* next = box && box->ActiveInHierarchy() ? box->Find("Box/Next") : nullptr;
+      ui::Button* button = next ? next->GetComponent<ui::Button>() : nullptr;
+      if (Shown(button)) {
+        button->Press();
+        return;
+      }
+    }
+  }
   for (const std::string& name : actions)
     if (auto* o = Object().Find(name); o && o->GetComponent<ui::Button>() && o->GetComponent<ui::Button>()->Pressable()) {
       ui::Button* button = o->GetComponent<ui::Button>();

@@ -122,6 +122,32 @@ TEST_F(PersonDrives, EnterPressesTheShownActionButtonAndNothingWhenNoneIsShown) 
   EXPECT_FALSE(shown("AttachButton"));
 }
 
+// The trip-start tutorial's boxes wait for NEXT; Enter presses it, so the
+// keyboard alone goes through them.
+TEST_F(PersonDrives, EnterGoesOnWithATutorialBoxThatWaitsForNext) {
+  auto& save = data::DataPool::Instance().SaveData();
+  save.SetLearingMid(true);
+  save.SetLearingFinish(true);
+  Run("pick 0");
+  ASSERT_EQ(Run("load 2")["scene"], 2);
+  Run("wait 0.5");
+  if (nlohmann::json ad = Try("tree HouseAd/Ad"); ad.value("ok", false) && ad["objects"][0].value("active", false)) {
+    Run("key down Escape");
+    Run("key up Escape");
+    Run("frames 2");
+  }
+  const std::string text = "TripCanvas/LearingStart/Box/PanelText";
+  auto current = [&] { return Run("tree " + text)["objects"][0].value("text", std::string()); };
+  std::string first = current();
+  ASSERT_FALSE(first.empty());
+  Run("key down Return");
+  Run("frames 2");
+  Run("key up Return");
+  Run("frames 2");
+  EXPECT_NE(current(), first);
+  EXPECT_FALSE(Run("trip")["coupled"].get<bool>());
+}
+
 TEST_F(PersonDrives, TheHandbrakeHoldsTheTruckOnTheRamp) {
   Run("track");
   Run("wait 1");
