@@ -123,7 +123,7 @@ std::vector<T> ReadList(const json& root, const char* name, Fn read) {
 
 Sprite Picture(const Entry& e, const char* field, PictureLibrary& pictures) {
   std::string error;
-  Sprite s = pictures.Find(e.Text(field), error);
+  Sprite s = pictures.FindUnpainted(e.Text(field), error);
   if (!s) e.Fail(field, error);
   return s;
 }
@@ -134,7 +134,7 @@ std::vector<Sprite> PictureList(const json& root, const char* name, PictureLibra
   for (size_t i = 0; i < list.size(); ++i) {
     std::string where = std::string(name) + "[" + std::to_string(i) + "]", error;
     if (!list[i].is_string()) throw ContentError(where + ": must be a picture name");
-    Sprite s = pictures.Find(list[i].get<std::string>(), error);
+    Sprite s = pictures.FindUnpainted(list[i].get<std::string>(), error);
     if (!s) throw ContentError(where + ": " + error);
     out.push_back(std::move(s));
   }
@@ -166,7 +166,11 @@ Material ReadMaterial(const Entry& e, bool painted) {
   m.name = e.Text("name");
   m.color = e.Colour("color");
   m.accent = e.Colour("accent");
-  if (painted) m.texture = std::make_shared<const engine::Picture>(LiveryPicture(m, e.Int("pattern")));
+  if (painted) {
+    int pattern = e.Int("pattern");
+    m.texture = std::make_shared<const engine::Picture>(engine::Picture::OnFirstUse(
+        "livery/" + m.name, kLiveryWidth, kLiveryHeight, [m, pattern] { return LiveryPicture(m, pattern); }));
+  }
   return m;
 }
 
@@ -311,8 +315,11 @@ std::unique_ptr<GameResource> BuildGameResource(const json& root, PictureLibrary
   // with colour i).
   for (Truck& t : r->trucks)
     if (!r->Colors.empty())
-      t.truckSprite = std::make_shared<const engine::Picture>(
-          TruckPicture(t.truck, r->Colors[size_t(std::max(t.id, 0)) % r->Colors.size()], t.id));
+      t.truckSprite = std::make_shared<const engine::Picture>(engine::Picture::OnFirstUse(
+          "truck/" + std::to_string(t.id), kTruckPictureWidth, kTruckPictureHeight,
+          [model = t.truck, body = r->Colors[size_t(std::max(t.id, 0)) % r->Colors.size()], id = t.id] {
+            return TruckPicture(model, body, id);
+          }));
   return r;
 }
 

@@ -20,6 +20,10 @@ class PictureLibrary {
   // The picture of `key`, drawn on first use. Returns an empty sprite and
   // sets `error` for a key that names no picture.
   Sprite Find(std::string_view key, std::string& error);
+  // As Find, leaving the pixels to be painted when something first reads
+  // them (the renderer, when the picture is first drawn). The catalogue
+  // names many pictures a session never shows.
+  Sprite FindUnpainted(std::string_view key, std::string& error);
   // As Find, throwing std::invalid_argument for an unknown key.
   Sprite Get(std::string_view key);
   size_t Size() const { return pictures_.size(); }

@@ -93,5 +93,24 @@ TEST(PictureLibrary, SharesOnePicturePerKeyAndRefusesUnknownKeys) {
   EXPECT_EQ(Icon("gas")->width, kIconSize);
 }
 
+TEST(PictureLibrary, AnUnpaintedPictureKnowsItsSizeAndPaintsTheSamePixelsWheneverRead) {
+  PictureLibrary lib;
+  std::string error;
+  Sprite lazy = lib.FindUnpainted("cargo/timber", error);
+  ASSERT_NE(lazy, nullptr);
+  EXPECT_FALSE(lazy->Painted());
+  EXPECT_EQ(lazy->name, "cargo/timber");
+  EXPECT_EQ(lazy->width, kCargoWidth);
+  EXPECT_EQ(lazy->height, kCargoHeight);
+  EXPECT_EQ(lazy->Pixels(), CargoPicture("timber").rgba);
+  lazy->Release();
+  EXPECT_FALSE(lazy->Painted());
+  EXPECT_EQ(lib.Find("cargo/timber", error).get(), lazy.get()) << "one picture per key, painted or not";
+  EXPECT_EQ(lazy->rgba, CargoPicture("timber").rgba) << "Find paints it again";
+  EXPECT_EQ(lib.FindUnpainted("portrait/07", error)->name, "portrait/7");
+  EXPECT_EQ(lib.FindUnpainted("lamp/fuel/dim", error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
 }  // namespace
 }  // namespace data

@@ -95,8 +95,9 @@ void GlWindow::NoteResized() {
 WindowSettings GlWindow::Settings() const { return {windowedWidth_, windowedHeight_, fullscreen_}; }
 
 void GlWindow::SetIcon(const engine::Picture& picture) {
-  if (picture.width <= 0 || picture.height <= 0 || picture.rgba.size() < size_t(picture.width) * picture.height * 4) return;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
+  const std::vector<uint8_t>& pixels = picture.Pixels();
+  if (picture.width <= 0 || picture.height <= 0 || pixels.size() < size_t(picture.width) * picture.height * 4) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), picture.width,
                                                             picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return;
   SDL_SetWindowIcon(impl_->window, surface);

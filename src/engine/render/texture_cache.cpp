@@ -41,21 +41,29 @@ TextureCache::~TextureCache() {
 }
 
 unsigned TextureCache::Get(const Picture* picture) {
-  if (!picture || picture->width <= 0 || picture->height <= 0 ||
-      picture->rgba.size() < size_t(picture->width) * picture->height * 4)
-    return white_;
-  Entry& e = entries_[picture];
-  e.lastUsed = frame_;
+  if (!picture || picture->width <= 0 || picture->height <= 0) return white_;
+  auto it = entries_.find(picture);
   // A new picture at the address of a freed one differs in name, size or version.
-  if (e.id == 0 || e.version != picture->version || e.width != picture->width || e.height != picture->height ||
-      e.name != picture->name) {
-    e.id = Upload(picture->width, picture->height, picture->rgba.data(), e.id);
+  bool current = it != entries_.end() && it->second.id != 0 && it->second.version == picture->version &&
+                 it->second.width == picture->width && it->second.height == picture->height &&
+                 it->second.name == picture->name;
+  if (!current) {
+    // A picture painted on first use is painted here, in the frame that first
+    // draws it, so it never shows blank.
+    const std::vector<uint8_t>& pixels = picture->Pixels();
+    if (pixels.size() < size_t(picture->width) * picture->height * 4) return white_;
+    Entry& e = entries_[picture];
+    e.id = Upload(picture->width, picture->height, pixels.data(), e.id);
     e.version = picture->version;
     e.width = picture->width;
     e.height = picture->height;
     e.name = picture->name;
+    // The GPU holds it now; a picture that can paint itself again keeps no copy.
+    picture->Release();
+    it = entries_.find(picture);
   }
-  return e.id;
+  it->second.lastUsed = frame_;
+  return it->second.id;
 }
 
 void TextureCache::EndFrame(uint64_t keepFrames) {

@@ -111,6 +111,32 @@ TEST_F(ScreenshotTest, TheInterfaceIsDrawnOverTheSceneWhereTheLayoutPutsIt) {
   EXPECT_GT(white, 2000) << "the bold label is drawn in its box, bottom-left";
 }
 
+TEST_F(ScreenshotTest, APicturePaintedOnFirstUseShowsInItsFirstFrameAndGivesItsPixelsBack) {
+  // A red picture that paints itself only when drawn, shown over the sky.
+  SkyAndBox(Active());
+  int painted = 0;
+  const Picture picture = Picture::OnFirstUse("test/red", 4, 4, [&painted] {
+    ++painted;
+    Picture p("test/red", 4, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) p.Set(x, y, kRed);
+    return p;
+  });
+  EXPECT_FALSE(picture.Painted());
+  GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
+  ui::CreateBox(canvas, "Picture", Color::White(), {0, 0}, {0, 0}, {192, 108}).GetComponent<ui::Image>()->sprite =
+      &picture;
+  Frames(1);
+
+  display->Screenshot(engine, path);
+  EXPECT_TRUE(Near(Read(path).At(30, 15), kRed)) << "drawn in the frame that first shows it";
+  EXPECT_EQ(painted, 1);
+  EXPECT_FALSE(picture.Painted()) << "the GPU holds it; the memory is given back";
+  Frames(3);
+  EXPECT_EQ(painted, 1) << "painted once while it stays on screen";
+  EXPECT_EQ(picture.Get(1, 1), kRed) << "read again, it paints itself again";
+}
+
 TEST_F(ScreenshotTest, LightFogAndDirtyTracking) {
   using namespace engine::graphics;
   GameObject& cam = Active().CreateObject("Camera");
