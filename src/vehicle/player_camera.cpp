@@ -204,7 +204,7 @@ void PlayerCamera::Follow(float dt) {
       topBack_ += ((backing ? 1.0f : 0.0f) - topBack_) * (1 - std::exp(-dt * 2));
       Vec3 back = rig.rear - rig.centre;
       back.y = 0;
-      Vec3 at = rig.centre + back * (1.6f * topBack_);
+      Vec3 at = rig.centre + back * (1.2f * topBack_);
       eye = at + Vec3{0, 20 + 1.6f * rig.length, 0};
       look = at;
       break;
