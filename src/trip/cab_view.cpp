@@ -97,7 +97,13 @@ void CabView::OnLateUpdate() {
   Show(rightMirrorBox, cab);
   const vehicle::TrailerController* trailer = v ? v->Trailer() : nullptr;
   bool reversing = trailer && (v->Gear() < 0 || v->SignedSpeed() < -1);
-  Show(rearViewBox, reversing);
+  // From the cab the road ahead fills the top centre, and the rear view sits
+  // there under the timer, between the mirrors; the views from outside show
+  // the rig itself in the middle of the screen, so there a smaller rear view
+  // stands aside at the top left, under the health bars.
+  ui::RectTransform* rearBox = cab ? rearViewBox : rearViewAsideBox;
+  Show(rearViewBox, reversing && cab);
+  Show(rearViewAsideBox, reversing && !cab);
   if (!v) {
     for (auto* camera : {leftMirror, rightMirror, rearView})
       if (camera) HideInset(*camera);
@@ -124,7 +130,7 @@ void CabView::OnLateUpdate() {
       const engine::GameObject& t = trailer->Object();
       Vec3 eye = t.TransformPoint({0, 4.3f, -trailer->Spec().halfLength + 0.2f});
       Place(*rearView, eye, t.Forward() * -1.0f + Vec3{0, -0.55f, 0});
-      FitInsetToBox(*rearView, rearViewBox);
+      FitInsetToBox(*rearView, rearBox);
     } else {
       HideInset(*rearView);
     }
@@ -166,10 +172,11 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
 
   // The mirrors high at the sides of the windscreen, clear of the buttons
   // and above the horizon, so that the road ahead stays in sight; the rear
-  // view under the timer.
+  // view under the timer, or aside at the top left in the other views.
   view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {165, 300}, {220, 120});
   view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-398, 300}, {220, 120});
   view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {0, 220}, {440, 190});
+  view.rearViewAsideBox = &Frame(hud, "RearViewAside", "REAR VIEW", {0.0f, 0.0f}, {170, 190}, {300, 150});
   view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", 38, 10);
   view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", 38, 11);
   // A side mirror shows the world the wrong way round, the cab's own flank on

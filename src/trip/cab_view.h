@@ -2,7 +2,7 @@
 // dashboard band, a steering wheel that turns with the road wheels and two
 // side mirrors (inset cameras beside the cab looking back) come on; while the
 // rig reverses with a trailer, a rear view from the trailer's tail shows in
-// every view.
+// every view (aside at the top left in the views from outside, clear of the rig).
 #pragma once
 
 #include <array>
@@ -22,7 +22,8 @@ class CabView : public engine::Component {
   engine::GameObject* dashboard = nullptr;
   engine::ui::RectTransform* leftMirrorBox = nullptr;
   engine::ui::RectTransform* rightMirrorBox = nullptr;
-  engine::ui::RectTransform* rearViewBox = nullptr;
+  engine::ui::RectTransform* rearViewBox = nullptr;       // in the cab view, under the timer
+  engine::ui::RectTransform* rearViewAsideBox = nullptr;  // in the other views, at the top left
   engine::graphics::Camera* leftMirror = nullptr;
   engine::graphics::Camera* rightMirror = nullptr;
   engine::graphics::Camera* rearView = nullptr;

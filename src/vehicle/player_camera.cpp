@@ -195,11 +195,20 @@ void PlayerCamera::Follow(float dt) {
       look = rig.centre + Vec3{0, 1.5f, 0};
       fov_ = 55;
       break;
-    case CameraMode::TOP:
+    case CameraMode::TOP: {
       // Straight down on the whole rig, its front to the top of the screen.
-      eye = rig.centre + Vec3{0, 20 + 1.6f * rig.length, 0};
-      look = rig.centre;
+      // While it backs up, the picture slides towards the rear, so that the
+      // ground behind the trailer (a bay to back into) shows above the
+      // dashboard at the bottom of the screen instead of under it.
+      bool backing = v->Gear() < 0 || v->SignedSpeed() < -1;
+      topBack_ += ((backing ? 1.0f : 0.0f) - topBack_) * (1 - std::exp(-dt * 2));
+      Vec3 back = rig.rear - rig.centre;
+      back.y = 0;
+      Vec3 at = rig.centre + back * (1.2f * topBack_);
+      eye = at + Vec3{0, 20 + 1.6f * rig.length, 0};
+      look = at;
       break;
+    }
     default: {
       // Behind and above the whole rig: the farther and higher the longer it
       // is, turned half way between the truck and the line of the rig so

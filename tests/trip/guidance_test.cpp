@@ -280,7 +280,7 @@ TEST_F(GuidedTrip, TheCouplingTutorialShowsTheWholeBigMapOverTheGaugesAndMirrors
   // The gauges it pointed at are back under it, and the mirrors stay under it too.
   auto underThePanel = [&](const std::string& at) {
     for (const char* name : {"Speedometer", "Tachometer", "FuelGauge", "HeatGauge", "CountDown", "MiniMap", "RearView",
-                             "LeftMirror", "RightMirror"}) {
+                             "RearViewAside", "LeftMirror", "RightMirror"}) {
       engine::GameObject* o = hud->Find(name);
       if (!o) o = mid->Find(name);  // pointed at now
       ASSERT_NE(o, nullptr) << name;

@@ -55,24 +55,31 @@ TEST_F(HudLayout, NoControlCoversAnotherInAnyState) {
   auto* canvas = game->Engine().Scenes().Active()->Find("TripCanvas")->GetComponent<ui::Canvas>();
   ASSERT_NE(canvas, nullptr);
   // Everything that may be shown together: the parking ring, the refuel
-  // bar, the cab view's mirrors and the rear view.
-  for (const char* always : {"ParkCountdown", "FuelLoading", "LeftMirror", "RightMirror", "RearView"}) Show(always, true);
+  // bar, the cab view's mirrors and the rear view (or, outside the cab, the
+  // rear view aside).
+  for (const char* always : {"ParkCountdown", "FuelLoading"}) Show(always, true);
   const char* actions[] = {"AttachButton", "DeliveryButton", "SkipButton"};
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2340, 1080}}) {
     canvas->FitTo(w, h);
-    for (bool wheel : {false, true}) {
-      // Steering by buttons or by the on-screen wheel.
-      Show("SteerLeft", !wheel);
-      Show("SteerRight", !wheel);
-      Show("SteeringWheel", wheel);
-      for (const char* action : actions) {
-        for (const char* other : actions) Show(other, other == std::string(action));
-        auto shown = Shown();
-        for (size_t i = 0; i < shown.size(); ++i)
-          for (size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(shown[j].first.rfind(shown[i].first + "/", 0) != 0 && Overlap(shown[i].second, shown[j].second))
-                << w << "x" << h << (wheel ? " wheel" : " buttons") << " with " << action << ": " << shown[i].first
-                << " covers " << shown[j].first;
+    for (bool cab : {true, false}) {
+      // The mirrors show in the cab view only; the rear view stands aside in the others.
+      for (const char* mirror : {"LeftMirror", "RightMirror", "RearView"}) Show(mirror, cab);
+      Show("RearViewAside", !cab);
+      for (bool wheel : {false, true}) {
+        // Steering by buttons or by the on-screen wheel.
+        Show("SteerLeft", !wheel);
+        Show("SteerRight", !wheel);
+        Show("SteeringWheel", wheel);
+        for (const char* action : actions) {
+          for (const char* other : actions) Show(other, other == std::string(action));
+          auto shown = Shown();
+          for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+              EXPECT_FALSE(shown[j].first.rfind(shown[i].first + "/", 0) != 0 &&
+                           Overlap(shown[i].second, shown[j].second))
+                  << w << "x" << h << (cab ? " cab" : " outside") << (wheel ? " wheel" : " buttons") << " with "
+                  << action << ": " << shown[i].first << " covers " << shown[j].first;
+        }
       }
     }
   }
