@@ -8,6 +8,7 @@
 
 #include <cstdarg>
 #include <mutex>
+#include <thread>
 
 namespace engine::net {
 namespace {
@@ -18,8 +19,12 @@ struct CurlLibrary {
   bool tried = false;
   void* handle = nullptr;
   std::string error;
+  int users = 0;        // clients holding a transfer engine of the library
+  bool pinned = false;  // kept for the rest of the process
+  std::thread preload;
 
   CURLcode (*global_init)(long) = nullptr;
+  void (*global_cleanup)() = nullptr;
   CURL* (*easy_init)() = nullptr;
   void (*easy_cleanup)(CURL*) = nullptr;
   CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
@@ -46,19 +51,31 @@ struct CurlLibrary {
     return f != nullptr;
   }
 
+  ~CurlLibrary() {
+    if (preload.joinable()) preload.join();
+  }
+
   bool Load() {
     std::lock_guard lock(mutex);
+    return LoadLocked();
+  }
+
+  bool LoadLocked() {
     if (tried) return handle != nullptr;
     tried = true;
+    // Bound lazily: in a process that holds the graphics driver, binding
+    // every function of libcurl and its TLS chain up front walks the
+    // driver's large symbol tables for each, and most are never called.
     for (const std::string& name : names) {
-      handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+      handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
       if (handle) break;
     }
     if (!handle) {
       error = "libcurl is not installed (" + std::string(names.empty() ? "no library named" : names.front()) + ")";
       return false;
     }
-    bool all = Find(global_init, "curl_global_init") && Find(easy_init, "curl_easy_init") &&
+    bool all = Find(global_init, "curl_global_init") && Find(global_cleanup, "curl_global_cleanup") &&
+               Find(easy_init, "curl_easy_init") &&
                Find(easy_cleanup, "curl_easy_cleanup") && Find(easy_setopt, "curl_easy_setopt") &&
                Find(easy_getinfo, "curl_easy_getinfo") && Find(easy_strerror, "curl_easy_strerror") &&
                Find(multi_init, "curl_multi_init") && Find(multi_cleanup, "curl_multi_cleanup") &&
@@ -67,11 +84,21 @@ struct CurlLibrary {
                Find(multi_info_read, "curl_multi_info_read") && Find(multi_strerror, "curl_multi_strerror") &&
                Find(url, "curl_url") && Find(url_cleanup, "curl_url_cleanup") && Find(url_set, "curl_url_set") &&
                Find(url_get, "curl_url_get") && Find(url_strerror, "curl_url_strerror") && Find(free, "curl_free");
-    if (!all) {
+    if (!all || global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      if (all) error = "libcurl could not be initialised";
       dlclose(handle);
       handle = nullptr;
+      return false;
     }
-    return all;
+    return true;
+  }
+
+  void UnloadLocked() {
+    if (!handle) return;
+    global_cleanup();
+    dlclose(handle);
+    handle = nullptr;
+    tried = false;  // the next request loads it again
   }
 };
 
@@ -93,6 +120,37 @@ bool LoadCurl(std::string* why) {
   bool ok = l.Load();
   if (!ok && why) *why = l.error;
   return ok;
+}
+
+bool AcquireCurl(std::string* why) {
+  CurlLibrary& l = Library();
+  std::lock_guard lock(l.mutex);
+  if (!l.LoadLocked()) {
+    if (why) *why = l.error;
+    return false;
+  }
+  ++l.users;
+  return true;
+}
+
+void ReleaseCurl() {
+  CurlLibrary& l = Library();
+  std::lock_guard lock(l.mutex);
+  if (l.users > 0) --l.users;
+  if (l.users == 0 && !l.pinned) l.UnloadLocked();
+}
+
+void PinCurl() {
+  CurlLibrary& l = Library();
+  std::lock_guard lock(l.mutex);
+  l.pinned = true;
+}
+
+void PreloadCurl() {
+  CurlLibrary& l = Library();
+  std::lock_guard lock(l.mutex);
+  if (l.tried || l.preload.joinable()) return;
+  l.preload = std::thread([&l] { l.Load(); });
 }
 
 bool CurlLoaded() {

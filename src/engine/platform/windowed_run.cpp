@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/start_trace.h"
 #include "engine/platform/audio_device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_pacer.h"
@@ -55,6 +56,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   std::unique_ptr<render::Renderer> renderer;
   try {
     sdl = std::make_unique<SdlSession>(false);
+    StartTrace("video started");
     WindowSettings settings = LoadWindowSettings(options.dataDir);
     if (options.width > 0 && options.height > 0) {
       settings.width = options.width;
@@ -62,9 +64,11 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       settings.fullscreen = false;
     }
     window = std::make_unique<GlWindow>(options.title, settings, false);
+    StartTrace("window open");
     window->SetIcon(options.icon);
     renderer = std::make_unique<render::Renderer>();
     renderer->SetTargetKeepsFrame(window->KeepsFrame());
+    StartTrace("renderer started");
   } catch (const std::exception& e) {
     std::cerr << "longhaul: cannot start: " << e.what() << "\n";
     Log::Error("Cannot start the window: {}", e.what());
@@ -72,6 +76,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   }
   if (options.beforeFirstFrame)
     if (int status = options.beforeFirstFrame(); status != 0) return status;
+  StartTrace("first scene loaded");
   ui::EventSystem events(engine);
   EventPump pump(SdlInput::Shared(), events, window.get());
 
@@ -81,16 +86,28 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   events.SetWindowSize(width, height);
   FrameTimes frameTimes(options.frameTimesPath);
   if (renderer->Render(engine, width, height, true)) {
+    StartTrace("first frame drawn");
     window->Present();
     frameTimes.Presented();
+    StartTrace("first frame shown");
   }
   Log::Info("First frame drawn at {} x {}", width, height);
 
-  sdl->StartDevices(true);
-  renderer->Prepare();
-  AudioDevice audio;
-  pump.StartDevices();
-  Log::Write(LogLevel::Info, NetworkReachable() ? "Network: reachable" : "Network: none; the game plays offline");
+  // The devices and the 3D shaders start after the first scene's first
+  // step: its timed wait (the launch screen's second) runs meanwhile, and
+  // those frames have little to draw.
+  std::unique_ptr<AudioDevice> audio;
+  auto startDevices = [&] {
+    sdl->StartDevices(true);
+    audio = std::make_unique<AudioDevice>();
+    pump.StartDevices();
+    Log::Write(LogLevel::Info, NetworkReachable() ? "Network: reachable" : "Network: none; the game plays offline");
+    StartTrace("devices started");
+  };
+  auto prepare3d = [&] {
+    renderer->Prepare();
+    StartTrace("3D renderer prepared");
+  };
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   FramePacer pacer(options.maxFramesPerSecond);
@@ -103,10 +120,12 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
     running = pump.Pump();
     if (running && options.betweenFrames && !options.betweenFrames()) running = false;
     engine.Frame();
+    StartTrace("frame stepped");
     // A scene that came up this frame has not started (its components start
     // next frame): it is not shown half set up, and the next frame comes at once.
     if (running && engine.Scenes().Activations() != activations) {
       activations = engine.Scenes().Activations();
+      StartTrace("scene came up");
       continue;
     }
     window->DrawableSize(width, height);
@@ -126,14 +145,20 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       screenshotTaken = true;
       drew = true;
     } else if (renderer->Render(engine, width, height, pump.TakeRedraw())) {
+      StartTrace("frame drawn");
       if (const auto& change = renderer->LastChange())
         window->PresentArea(change->x, change->y, change->width, change->height);
       else
         window->Present();
       frameTimes.Presented();
+      StartTrace("frame shown");
       drew = true;
     }
-    audio.Update();
+    if (!audio)
+      startDevices();
+    else if (!renderer->Prepared())
+      prepare3d();
+    audio->Update();
     if (options.quitAfterSeconds > 0 && elapsed >= options.quitAfterSeconds) running = false;
     // Sleep out the rest of the frame, waking at once for input.
     const Uint64 frameTicks = Uint64(double(frequency) * pacer.FrameSeconds(drew, engine.SecondsToNextTimedWake()));

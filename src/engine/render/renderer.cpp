@@ -8,6 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_quality.h"
 #include "engine/core/log.h"
+#include "engine/core/start_trace.h"
 #include "engine/render/font.h"
 #include "engine/render/frame_cache.h"
 #include "engine/render/scene_renderer.h"
@@ -23,9 +24,12 @@ Renderer::Renderer() {
   try {
     regular_ = std::make_unique<Font>(FindFontFile("DejaVuSans.ttf"));
     bold_ = std::make_unique<Font>(FindFontFile("DejaVuSans-Bold.ttf"));
+    StartTrace("fonts read");
     atlas_ = std::make_unique<GlyphAtlas>(*regular_, *bold_);
+    StartTrace("glyph atlas made");
     textures_ = std::make_unique<TextureCache>();
     ui_ = std::make_unique<UiRenderer>(*atlas_, *textures_);
+    StartTrace("interface shader built");
   } catch (const RenderError&) {
     throw;
   } catch (const std::exception& e) {

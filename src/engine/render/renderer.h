@@ -49,6 +49,7 @@ class Renderer {
   // Compiles the 3D shaders ahead of the first camera, in a pause after the
   // first frame (the launch screen) rather than on the first 3D frame.
   void Prepare();
+  bool Prepared() const { return scene_ != nullptr; }
   // Forgets the last frame, so the next Render draws (window shown again).
   void Invalidate() { lastHash_ = lastSceneHash_ = 0; }
   // The framebuffer drawn into keeps the frame drawn last until the next
