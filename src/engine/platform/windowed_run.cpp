@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/network.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_session.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 
@@ -54,6 +56,8 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   std::unique_ptr<SdlSession> sdl;
   std::unique_ptr<GlWindow> window;
   std::unique_ptr<render::Renderer> renderer;
+  // Read while SDL and the graphics driver start.
+  render::PreloadInterfaceFonts();
   try {
     sdl = std::make_unique<SdlSession>(false);
     StartTrace("video started");
@@ -114,6 +118,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   const Uint64 start = SDL_GetPerformanceCounter();
   bool screenshotTaken = options.screenshotPath.empty();
   bool running = true;
+  int trimAfterFrames = -1;
   uint64_t activations = engine.Scenes().Activations();
   while (running) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -126,6 +131,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
     if (running && engine.Scenes().Activations() != activations) {
       activations = engine.Scenes().Activations();
       StartTrace("scene came up");
+      trimAfterFrames = 2;
       continue;
     }
     window->DrawableSize(width, height);
@@ -159,6 +165,12 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
     else if (!renderer->Prepared())
       prepare3d();
     audio->Update();
+    // A new scene's building leaves freed memory in the allocator's arenas:
+    // once its first frames are up, it goes back to the system.
+    if (drew && trimAfterFrames > 0 && --trimAfterFrames == 0) {
+      malloc_trim(0);
+      StartTrace("memory trimmed");
+    }
     if (options.quitAfterSeconds > 0 && elapsed >= options.quitAfterSeconds) running = false;
     // Sleep out the rest of the frame, waking at once for input.
     const Uint64 frameTicks = Uint64(double(frequency) * pacer.FrameSeconds(drew, engine.SecondsToNextTimedWake()));

@@ -22,8 +22,9 @@ Renderer::Renderer() {
     throw RenderError("OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
                       std::to_string(epoxy_gl_version() % 10));
   try {
-    regular_ = std::make_unique<Font>(FindFontFile("DejaVuSans.ttf"));
-    bold_ = std::make_unique<Font>(FindFontFile("DejaVuSans-Bold.ttf"));
+    InterfaceFonts fonts = TakeInterfaceFonts();
+    regular_ = std::move(fonts.regular);
+    bold_ = std::move(fonts.bold);
     StartTrace("fonts read");
     atlas_ = std::make_unique<GlyphAtlas>(*regular_, *bold_);
     StartTrace("glyph atlas made");
