@@ -21,6 +21,7 @@ struct CurlLibrary {
   std::string error;
   int users = 0;        // clients holding a transfer engine of the library
   bool pinned = false;  // kept for the rest of the process
+  bool initialised = false;
   std::thread preload;
 
   CURLcode (*global_init)(long) = nullptr;
@@ -84,18 +85,31 @@ struct CurlLibrary {
                Find(multi_info_read, "curl_multi_info_read") && Find(multi_strerror, "curl_multi_strerror") &&
                Find(url, "curl_url") && Find(url_cleanup, "curl_url_cleanup") && Find(url_set, "curl_url_set") &&
                Find(url_get, "curl_url_get") && Find(url_strerror, "curl_url_strerror") && Find(free, "curl_free");
-    if (!all || global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-      if (all) error = "libcurl could not be initialised";
+    if (!all) {
       dlclose(handle);
       handle = nullptr;
+    }
+    return all;
+  }
+
+  // libcurl's global set-up starts its TLS library, which registers its own
+  // clean-up to run at exit: it is done on the thread that uses the library,
+  // never on the preloading one, which a quick exit could overtake.
+  bool InitialiseLocked() {
+    if (!LoadLocked()) return false;
+    if (initialised) return true;
+    if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      error = "libcurl could not be initialised";
       return false;
     }
+    initialised = true;
     return true;
   }
 
   void UnloadLocked() {
     if (!handle) return;
-    global_cleanup();
+    if (initialised) global_cleanup();
+    initialised = false;
     dlclose(handle);
     handle = nullptr;
     tried = false;  // the next request loads it again
@@ -125,8 +139,9 @@ bool LoadCurl(std::string* why) {
 bool AcquireCurl(std::string* why) {
   CurlLibrary& l = Library();
   std::lock_guard lock(l.mutex);
-  if (!l.LoadLocked()) {
+  if (!l.InitialiseLocked()) {
     if (why) *why = l.error;
+    if (l.users == 0 && !l.pinned && l.handle) l.UnloadLocked();
     return false;
   }
   ++l.users;

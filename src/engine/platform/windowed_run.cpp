@@ -109,7 +109,7 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
     StartTrace("devices started");
   };
   auto prepare3d = [&] {
-    renderer->Prepare();
+    renderer->Prepare(width, height);
     StartTrace("3D renderer prepared");
   };
 
@@ -119,18 +119,25 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   bool screenshotTaken = options.screenshotPath.empty();
   bool running = true;
   int trimAfterFrames = -1;
+  int tracedFrames = 5;
   uint64_t activations = engine.Scenes().Activations();
   while (running) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
     running = pump.Pump();
     if (running && options.betweenFrames && !options.betweenFrames()) running = false;
     engine.Frame();
-    StartTrace("frame stepped");
+    // Traced for the first frames of the game and of each scene only.
+    const bool traced = tracedFrames > 0;
+    if (traced) {
+      --tracedFrames;
+      StartTrace("frame stepped");
+    }
     // A scene that came up this frame has not started (its components start
     // next frame): it is not shown half set up, and the next frame comes at once.
     if (running && engine.Scenes().Activations() != activations) {
       activations = engine.Scenes().Activations();
       StartTrace("scene came up");
+      tracedFrames = 3;
       trimAfterFrames = 2;
       continue;
     }
@@ -151,13 +158,13 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
       screenshotTaken = true;
       drew = true;
     } else if (renderer->Render(engine, width, height, pump.TakeRedraw())) {
-      StartTrace("frame drawn");
+      if (traced) StartTrace("frame drawn");
       if (const auto& change = renderer->LastChange())
         window->PresentArea(change->x, change->y, change->width, change->height);
       else
         window->Present();
       frameTimes.Presented();
-      StartTrace("frame shown");
+      if (traced) StartTrace("frame shown");
       drew = true;
     }
     if (!audio)

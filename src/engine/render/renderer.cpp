@@ -101,8 +101,12 @@ void Renderer::SetTargetKeepsFrame(bool keeps) {
   Invalidate();
 }
 
-void Renderer::Prepare() {
+void Renderer::Prepare(int width, int height) {
   if (!scene_) scene_ = std::make_unique<SceneRenderer>(*textures_);
+  if (width > 0 && height > 0) {
+    scene_->WarmUp(width, height);
+    Invalidate();
+  }
 }
 
 bool Renderer::Repair(int width, int height) {

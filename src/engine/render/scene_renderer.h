@@ -43,6 +43,13 @@ class SceneRenderer {
   uint64_t Build(Engine& engine, int width, int height);
   // Clears to the camera's background (or black without a camera) and draws.
   void Draw(int width, int height);
+  // Draws a small scene whose every corner lands on one point, through the
+  // 3D view's own steps (lit and unlit, with and without a picture, the
+  // soft discs and pools over the ground, the sky), into the bound
+  // framebuffer: a software rasteriser compiles its shaders for the state
+  // of each draw in the first draw, and this moves that work to a pause.
+  // It clears the framebuffer, which is to be drawn again afterwards.
+  void WarmUp(int width, int height);
 
   int DrawCalls() const { return drawCalls_; }
   int Instances() const { return instances_; }
