@@ -679,6 +679,15 @@ void SceneRenderer::DrawView(const View& v) {
   if (v.inset) glDisable(GL_SCISSOR_TEST);
 }
 
+void SceneRenderer::DrawFullView(const View& v, bool multisample, int target, int width, int height) {
+  if (multisample && msaa_.Begin(width, height, kSamples)) {
+    DrawView(v);
+    msaa_.Resolve(unsigned(target), width, height);
+  } else {
+    DrawView(v);
+  }
+}
+
 void SceneRenderer::WarmUp(int width, int height) {
   if (width <= 0 || height <= 0) return;
   static const graphics::MeshHandle box = graphics::meshes::Box();
@@ -712,12 +721,7 @@ void SceneRenderer::WarmUp(int width, int height) {
   spotCount_ = 0;
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-  if (high && msaa_.Begin(width, height, kSamples)) {
-    DrawView(v);
-    msaa_.Resolve(unsigned(target), width, height);
-  } else {
-    DrawView(v);
-  }
+  DrawFullView(v, high, target, width, height);
   glViewport(0, 0, width, height);
   shadows_ = shadows;
   spotCount_ = spots;
@@ -743,12 +747,7 @@ void SceneRenderer::Draw(int width, int height) {
       DrawShadowMap();
       glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     }
-    if (multisample_ && msaa_.Begin(width, height, kSamples)) {
-      DrawView(v);
-      msaa_.Resolve(unsigned(target), width, height);
-    } else {
-      DrawView(v);
-    }
+    DrawFullView(v, multisample_, target, width, height);
   }
   glViewport(0, 0, width, height);
   // Meshes nobody drew for a while leave the GPU.

@@ -134,6 +134,8 @@ class SceneRenderer {
   void SetCovers(const MeshUniforms& u) const;
   void DrawShadowMap();
   void DrawView(const View& view);
+  // The window-sized view, multisampled into a target of its own when asked.
+  void DrawFullView(const View& view, bool multisample, int target, int width, int height);
   // The groups of one kind (0 lit meshes, 2 blob shadows, 4 light pools).
   void DrawGroups(const Groups& groups, int kind, const MeshUniforms& u);
   // The flat planes of one kind laid over the ground, blended into what is
