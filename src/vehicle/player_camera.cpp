@@ -89,21 +89,28 @@ bool PlayerCamera::Useful(CameraMode mode) const {
   if (!v) return mode == CameraMode::TPS;
   engine::GameObject& truck = v->Object();
   const Rig rig = MeasureRig(*v);
-  Vec3 at = rig.centre;
   Vec3 eye;
   switch (mode) {
     case CameraMode::FIXED: eye = FixedSpotFor(rig, Quat::AngleAxis(truck.Rotation().Yaw(), Vec3::Up())); break;
     case CameraMode::CINEMATIC: eye = OrbitEye(rig); break;
-    case CameraMode::TOP: eye = at + Vec3{0, 20 + 1.6f * rig.length, 0}; break;
+    case CameraMode::TOP: eye = rig.centre + Vec3{0, 20 + 1.6f * rig.length, 0}; break;
     default: return true;  // on the truck itself
   }
-  // Seen from off the truck: a house or a hill between the two shows nothing.
+  // Seen from off the truck, the view shows the rig when a line of sight
+  // reaches some part of it: the cab, the trailer or the middle between
+  // them. A lamp arm or a parked trailer's corner over one of them (the
+  // middle of a jackknifed rig lies beside it) hides nothing; a roof or a
+  // house over all of them does.
   const auto* world = v->Body().GetWorld();
   if (!world) return true;
-  Vec3 target = at + Vec3{0, 1.5f, 0};
-  auto hit = world->Raycast(eye, target, &truck);
-  if (!hit || !hit->object) return true;
-  if (v->Trailer() && hit->object == &v->Trailer()->Object()) return true;
+  const engine::GameObject* trailer = v->Trailer() ? &v->Trailer()->Object() : nullptr;
+  const Vec3 lift{0, 1.5f, 0};
+  Vec3 targets[] = {rig.centre + lift, truck.Position() + lift, trailer ? trailer->Position() + lift : rig.centre + lift};
+  for (const Vec3& target : targets) {
+    auto hit = world->Raycast(eye, target, &truck);
+    if (!hit || !hit->object) return true;
+    if (trailer && (hit->object == trailer || hit->object->IsChildOf(*trailer))) return true;
+  }
   return false;
 }
 

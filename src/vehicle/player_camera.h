@@ -40,7 +40,7 @@ class PlayerCamera : public engine::Component {
   // The next view in order (TPS, FPS, WHEEL, FIXED, CINEMATIC, TOP, Ceiling,
   // MyTop, Plaka, and round), skipping those that would show nothing from
   // here: a hung view without its anchor, a view from off the truck whose
-  // line to it is blocked.
+  // lines to the cab, the trailer and the rig's middle are all blocked.
   void NextMode();
   // Whether a view shows the truck from where it is now.
   bool Useful(CameraMode mode) const;

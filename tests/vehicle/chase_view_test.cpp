@@ -11,6 +11,7 @@ namespace vehicle::test {
 namespace {
 
 using engine::Vec3;
+using vehicle::CameraMode;
 
 class ChaseView : public VehicleTest {
  protected:
@@ -58,6 +59,43 @@ TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall)
   Seconds(1);
   engine::GameObject* hit = Between(cam);
   EXPECT_TRUE(hit == nullptr || hit == &trailer->Object()) << "the view meets " << hit->Name();
+}
+
+// The camera button steps past the top view only when nothing of the rig
+// can be seen from it: a beam over the rig's middle (a lamp arm, the corner
+// of the trailer parked in the next bay) leaves the cab and the trailer in
+// sight.
+TEST_F(ChaseView, TheButtonSkipsTheTopViewOnlyWhenTheWholeRigIsCovered) {
+  AddTruck({0, 0, 0}, 0);
+  AddTrailerBehind(1.0f);
+  Seconds(0.5);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  Seconds(0.5);
+  const PlayerCamera::Rig rig = PlayerCamera::MeasureRig(*truck);
+  struct Case {
+    const char* over;
+    Vec3 size;  // of a box 8 m over the rig's middle; none when zero
+    CameraMode next;
+  };
+  for (const Case& c : {Case{"open sky", {}, CameraMode::TOP},
+                        Case{"a beam over the rig's middle", {6, 0.3f, 0.3f}, CameraMode::TOP},
+                        Case{"a roof over the whole rig", {20, 0.5f, 50}, CameraMode::TPS}}) {
+    engine::GameObject* cover = nullptr;
+    if (c.size.x > 0) {
+      cover = &Scene().CreateObject("Cover");
+      cover->SetPosition(rig.centre + Vec3{0, 8, 0});
+      cover->AddComponent<engine::physics::RigidBody>(engine::physics::BodyKind::Static,
+                                                      engine::physics::Shape::Box(c.size * 0.5f));
+    }
+    Frames(2);
+    cam.SetMode(CameraMode::CINEMATIC);
+    cam.NextMode();
+    EXPECT_EQ(cam.Mode(), c.next) << c.over;
+    if (cover) engine::Destroy(cover);
+    Frames(2);
+  }
 }
 
 TEST_F(VehicleTest, RoughGroundHoldsATruckAtFullThrottleBelowItsRoadSpeed) {
