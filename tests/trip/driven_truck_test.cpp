@@ -7,6 +7,7 @@
 
 #include "data/data_pool.h"
 #include "data/shared_content.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/store/memory_pref_store.h"
 #include "truck/body_material.h"
 #include "truck/truck_modified.h"
@@ -102,6 +103,39 @@ TEST_F(DrivenTruckTest, ModelWheelsStandOnTheGroundSteerInFrontAndSpinWhenDriven
     Vec3 rest = Part("Model").LocalPosition();
     EXPECT_LT(local.x, 0);
     EXPECT_GT(local.z - rest.z, 3.0f) << "the front axle of the model, ahead of its rear axles";
+    engine::Destroy(&truck->Object());
+    Frames(1);
+  }
+}
+
+// The view hung over the cab looks ahead over the model: no part of any
+// catalogue truck (roof, sun visor, fairing, roof horns) stands ahead of it
+// at its height, where it would lie across the picture.
+TEST_F(DrivenTruckTest, TheViewOverTheCabLooksOverEveryPartOfTheModel) {
+  for (int id = 0; id < int(data::SharedGameResource().trucks.size()); ++id) {
+    SCOPED_TRACE(id);
+    data::DataPool::Instance().TruckData().selectModifieds.at(size_t(id)).SetHornRof(1);
+    Spawn(id);
+    Frames(1);
+    const GameObject& eye = Part("CeilingCamera");
+    const GameObject& cab = truck->Object();
+    const float eyeZ = cab.InverseTransformPoint(eye.Position()).z, eyeY = eye.Position().y;
+    float highest = -1e9f;
+    std::vector<const GameObject*> parts = {&Part("Model")};
+    while (!parts.empty()) {
+      const GameObject* o = parts.back();
+      parts.pop_back();
+      if (!o->ActiveInHierarchy()) continue;
+      for (const auto& child : o->Children()) parts.push_back(child.get());
+      const auto* drawn = o->GetComponent<engine::graphics::MeshRenderer>();
+      if (!drawn || !drawn->mesh) continue;
+      for (const auto& v : drawn->mesh->vertices) {
+        Vec3 at = o->TransformPoint(v.position);
+        if (cab.InverseTransformPoint(at).z > eyeZ) highest = std::max(highest, at.y);
+      }
+    }
+    EXPECT_GT(eyeY - highest, 0.5f) << "the highest part ahead of the view";
+    EXPECT_GT(eyeY, 4.5f) << "over a trailer's roof";
     engine::Destroy(&truck->Object());
     Frames(1);
   }
