@@ -98,22 +98,50 @@ TEST_F(ChaseView, TheButtonSkipsTheTopViewOnlyWhenTheWholeRigIsCovered) {
   }
 }
 
-TEST_F(VehicleTest, RoughGroundHoldsATruckAtFullThrottleBelowItsRoadSpeed) {
-  float top[2] = {0, 0};
-  for (int rough = 0; rough < 2; ++rough) {
-    SetRoughGroundQuery([rough](Vec3) { return rough == 1; });
-    AddTruck({rough * 40.0f, 0, 0}, 0);
-    Seconds(0.5);
-    Drive(1, 0, 0);
-    Seconds(40);
-    top[rough] = truck->Speed();
-    EXPECT_NEAR(truck->OffRoadShare(), rough, 1e-6);
-    Drive(0, 0, 1);
-    truck->Object().SetActive(false);
+// Grass and fields hold a rig well below its road speed, but a loaded rig
+// that leaves the road by a metre still moves on at a crawl a person can
+// drive back out at, not a walk.
+TEST_F(VehicleTest, RoughGroundHoldsARigAtFullThrottleBelowItsRoadSpeed) {
+  struct Rig {
+    const char* name;
+    TruckSpec spec;
+    bool loaded;
+    float roughAtLeast, roughAtMost;  // km/h
+  };
+  const Rig rigs[] = {
+      {"the standard tractor alone", TruckSpec::Tractor(), false, 0, 1000},
+      {"the catalogue's weakest truck with a loaded trailer", TruckSpec::FromCatalogue(280, 560, 400), true, 25, 40},
+  };
+  float x = 0;
+  for (const Rig& r : rigs) {
+    SCOPED_TRACE(r.name);
+    float top[2] = {0, 0};
+    for (int rough = 0; rough < 2; ++rough) {
+      SetRoughGroundQuery([rough](Vec3) { return rough == 1; });
+      truck = &BuildTruck(Scene(), "Truck", r.spec, {x += 60, 0, 0}, 0);
+      if (r.loaded) {
+        AddTrailerBehind(1.0f);
+        Seconds(0.5);
+        trailer->SetEnabled(true);
+        trailer->Couple();
+      }
+      Seconds(0.5);
+      Drive(1, 0, 0);
+      Seconds(40);
+      top[rough] = truck->Speed();
+      EXPECT_NEAR(truck->OffRoadShare(), rough, 1e-6);
+      Drive(0, 0, 1);
+      truck->Object().SetActive(false);
+      if (r.loaded) trailer->Object().SetActive(false);
+    }
+    SetRoughGroundQuery({});
+    if (!r.loaded) {
+      EXPECT_GT(top[0], 70);
+    }
+    EXPECT_LT(top[1], top[0] * 0.75f) << "road " << top[0] << " km/h, rough " << top[1] << " km/h";
+    EXPECT_GE(top[1], r.roughAtLeast);
+    EXPECT_LE(top[1], r.roughAtMost);
   }
-  SetRoughGroundQuery({});
-  EXPECT_GT(top[0], 70);
-  EXPECT_LT(top[1], top[0] * 0.75f) << "road " << top[0] << " km/h, rough " << top[1] << " km/h";
 }
 
 }  // namespace
