@@ -225,7 +225,9 @@ void PlayerCamera::Follow(float dt) {
       chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
       Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
       float back = 0.45f * rig.length + 10;
-      float height = rig.top + 3.0f + 0.45f * rig.length;
+      // With a trailer, higher still: looking down over the trailer's front
+      // onto the cab, so that which way the cab points shows in a turn.
+      float height = rig.top + 3.0f + 0.45f * rig.length + (rig.trailer ? 0.5f * rig.length : 0.0f);
       Vec3 want = rig.centre + turn * Vec3{0, height, -back};
       eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
       placed_ = true;

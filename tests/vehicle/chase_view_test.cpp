@@ -61,6 +61,28 @@ TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall)
   EXPECT_TRUE(hit == nullptr || hit == &trailer->Object()) << "the view meets " << hit->Name();
 }
 
+// With a trailer coupled the chase view looks down over the trailer onto the
+// cab, so that a person sees which way the cab points: the line from the
+// camera to the cab's windscreen passes over the trailer, straight and in a
+// turn.
+TEST_F(ChaseView, SeesTheCabOverACoupledTrailer) {
+  AddTruck({0, 0, 0}, 0);
+  AddTrailerBehind(1.0f);
+  Seconds(0.5);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  auto* world = Scene().FindService<engine::physics::World>();
+  for (float steer : {0.0f, 0.7f}) {
+    Drive(0.5f, steer, 0);
+    Seconds(4);
+    const TruckSpec& spec = truck->Spec();
+    Vec3 windscreen = truck->Object().TransformPoint({0, 1.6f, spec.axles.front().z + 1.0f});
+    auto hit = world->Raycast(cam.Object().Position(), windscreen, &truck->Object());
+    EXPECT_FALSE(hit.has_value()) << "steer " << steer << ": the view of the cab meets " << hit->object->Name();
+  }
+}
+
 // The camera button steps past the top view only when nothing of the rig
 // can be seen from it: a beam over the rig's middle (a lamp arm, the corner
 // of the trailer parked in the next bay) leaves the cab and the trailer in
