@@ -224,7 +224,11 @@ void PlayerCamera::Follow(float dt) {
       float k = placed_ ? 1 - std::exp(-dt * 3) : 1;
       chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
       Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
-      float back = 0.45f * rig.length + 10;
+      // A sight ahead (the marker over the trailer to couple) draws the
+      // view back, and below tilts it up, so that it shows over the rig.
+      const std::optional<Vec3> seen = SightAhead(rig);
+      sightBack_ += ((seen ? 1.0f : 0.0f) - sightBack_) * (dt > 0 ? 1 - std::exp(-dt * 1.5f) : 1);
+      float back = 0.45f * rig.length + 10 + 8 * sightBack_;
       // With a trailer, higher still: looking down over the trailer's front
       // onto the cab, so that which way the cab points shows in a turn.
       float height = rig.top + 3.0f + 0.45f * rig.length + (rig.trailer ? 0.5f * rig.length : 0.0f);
@@ -236,6 +240,7 @@ void PlayerCamera::Follow(float dt) {
       // a trailer, the road ahead of the cab shows.
       look = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.5f * rig.length);
       eye = KeptClear(rig, eye, &truck);
+      look = TiltedForSight(eye, look, seen, dt);
       break;
     }
   }
@@ -248,6 +253,42 @@ void PlayerCamera::Follow(float dt) {
   Vec3 dir = (look - eye).Normalized();
   Vec3 up = std::abs(dir.y) > 0.99f ? Quat::AngleAxis(rig.yaw, Vec3::Up()) * Vec3::Forward() : Vec3::Up();
   Object().SetPositionAndRotation(eye, Quat::LookRotation(dir, up));
+}
+
+std::optional<Vec3> PlayerCamera::SightAhead(const Rig& rig) const {
+  constexpr float kReach = 70;  // metres from the rig's front, along the ground
+  constexpr float kAhead = 60;  // degrees either side of the rig's heading
+  if (!sight) return std::nullopt;
+  std::optional<Vec3> point = sight();
+  if (!point) return std::nullopt;
+  Vec3 to = *point - rig.front;
+  to.y = 0;
+  const float distance = to.Length();
+  if (distance > kReach) return std::nullopt;
+  if (distance > 1) {
+    const float bearing = std::atan2(to.x, to.z) * engine::kRadToDeg;
+    if (std::abs(WrapDegrees(bearing - rig.yaw)) > kAhead) return std::nullopt;
+  }
+  return point;
+}
+
+Vec3 PlayerCamera::TiltedForSight(Vec3 eye, Vec3 look, std::optional<Vec3> seen, float dt) {
+  constexpr float kMaxTilt = 8;  // degrees
+  constexpr float kMargin = 9;   // degrees under the top edge: clear of the HUD's top row
+  Vec3 dir = look - eye;
+  const float flat = std::hypot(dir.x, dir.z);
+  float want = 0;
+  if (seen && flat > 1e-3f) {
+    Vec3 to = *seen - eye;
+    const float topEdge = std::atan2(dir.y, flat) * engine::kRadToDeg + 30;  // the chase view's 60° picture
+    const float pointUp = std::atan2(to.y, std::hypot(to.x, to.z)) * engine::kRadToDeg;
+    want = std::clamp(pointUp + kMargin - topEdge, 0.0f, kMaxTilt);
+  }
+  sightTilt_ += (want - sightTilt_) * (dt > 0 ? 1 - std::exp(-dt * 2) : 1);
+  if (sightTilt_ < 0.01f || flat <= 1e-3f) return look;
+  const float up = std::atan2(dir.y, flat) + sightTilt_ * engine::kDegToRad;
+  const Vec3 ahead{dir.x / flat, 0, dir.z / flat};
+  return eye + (ahead * std::cos(up) + Vec3::Up() * std::sin(up)) * dir.Length();
 }
 
 Vec3 PlayerCamera::KeptClear(const Rig& rig, Vec3 eye, const engine::GameObject* truck) const {

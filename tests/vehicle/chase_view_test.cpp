@@ -1,5 +1,8 @@
 // The chase view frames the whole rig from outside every body, and rough
 // ground holds a truck back.
+#include <functional>
+#include <optional>
+
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world.h"
@@ -81,6 +84,40 @@ TEST_F(ChaseView, SeesTheCabOverACoupledTrailer) {
     auto hit = world->Raycast(cam.Object().Position(), windscreen, &truck->Object());
     EXPECT_FALSE(hit.has_value()) << "steer " << steer << ": the view of the cab meets " << hit->object->Name();
   }
+}
+
+// A sight the scene names (the marker over the trailer to couple) comes into
+// the chase view's picture, clear of its top edge, while it is near and
+// ahead; the truck stays in the picture too.
+TEST_F(ChaseView, KeepsASightAheadInThePictureAndTheTruckWithIt) {
+  AddTruck({0, 0, 0}, 0);
+  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  // Degrees over the middle of the picture at which `point` shows.
+  auto up = [&](Vec3 point) {
+    const engine::GameObject& eye = cam.Object();
+    Vec3 d = point - eye.Position();
+    return std::atan2(engine::Dot(d, eye.Rotation() * Vec3::Up()), engine::Dot(d, eye.Rotation() * Vec3::Forward())) *
+           engine::kRadToDeg;
+  };
+  const Vec3 marker{4, 10.8f, 35};  // over a trailer's roof, 35 m ahead
+  struct Case {
+    const char* name;
+    bool sight;
+    bool shown;
+  };
+  for (const Case& c : {Case{"without a sight", false, false}, Case{"with the marker as the sight", true, true}}) {
+    SCOPED_TRACE(c.name);
+    cam.sight = c.sight ? std::function<std::optional<Vec3>()>([&] { return std::optional<Vec3>(marker); })
+                        : std::function<std::optional<Vec3>()>();
+    Seconds(4);
+    EXPECT_EQ(up(marker) < 30 - 5, c.shown) << up(marker) << " degrees over the middle";
+    EXPECT_GT(up(truck->Object().TransformPoint({0, 0, truck->Spec().axles.back().z - 1})), -30 + 5)
+        << "the truck's rear stays in the picture";
+  }
+  // Once the marker is gone (coupled), the view settles back.
+  cam.sight = [] { return std::optional<Vec3>(); };
+  Seconds(4);
+  EXPECT_GT(up(marker), 30);
 }
 
 // The camera button steps past the top view only when nothing of the rig
