@@ -26,15 +26,20 @@ class ChaseView : public VehicleTest {
     auto hit = world->Raycast(rig.centre + Vec3{0, 1.5f, 0}, cam.Object().Position(), &truck->Object());
     return hit ? hit->object : nullptr;
   }
+  // A truck at the origin with its trailer coupled behind, and a player
+  // camera following it.
+  PlayerCamera& CoupledRigAndCamera() {
+    AddTruck({0, 0, 0}, 0);
+    AddTrailerBehind(1.0f);
+    Seconds(0.5);
+    trailer->SetEnabled(true);
+    trailer->Couple();
+    return Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  }
 };
 
 TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall) {
-  AddTruck({0, 0, 0}, 0);
-  AddTrailerBehind(1.0f);
-  Seconds(0.5);
-  trailer->SetEnabled(true);
-  trailer->Couple();
-  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  auto& cam = CoupledRigAndCamera();
   Drive(0.6f, 0.8f, 0);
   for (int i = 0; i < 8; ++i) {
     Seconds(1);
@@ -69,12 +74,7 @@ TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall)
 // camera to the cab's windscreen passes over the trailer, straight and in a
 // turn.
 TEST_F(ChaseView, SeesTheCabOverACoupledTrailer) {
-  AddTruck({0, 0, 0}, 0);
-  AddTrailerBehind(1.0f);
-  Seconds(0.5);
-  trailer->SetEnabled(true);
-  trailer->Couple();
-  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  auto& cam = CoupledRigAndCamera();
   auto* world = Scene().FindService<engine::physics::World>();
   for (float steer : {0.0f, 0.7f}) {
     Drive(0.5f, steer, 0);
@@ -125,12 +125,7 @@ TEST_F(ChaseView, KeepsASightAheadInThePictureAndTheTruckWithIt) {
 // of the trailer parked in the next bay) leaves the cab and the trailer in
 // sight.
 TEST_F(ChaseView, TheButtonSkipsTheTopViewOnlyWhenTheWholeRigIsCovered) {
-  AddTruck({0, 0, 0}, 0);
-  AddTrailerBehind(1.0f);
-  Seconds(0.5);
-  trailer->SetEnabled(true);
-  trailer->Couple();
-  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  auto& cam = CoupledRigAndCamera();
   Seconds(0.5);
   const PlayerCamera::Rig rig = PlayerCamera::MeasureRig(*truck);
   struct Case {
