@@ -51,10 +51,11 @@ class PlayerCamera : public engine::Component {
   void PressButton();
   std::function<void()> onButton;
 
-  // A point the chase view keeps in sight while it is near and ahead (the
-  // scene's marker over the job's trailer): when it stands over the top of
-  // the picture the view tilts up, gently and by a few degrees at most,
-  // until it shows. Empty, or a callback answering nothing: no tilt.
+  // A point the chase view keeps in sight while it is within 70 m ahead of
+  // the rig (the scene's marker over the job's trailer): the view draws back
+  // a little and, while the point stands over the top of the picture, tilts
+  // up, gently and by a few degrees at most, until it shows. Empty, or a
+  // callback answering nothing: the plain chase view.
   std::function<std::optional<engine::Vec3>()> sight;
 
   float FieldOfView() const { return fov_; }
