@@ -180,8 +180,15 @@ void PlayerCamera::Follow(float dt) {
       fov_ = 70;
       break;
     case CameraMode::WHEEL: {
-      float side = -(spec.track * 0.5f + 0.6f);
-      eye = truck.TransformPoint({side, 0.7f, spec.axles.front().z + 1.2f});
+      // Low at the front corner of the truck's look, just clear of its side
+      // and level with its bumper: a longer model than the physics truck's
+      // axles reach puts its cab beside the camera otherwise, filling the
+      // picture.
+      float front = 0, rear = 0, top = 0, halfWidth = spec.track * 0.5f;
+      TruckEnds(spec, front, rear, top);
+      for (const BoxLook& b : spec.look.boxes) halfWidth = std::max(halfWidth, std::abs(b.center.x) + b.halfExtents.x);
+      float side = -std::max(spec.track * 0.5f + 0.6f, halfWidth + 0.4f);
+      eye = truck.TransformPoint({side, 0.7f, std::max(spec.axles.front().z + 1.2f, front - 0.15f)});
       look = eye + truck.Forward() * 20.0f;
       break;
     }
