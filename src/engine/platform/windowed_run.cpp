@@ -19,6 +19,7 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_session.h"
 #include "engine/render/font.h"
+#include "engine/render/program_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 
@@ -70,6 +71,8 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
     window = std::make_unique<GlWindow>(options.title, settings, false);
     StartTrace("window open");
     window->SetIcon(options.icon);
+    // Shader programs linked in an earlier run are taken as the driver's binaries.
+    render::SetProgramCacheDir(render::DefaultProgramCacheDir());
     renderer = std::make_unique<render::Renderer>();
     renderer->SetTargetKeepsFrame(window->KeepsFrame());
     StartTrace("renderer started");
