@@ -1,19 +1,24 @@
 #include "engine/platform/windowed_run.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <malloc.h>
 #include <memory>
+#include <optional>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/start_trace.h"
 #include "engine/platform/audio_device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/gl_driver_preload.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/network.h"
 #include "engine/platform/sdl_input.h"
@@ -59,6 +64,9 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
   std::unique_ptr<render::Renderer> renderer;
   // Read while SDL and the graphics driver start.
   render::PreloadInterfaceFonts();
+  // LONGHAUL_NO_GL_PRELOAD=1 leaves the loading to the context, for measuring.
+  std::optional<GlDriverPreload> driver;
+  if (!std::getenv("LONGHAUL_NO_GL_PRELOAD")) driver.emplace();
   try {
     sdl = std::make_unique<SdlSession>(false);
     StartTrace("video started");
@@ -70,6 +78,10 @@ int RunWindowed(Engine& engine, const WindowedRunOptions& options) {
     }
     window = std::make_unique<GlWindow>(options.title, settings, false);
     StartTrace("window open");
+    if (driver) {
+      const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+      driver->Finish(version && std::strstr(version, "Mesa"));
+    }
     window->SetIcon(options.icon);
     // Shader programs linked in an earlier run are taken as the driver's binaries.
     render::SetProgramCacheDir(render::DefaultProgramCacheDir());
