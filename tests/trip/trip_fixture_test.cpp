@@ -212,6 +212,11 @@ TEST_F(Parking, TheTripAnswerShowsTheOpenBaysCornersDirectionAndCountdown) {
   const nlohmann::json one = bay();
   for (const auto& c : one["corners"]) held.push_back(c["held"].get<bool>());
   EXPECT_EQ(held, (std::vector<bool>{false, false, true, false}));
+  // The post and the square at its foot (what the top view shows) turn green.
+  ASSERT_TRUE(Corner(2).post && Corner(2).pad);
+  EXPECT_EQ(Corner(2).post->material.color, ZoneGreen());
+  EXPECT_EQ(Corner(2).pad->material.color, ZoneGreen());
+  EXPECT_EQ(Corner(1).pad->material.color, ZoneRed());
 
   Direction().OnTriggerEntered(Tagged("Player"));
   EXPECT_TRUE(bay()["direction"].get<bool>());

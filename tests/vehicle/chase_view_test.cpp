@@ -1,5 +1,8 @@
 // The chase view frames the whole rig from outside every body, and rough
 // ground holds a truck back.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world.h"
@@ -58,6 +61,48 @@ TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall)
   Seconds(1);
   engine::GameObject* hit = Between(cam);
   EXPECT_TRUE(hit == nullptr || hit == &trailer->Object()) << "the view meets " << hit->Name();
+}
+
+// Backing a trailer, the chase view turns to the ground just behind the
+// trailer's tail (where the bay is), keeps it while the rig stands or creeps,
+// and goes back behind the rig once it drives on forward.
+TEST_F(ChaseView, BackingATrailerItLooksAtTheGroundBehindTheTail) {
+  AddTruck({0, 0, 0}, 0);
+  AddTrailerBehind(1.0f);
+  Seconds(0.5);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  // Degrees between the camera's line of sight and a point.
+  auto offView = [&cam](Vec3 p) {
+    Vec3 to = (p - cam.Object().Position()).Normalized();
+    return std::acos(std::clamp(Dot(to, cam.Object().Forward()), -1.0f, 1.0f)) * engine::kRadToDeg;
+  };
+  auto behindTail = [this] {
+    PlayerCamera::Rig rig = PlayerCamera::MeasureRig(*truck);
+    Vec3 back = rig.rear - rig.front;
+    back.y = 0;
+    Vec3 p = rig.rear + back.Normalized() * 4.0f;
+    p.y = 0;
+    return p;
+  };
+  auto tail = [this] { return PlayerCamera::MeasureRig(*truck).rear; };
+  Seconds(2);
+  EXPECT_GT(offView(behindTail()), 30) << "driving, the view looks ahead";
+
+  Drive(-0.6f, 0, 0);
+  Seconds(5);
+  ASSERT_LT(truck->SignedSpeed(), -1);
+  EXPECT_LT(offView(behindTail()), 12);
+  EXPECT_LT(offView(tail()), 25) << "the tail is in the picture";
+  Drive(0, 0, 1);
+  Seconds(3);
+  EXPECT_LT(offView(behindTail()), 12) << "standing after backing, the view stays on the bay";
+
+  Drive(1, 0, 0);
+  Seconds(8);
+  ASSERT_GT(truck->SignedSpeed(), 15);
+  EXPECT_GT(offView(behindTail()), 30) << "driving on, the view is behind the rig again";
 }
 
 TEST_F(VehicleTest, RoughGroundHoldsATruckAtFullThrottleBelowItsRoadSpeed) {
