@@ -25,15 +25,19 @@ class ChaseView : public VehicleTest {
     auto hit = world->Raycast(rig.centre + Vec3{0, 1.5f, 0}, cam.Object().Position(), &truck->Object());
     return hit ? hit->object : nullptr;
   }
+  // A truck with its trailer coupled, standing, and the player camera.
+  PlayerCamera& CoupledRigWithCamera() {
+    AddTruck({0, 0, 0}, 0);
+    AddTrailerBehind(1.0f);
+    Seconds(0.5);
+    trailer->SetEnabled(true);
+    trailer->Couple();
+    return Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  }
 };
 
 TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall) {
-  AddTruck({0, 0, 0}, 0);
-  AddTrailerBehind(1.0f);
-  Seconds(0.5);
-  trailer->SetEnabled(true);
-  trailer->Couple();
-  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  PlayerCamera& cam = CoupledRigWithCamera();
   Drive(0.6f, 0.8f, 0);
   for (int i = 0; i < 8; ++i) {
     Seconds(1);
@@ -67,12 +71,7 @@ TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall)
 // trailer's tail (where the bay is), keeps it while the rig stands or creeps,
 // and goes back behind the rig once it drives on forward.
 TEST_F(ChaseView, BackingATrailerItLooksAtTheGroundBehindTheTail) {
-  AddTruck({0, 0, 0}, 0);
-  AddTrailerBehind(1.0f);
-  Seconds(0.5);
-  trailer->SetEnabled(true);
-  trailer->Couple();
-  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  PlayerCamera& cam = CoupledRigWithCamera();
   // Degrees between the camera's line of sight and a point.
   auto offView = [&cam](Vec3 p) {
     Vec3 to = (p - cam.Object().Position()).Normalized();
