@@ -37,8 +37,10 @@ void TruckEnds(const TruckSpec& spec, float& front, float& rear, float& top) {
 
 // Pulling forward faster than this ends the views' turn to reversing.
 constexpr float kStraighteningKmh = 12;
-// How far behind a reversing trailer's tail the chase view aims.
+// How far behind a reversing trailer's tail the chase view aims, and the
+// top view centres.
 constexpr float kGroundBehindTail = 4;
+constexpr float kTopPastTail = 6;
 
 float WrapDegrees(float d) {
   while (d > 180) d -= 360;
@@ -210,13 +212,15 @@ void PlayerCamera::Follow(float dt) {
       break;
     case CameraMode::TOP: {
       // Straight down on the whole rig, its front to the top of the screen.
-      // While it backs up, the picture slides towards the rear, so that the
-      // ground behind the trailer (a bay to back into) shows above the
-      // dashboard at the bottom of the screen instead of under it.
+      // While it backs up, the picture slides past the rear and rises a
+      // little, so that the ground behind the trailer (a bay to back into)
+      // shows above the dashboard at the bottom of the screen, and the cab
+      // below the timer at the top.
       Vec3 back = rig.rear - rig.centre;
       back.y = 0;
-      Vec3 at = rig.centre + back * (1.2f * topBack_);
-      eye = at + Vec3{0, 20 + 1.6f * rig.length, 0};
+      float half = back.Length();
+      Vec3 at = rig.centre + back * (topBack_ * (half + kTopPastTail) / std::max(half, 0.1f));
+      eye = at + Vec3{0, (20 + 1.6f * rig.length) * (1 + 0.25f * topBack_), 0};
       look = at;
       break;
     }

@@ -104,6 +104,28 @@ TEST_F(ChaseView, BackingATrailerItLooksAtTheGroundBehindTheTail) {
   EXPECT_GT(offView(behindTail()), 30) << "driving on, the view is behind the rig again";
 }
 
+// Backing a trailer in the top view, the ground well behind the tail (the
+// bay) shows above the dashboard at the bottom of the screen and the cab
+// below the timer at the top. Heights on the screen run from -1 (bottom) to
+// 1 (top); the dashboard reaches up to about -0.2, the timer down to 0.75.
+TEST_F(ChaseView, BackingATrailerTheTopViewShowsTheGroundBehindTheTail) {
+  PlayerCamera& cam = CoupledRigWithCamera();
+  cam.SetMode(CameraMode::TOP);
+  auto onScreen = [&cam](Vec3 p) {
+    Vec3 local = cam.Object().Rotation().Inverse() * (p - cam.Object().Position());
+    return local.y / (local.z * std::tan(cam.FieldOfView() * 0.5f * engine::kDegToRad));
+  };
+  Drive(-0.6f, 0, 0);
+  Seconds(6);
+  ASSERT_LT(truck->SignedSpeed(), -1);
+  PlayerCamera::Rig rig = PlayerCamera::MeasureRig(*truck);
+  Vec3 back = rig.rear - rig.front;
+  back.y = 0;
+  back = back.Normalized();
+  EXPECT_GT(onScreen(rig.rear + back * 10.0f), -0.2f) << "ten metres behind the tail";
+  EXPECT_LT(onScreen(rig.front), 0.75f) << "the cab's front";
+}
+
 TEST_F(VehicleTest, RoughGroundHoldsATruckAtFullThrottleBelowItsRoadSpeed) {
   float top[2] = {0, 0};
   for (int rough = 0; rough < 2; ++rough) {
