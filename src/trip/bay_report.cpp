@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "trip/mission_completed.h"
 #include "trip/mission_control.h"
+#include "trip/open_bay.h"
 #include "trip/park_child.h"
 #include "trip/park_control.h"
 #include "vehicle/active_vehicle.h"
@@ -36,12 +36,8 @@ nlohmann::json PlaceIn(const engine::GameObject& bay, const engine::GameObject& 
 }  // namespace
 
 nlohmann::json BayReport() {
-  MissionCompleted* site = MissionCompleted::Instance();
-  if (!site) return nullptr;
-  for (engine::GameObject* bay : site->Parks) {
-    if (!bay || !bay->ActiveInHierarchy()) continue;
+  if (engine::GameObject* bay = OpenBay()) {
     auto* control = bay->GetComponent<ParkControl>();
-    if (!control) continue;
     // Each corner named by where it stands from the corners' middle.
     std::vector<std::pair<engine::Vec3, bool>> found;
     engine::Vec3 middle = engine::Vec3::Zero();

@@ -41,6 +41,10 @@ constexpr float kStraighteningKmh = 12;
 // top view centres.
 constexpr float kGroundBehindTail = 4;
 constexpr float kTopPastTail = 6;
+// How near the tail a point to back to must be for the chase view to turn to
+// it, and how far from the ground behind the tail towards it the view aims.
+constexpr float kBaySightReach = 40;
+constexpr float kBayAimShare = 0.8f;
 
 float WrapDegrees(float d) {
   while (d > 180) d -= 360;
@@ -244,9 +248,45 @@ void PlayerCamera::Follow(float dt) {
       // that it swings with the trailer.
       float target = rig.yaw + 0.5f * WrapDegrees(yaw - rig.yaw);
       // Backing a trailer, the view lines up with the trailer, so that its
-      // angle to the bay's lines reads straight off the screen.
+      // angle to the bay's lines reads straight off the screen, until a bay
+      // near the tail turns it (below).
       float reversing = rig.trailer ? topBack_ : 0.0f;
       if (rig.trailer) target += reversing * WrapDegrees(rig.trailer->Rotation().Yaw() - target);
+      // The ground just behind the tail, where a bay to back into starts.
+      Vec3 tail = rig.rear - Vec3{0, rig.rear.y - rig.centre.y, 0};
+      Vec3 behindTail = tail;
+      if (rig.trailer) {
+        Vec3 back = -rig.trailer->Forward();
+        back.y = 0;
+        if (back.Length() > 1e-3f) behindTail = tail + back.Normalized() * kGroundBehindTail;
+      }
+      // A bay near the tail: aimed mostly at it, and looking from beyond it
+      // back at the truck's front, so that at any angle to the trailer it
+      // shows in the middle of the picture with the rig beyond it.
+      std::optional<Vec3> bay = reversing > 0 && backingSight ? backingSight() : std::nullopt;
+      if (bay) {
+        Vec3 off = *bay - tail;
+        off.y = 0;
+        if (off.Length() > kBaySightReach) bay.reset();
+      }
+      if (bay) bayPoint_ = *bay;
+      bayShare_ += ((bay ? 1.0f : 0.0f) - bayShare_) * (placed_ ? 1 - std::exp(-dt * 2) : 1);
+      Vec3 backAim = behindTail;
+      float spread = 0;
+      if (bayShare_ > 0.01f) {
+        Vec3 ground = bayPoint_;
+        ground.y = behindTail.y;
+        backAim = Lerp(behindTail, ground, kBayAimShare * bayShare_);
+        Vec3 s = ground - behindTail;
+        s.y = 0;
+        spread = std::min(s.Length(), kBaySightReach) * bayShare_;
+        Vec3 toFront = rig.front - backAim;
+        toFront.y = 0;
+        if (toFront.Length() > 5) {
+          float fromBay = std::atan2(toFront.x, toFront.z) * engine::kRadToDeg;
+          target += reversing * bayShare_ * WrapDegrees(fromBay - target);
+        }
+      }
       float k = placed_ ? 1 - std::exp(-dt * 3) : 1;
       chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
       Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
@@ -265,11 +305,11 @@ void PlayerCamera::Follow(float dt) {
       Vec3 aim = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.5f * rig.length);
       if (reversing > 0) {
         // Backing a trailer: farther back, past the trailer's tail, and aimed
-        // at the ground just behind it, so that the bay shows in the middle
-        // of the screen, above the dashboard, with the trailer beyond it.
-        Vec3 tail = rig.rear - Vec3{0, rig.rear.y - rig.centre.y, 0};
-        Vec3 backWant = tail + turn * Vec3{0, rig.top + 4 + 0.3f * rig.length, -(0.5f * rig.length + 13)};
-        Vec3 backAim = tail + turn * Vec3{0, 0, -kGroundBehindTail};
+        // at the ground just behind it or at the bay, so that the bay shows
+        // in the middle of the screen, above the dashboard, with the trailer
+        // beyond it; the farther the bay, the farther back and higher.
+        Vec3 backWant = backAim + turn * Vec3{0, rig.top + 4 + 0.3f * rig.length + 0.3f * spread,
+                                              -(0.5f * rig.length + 13 - kGroundBehindTail + 0.5f * spread)};
         want = Lerp(want, backWant, reversing);
         aim = Lerp(aim, backAim, reversing);
       }
