@@ -119,6 +119,7 @@ void HeldControlsLink::GasHeld(bool held) {
   double now = engine::Engine::Current().Time().realTime;
   bool mouse = gas && gas->LastPointer() == ui::EventSystem::kMouse;
   vehicle::DrivingControls* controls = Controls();
+  HandOver();  // BRAKE let go in the same frame no longer counts against the cruise
   if (held && mouse && controls && !controls->Cruising() && gasReleasedAt_ >= 0 &&
       now - gasReleasedAt_ <= kDoubleClickSeconds && gasReleasedAt_ - gasPressedAt_ <= kDoubleClickSeconds)
     controls->SetCruise(true);
@@ -150,6 +151,12 @@ void HeldControlsLink::OnUpdate() {
   if (wheel && wheel->Object().ActiveSelf() != wheelMode) wheel->Object().SetActive(wheelMode);
   SetShown(left, !wheelMode);
   SetShown(right, !wheelMode);
+  HandOver();
+}
+
+void HeldControlsLink::HandOver() {
+  vehicle::DrivingControls* controls = Controls();
+  if (!controls) return;
   auto held = [](ui::HoldButton* b) { return b && b->Object().ActiveInHierarchy() && b->Held(); };
   vehicle::TouchControls& t = controls->Touch();
   t.gas = held(gas);
@@ -170,6 +177,8 @@ void BuildHeldControls(engine::GameObject& hud) {
   link.right = &Held(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170});
   link.handbrake = &Held(hud, "HandbrakeButton", "HANDBRAKE", {1.0f, 1.0f}, {-130, -380}, {320, 80});
   link.horn = &Held(hud, "HornButton", "HORN", {0.0f, 1.0f}, {120, -520}, {170, 80});
+  for (ui::HoldButton* b : {link.brake, link.left, link.right, link.handbrake, link.horn})
+    b->onHeld.AddListener([&link](bool) { link.HandOver(); });
   ui::CreateButton(hud, "LightsButton", "LIGHTS", {0.0f, 1.0f}, {320, -520}, {170, 80}, [] {
     if (auto* c = Controls()) c->Press(vehicle::DriveButton::Lights);
   }, kControl);

@@ -65,6 +65,10 @@ class HeldControlsLink : public engine::Component {
   // GAS pressed (true) or let go: a second click of the mouse soon after a
   // short first one starts the cruise.
   void GasHeld(bool held);
+  // Hands what the buttons hold to the truck: every frame, and at once when a
+  // button is pressed or let go, so the truck's next physics step (which runs
+  // before this frame's updates) already sees it.
+  void HandOver();
 
  private:
   void PressTripAction();

@@ -98,6 +98,7 @@ constexpr float kCruiseHoldThrottle = 0.15f;
 constexpr float kCruiseBrakeAboveKmh = 2;
 constexpr float kCruiseBrakePerKmh = 0.1f;
 constexpr float kCruiseMostBrake = 0.6f;
+constexpr float kCruiseBrakeAt = 0.02f;  // a brake input above this ends the cruise
 constexpr float kCruiseStalledKmh = 1;
 constexpr float kCruiseStalledSeconds = 1.5f;
 
@@ -118,6 +119,8 @@ DriveInput DrivingControls::Merge(float dt, float speedKmh) {
 
   // All-or-nothing inputs: the keyboard and the on-screen buttons, ramped.
   DriveInput keys = ReadPlatformKeyboard();
+  auto brakes = [](const DriveInput& in) { return in.brake > kCruiseBrakeAt || in.throttle < 0; };
+  braking_ = touch_.brake || brakes(keys);
   float throttleTarget = std::clamp(keys.throttle + (touch_.gas ? 1.0f : 0.0f), -1.0f, 1.0f);
   float brakeTarget = touch_.brake ? 1.0f : 0.0f;
   float steerTarget = keys.steer;
@@ -136,9 +139,15 @@ DriveInput DrivingControls::Merge(float dt, float speedKmh) {
   if (touch_.horn) ramped.SetHeld(DriveButton::Horn, true);
   take(ramped, manual);
 
-  take(ReadPlatformController(), manual);
-  take(held_.Read(), manual);
-  for (DriveInputSource* s : DeviceSources()) take(s->Read(), manual);
+  for (const DriveInput& in : {ReadPlatformController(), held_.Read()}) {
+    braking_ = braking_ || brakes(in);
+    take(in, manual);
+  }
+  for (DriveInputSource* s : DeviceSources()) {
+    DriveInput in = s->Read();
+    braking_ = braking_ || brakes(in);
+    take(in, manual);
+  }
   if (manual) {
     DriveInput screen;
     if (mode_ == MobileControlMode::SteeringWheel) {
@@ -160,7 +169,7 @@ void DrivingControls::Cruise(DriveInput& out, float speedKmh, float dt) {
   if (!cruising_) return;
   // Held up by a wall or a kerb, the cruise lets go rather than push on.
   cruiseStalled_ = speedKmh < kCruiseStalledKmh ? cruiseStalled_ + dt : 0;
-  if (out.brake > 0.02f || out.handbrake || out.throttle < 0 || cruiseStalled_ > kCruiseStalledSeconds) {
+  if (braking_ || out.handbrake || cruiseStalled_ > kCruiseStalledSeconds) {
     cruising_ = false;
     return;
   }

@@ -269,6 +269,38 @@ TEST_F(PersonDrives, AMouseDoubleClickOnGasCruisesWhileTheMouseSteers) {
   EXPECT_EQ(Throttle(), 0);
 }
 
+// Slowing for a corner: BRAKE, then at once a double click on GAS sets the
+// cruise again. The brake let go fades out over a few frames; that fade must
+// not end the new cruise.
+TEST_F(PersonDrives, ACruiseSetStraightAfterBrakingHolds) {
+  StartTrip();
+  auto gas = Centre("GasPedal"), brake = Centre("BrakePedal");
+  auto gasText = [this] { return Run("tree TripCanvas/Hud/GasPedal/Text")["objects"][0]["text"].get<std::string>(); };
+  auto mouse = [this](const char* what, std::pair<double, double> at) {
+    Run(fmt::format("mouse {} {} {}", what, at.first, at.second));
+  };
+  auto doubleClickGas = [&](const char* hold) {
+    mouse("move", gas);
+    mouse("down", gas);
+    mouse("up", gas);
+    mouse("down", gas);
+    Run(hold);
+    mouse("up", gas);
+  };
+  doubleClickGas("wait 3");
+  ASSERT_GT(Speed(), 12);
+
+  mouse("move", brake);
+  mouse("down", brake);
+  Run("wait 0.5");
+  mouse("up", brake);
+  doubleClickGas("frames 2");
+  Run("wait 3");
+  EXPECT_EQ(gasText().rfind("CRUISE\n", 0), 0u) << gasText();
+  EXPECT_GT(Speed(), 3) << "the cruise holds the truck rolling";
+  EXPECT_GT(Throttle(), 0);
+}
+
 TEST_F(PersonDrives, TwoFingersDriveAndSteerAtOnceAndASlideOffLetsGo) {
   StartTrip();
   float h0 = Heading();
