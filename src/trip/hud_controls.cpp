@@ -127,17 +127,20 @@ void HeldControlsLink::GasHeld(bool held) {
 }
 
 void HeldControlsLink::ShowCruise(const vehicle::DrivingControls& controls) {
+  if (!gas) return;
   bool cruising = controls.Cruising();
   int kmh = int(std::lround(controls.CruiseKmh()));
-  if (!gas || (cruising == shownCruise_ && (!cruising || kmh == shownCruiseKmh_))) return;
-  engine::GameObject* text = gas->Object().Find("Text");
-  if (auto* label = text ? text->GetComponent<ui::Text>() : nullptr)
-    label->SetValue(cruising ? fmt::format("<size=30>CRUISE</size>\n{}", kmh) : "GAS");
-  shownCruiseKmh_ = kmh;
+  if (cruising != labelCruise_ || (cruising && kmh != shownCruiseKmh_)) {
+    engine::GameObject* text = gas->Object().Find("Text");
+    if (auto* label = text ? text->GetComponent<ui::Text>() : nullptr)
+      label->SetValue(cruising ? fmt::format("<size=30>CRUISE</size>\n{}", kmh) : "GAS");
+    labelCruise_ = cruising;
+    shownCruiseKmh_ = kmh;
+  }
   // A held button shows itself held; its own colour comes back once let go.
-  if (gas->Held()) return;
+  if (gas->Held() || cruising == colourCruise_) return;
   if (auto* image = gas->Object().GetComponent<ui::Image>()) image->color = cruising ? kCruising : kControl;
-  shownCruise_ = cruising;
+  colourCruise_ = cruising;
 }
 
 void HeldControlsLink::OnUpdate() {

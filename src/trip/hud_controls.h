@@ -80,7 +80,8 @@ class HeldControlsLink : public engine::Component {
   std::array<std::optional<uint32_t>, 3> choiceKeys_{};  // presses of 1, 2, 3 so far
   // GAS double-clicked with the mouse: real times of its last press and release.
   double gasPressedAt_ = -1, gasReleasedAt_ = -1;
-  bool shownCruise_ = false;
+  bool labelCruise_ = false;   // GAS reads CRUISE
+  bool colourCruise_ = false;  // GAS has the cruise's colour
   int shownCruiseKmh_ = -1;
 };
 

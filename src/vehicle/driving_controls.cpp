@@ -66,6 +66,7 @@ void DrivingControls::SetCruise(bool on) {
   cruising_ = on && vehicle && autopilot_ == nullptr;
   if (!cruising_) return;
   cruiseReverse_ = vehicle->Gear() < 0;
+  cruiseAwaitsGear_ = vehicle->ChangingGear();
   cruiseGasHeld_ = true;  // started by a press of GAS: the speed is set when it is let go
   cruiseKmh_ = std::max(vehicle->Speed(), kCruiseSlowestKmh);
   cruiseStalled_ = 0;
@@ -193,8 +194,17 @@ void DrivingControls::OnFixedStep() {
   if (!vehicle) return;
   float dt = float(engine::Engine::Current().Time().fixedStep);
   DriveInput in = Merge(dt, vehicle->Speed());
-  if (cruising_ && (autopilot_ || !vehicle->EngineRunning() || (vehicle->Gear() < 0) != cruiseReverse_))
-    cruising_ = false;
+  if (cruising_) {
+    // A cruise begun while the lever's gear change is under way drives the
+    // way the lever went; the lever moved during a cruise ends it.
+    bool changing = vehicle->ChangingGear();
+    if (cruiseAwaitsGear_ && !changing) {
+      cruiseAwaitsGear_ = false;
+      cruiseReverse_ = vehicle->Gear() < 0;
+    }
+    bool leverMoved = cruiseAwaitsGear_ ? false : changing || (vehicle->Gear() < 0) != cruiseReverse_;
+    if (autopilot_ || !vehicle->EngineRunning() || leverMoved) cruising_ = false;
+  }
   Cruise(in, vehicle->Speed(), dt);
   for (size_t i = 0; i < kDriveButtonCount; ++i)
     if (in.buttons[i] && !merged_.buttons[i]) pressed_.push_back(DriveButton(i));

@@ -89,6 +89,7 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
   // cruise set straight after braking keeps going.
   bool braking_ = false;
   bool cruiseReverse_ = false;  // the gear lever's side when the cruise began
+  bool cruiseAwaitsGear_ = false;  // begun during a gear change: the side is taken once it is done
   float cruiseStalled_ = 0;     // seconds it has held the truck at a standstill
   // The platform keys' press counts last seen, per button: a key tapped and
   // let go between two physics steps still presses its button.

@@ -301,6 +301,43 @@ TEST_F(PersonDrives, ACruiseSetStraightAfterBrakingHolds) {
   EXPECT_GT(Throttle(), 0);
 }
 
+// Backing into a bay: R/D, then at once a double click on GAS. The cruise
+// begins while the lever's gear change is still under way and must back the
+// truck up, not end itself when the gear arrives. A cruise that ends while
+// GAS is still held must not leave GAS reading CRUISE.
+TEST_F(PersonDrives, ACruiseSetWhileTheLeverChangesGearBacksUp) {
+  StartTrip();
+  auto gas = Centre("GasPedal"), lever = Centre("GearLever");
+  auto gasText = [this] { return Run("tree TripCanvas/Hud/GasPedal/Text")["objects"][0]["text"].get<std::string>(); };
+  auto mouse = [this](const char* what, std::pair<double, double> at) {
+    Run(fmt::format("mouse {} {} {}", what, at.first, at.second));
+  };
+  mouse("move", lever);
+  mouse("down", lever);
+  mouse("up", lever);
+  mouse("move", gas);
+  mouse("down", gas);
+  mouse("up", gas);
+  mouse("down", gas);
+  Run("wait 2");
+  mouse("up", gas);
+  Run("wait 4");
+  EXPECT_EQ(Vehicle()["gear"], -1);
+  EXPECT_GT(Speed(), 3) << "the cruise backs the truck up";
+  EXPECT_GT(Throttle(), 0);
+  EXPECT_EQ(gasText().rfind("CRUISE\n", 0), 0u) << gasText();
+
+  // G on the keyboard while the mouse holds GAS: the gear change ends the cruise.
+  mouse("down", gas);
+  Run("key down G");
+  Run("frames 2");
+  Run("key up G");
+  Run("wait 0.5");
+  mouse("up", gas);
+  Run("frames 2");
+  EXPECT_EQ(gasText(), "GAS");
+}
+
 TEST_F(PersonDrives, TwoFingersDriveAndSteerAtOnceAndASlideOffLetsGo) {
   StartTrip();
   float h0 = Heading();
