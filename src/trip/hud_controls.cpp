@@ -51,6 +51,19 @@ void SetShown(ui::HoldButton* b, bool shown) {
 
 bool Shown(ui::Button* b) { return b && b->Object().ActiveInHierarchy() && b->Pressable(); }
 
+// The NEXT button of the trip tutorial box that waits for it, if one does.
+ui::Button* WaitingTutorialNext() {
+  GameManager* manager = GameManager::Instance();
+  if (!manager) return nullptr;
+  const auto& boxes = manager->learings;
+  for (engine::GameObject* box : {boxes.Start, boxes.Mid, boxes.Finmish}) {
+    engine::GameObject* next = box && box->ActiveInHierarchy() ? box->Find("Box/Next") : nullptr;
+    ui::Button* button = next ? next->GetComponent<ui::Button>() : nullptr;
+    if (Shown(button)) return button;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool ActionPresses::Pressed(vehicle::DriveAction action) {
@@ -64,20 +77,14 @@ bool ActionPresses::Pressed(vehicle::DriveAction action) {
   return pressed;
 }
 
+
 void HeldControlsLink::PressTripAction() {
   if (!tripAction_.Pressed(vehicle::DriveAction::TripAction)) return;
   // A tutorial box waiting for NEXT is read first: the key goes on with it,
   // so a player on the keyboard alone is never left needing the mouse.
-  if (GameManager* manager = GameManager::Instance()) {
-    const auto& boxes = manager->learings;
-    for (engine::GameObject* box : {boxes.Start, boxes.Mid, boxes.Finmish}) {
-      engine::GameObject* next = box && box->ActiveInHierarchy() ? box->Find("Box/Next") : nullptr;
-      ui::Button* button = next ? next->GetComponent<ui::Button>() : nullptr;
-      if (Shown(button)) {
-        button->Press();
-        return;
-      }
-    }
+  if (ui::Button* next = WaitingTutorialNext()) {
+    next->Press();
+    return;
   }
   for (const std::string& name : actions)
     if (auto* o = Object().Find(name); o && o->GetComponent<ui::Button>() && o->GetComponent<ui::Button>()->Pressable()) {
@@ -149,6 +156,9 @@ void HeldControlsLink::OnUpdate() {
   PressChoice();
   vehicle::DrivingControls* controls = Controls();
   if (!controls) return;
+  // A tutorial box that waits for NEXT takes the player's eyes off the road:
+  // the cruise does not drive on unwatched.
+  if (controls->Cruising() && WaitingTutorialNext()) controls->SetCruise(false);
   ShowCruise(*controls);
   bool wheelMode = controls->GetMobileControlMode() == vehicle::MobileControlMode::SteeringWheel;
   if (wheel && wheel->Object().ActiveSelf() != wheelMode) wheel->Object().SetActive(wheelMode);

@@ -338,6 +338,35 @@ TEST_F(PersonDrives, ACruiseSetWhileTheLeverChangesGearBacksUp) {
   EXPECT_EQ(gasText(), "GAS");
 }
 
+// The box that opens on coupling waits for NEXT and covers the road: a
+// cruise set by the mouse must not drive the rig on meanwhile.
+TEST_F(PersonDrives, ATutorialBoxThatWaitsForNextEndsTheCruise) {
+  auto& save = data::DataPool::Instance().SaveData();
+  save.SetLearingStart(true);
+  save.SetLearingFinish(true);
+  Run("pick 0");
+  ASSERT_EQ(Run("load 2")["scene"], 2);
+  Run("wait 0.5");
+  engine::GameObject* zone = GameManager::Instance()->PickupSite()->Find("AttachZone");
+  ASSERT_NE(zone, nullptr);
+  engine::Vec3 at = zone->Position(), face = zone->Forward();
+  Run(fmt::format("teleport {} {} {}", at.x, at.z, std::atan2(face.x, face.z) * 180 / 3.14159265f));
+  Run("wait 0.5");
+  auto gas = Centre("GasPedal");
+  for (const char* what : {"move", "down", "up", "down"}) Run(fmt::format("mouse {} {} {}", what, gas.first, gas.second));
+  Run("frames 2");
+  Run(fmt::format("mouse up {} {}", gas.first, gas.second));
+  Run("frames 2");
+  auto gasText = [this] { return Run("tree TripCanvas/Hud/GasPedal/Text")["objects"][0]["text"].get<std::string>(); };
+  ASSERT_EQ(gasText().rfind("CRUISE\n", 0), 0u) << gasText();
+
+  Run("click TripCanvas/Hud/AttachButton");
+  Run("frames 3");
+  ASSERT_TRUE(Run("tree TripCanvas/Hud/LearingMid/Box/Next")["objects"][0]["active"].get<bool>());
+  EXPECT_EQ(gasText(), "GAS");
+  EXPECT_EQ(Throttle(), 0);
+}
+
 TEST_F(PersonDrives, TwoFingersDriveAndSteerAtOnceAndASlideOffLetsGo) {
   StartTrip();
   float h0 = Heading();
