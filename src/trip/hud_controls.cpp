@@ -51,6 +51,19 @@ void SetShown(ui::HoldButton* b, bool shown) {
 
 bool Shown(ui::Button* b) { return b && b->Object().ActiveInHierarchy() && b->Pressable(); }
 
+// The NEXT button of the trip tutorial box that waits for it, if one does.
+ui::Button* WaitingTutorialNext() {
+  GameManager* manager = GameManager::Instance();
+  if (!manager) return nullptr;
+  const auto& boxes = manager->learings;
+  for (engine::GameObject* box : {boxes.Start, boxes.Mid, boxes.Finmish}) {
+    engine::GameObject* next = box && box->ActiveInHierarchy() ? box->Find("Box/Next") : nullptr;
+    ui::Button* button = next ? next->GetComponent<ui::Button>() : nullptr;
+    if (Shown(button)) return button;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool ActionPresses::Pressed(vehicle::DriveAction action) {
@@ -64,20 +77,14 @@ bool ActionPresses::Pressed(vehicle::DriveAction action) {
   return pressed;
 }
 
+
 void HeldControlsLink::PressTripAction() {
   if (!tripAction_.Pressed(vehicle::DriveAction::TripAction)) return;
   // A tutorial box waiting for NEXT is read first: the key goes on with it,
   // so a player on the keyboard alone is never left needing the mouse.
-  if (GameManager* manager = GameManager::Instance()) {
-    const auto& boxes = manager->learings;
-    for (engine::GameObject* box : {boxes.Start, boxes.Mid, boxes.Finmish}) {
-      engine::GameObject* next = box && box->ActiveInHierarchy() ? box->Find("Box/Next") : nullptr;
-      ui::Button* button = next ? next->GetComponent<ui::Button>() : nullptr;
-      if (Shown(button)) {
-        button->Press();
-        return;
-      }
-    }
+  if (ui::Button* next = WaitingTutorialNext()) {
+    next->Press();
+    return;
   }
   for (const std::string& name : actions)
     if (auto* o = Object().Find(name); o && o->GetComponent<ui::Button>() && o->GetComponent<ui::Button>()->Pressable()) {
@@ -119,6 +126,7 @@ void HeldControlsLink::GasHeld(bool held) {
   double now = engine::Engine::Current().Time().realTime;
   bool mouse = gas && gas->LastPointer() == ui::EventSystem::kMouse;
   vehicle::DrivingControls* controls = Controls();
+  HandOver();  // BRAKE let go in the same frame no longer counts against the cruise
   if (held && mouse && controls && !controls->Cruising() && gasReleasedAt_ >= 0 &&
       now - gasReleasedAt_ <= kDoubleClickSeconds && gasReleasedAt_ - gasPressedAt_ <= kDoubleClickSeconds)
     controls->SetCruise(true);
@@ -126,17 +134,20 @@ void HeldControlsLink::GasHeld(bool held) {
 }
 
 void HeldControlsLink::ShowCruise(const vehicle::DrivingControls& controls) {
+  if (!gas) return;
   bool cruising = controls.Cruising();
   int kmh = int(std::lround(controls.CruiseKmh()));
-  if (!gas || (cruising == shownCruise_ && (!cruising || kmh == shownCruiseKmh_))) return;
-  engine::GameObject* text = gas->Object().Find("Text");
-  if (auto* label = text ? text->GetComponent<ui::Text>() : nullptr)
-    label->SetValue(cruising ? fmt::format("<size=30>CRUISE</size>\n{}", kmh) : "GAS");
-  shownCruiseKmh_ = kmh;
+  if (cruising != labelCruise_ || (cruising && kmh != shownCruiseKmh_)) {
+    engine::GameObject* text = gas->Object().Find("Text");
+    if (auto* label = text ? text->GetComponent<ui::Text>() : nullptr)
+      label->SetValue(cruising ? fmt::format("<size=30>CRUISE</size>\n{}", kmh) : "GAS");
+    labelCruise_ = cruising;
+    shownCruiseKmh_ = kmh;
+  }
   // A held button shows itself held; its own colour comes back once let go.
-  if (gas->Held()) return;
+  if (gas->Held() || cruising == colourCruise_) return;
   if (auto* image = gas->Object().GetComponent<ui::Image>()) image->color = cruising ? kCruising : kControl;
-  shownCruise_ = cruising;
+  colourCruise_ = cruising;
 }
 
 void HeldControlsLink::OnUpdate() {
@@ -145,11 +156,20 @@ void HeldControlsLink::OnUpdate() {
   PressChoice();
   vehicle::DrivingControls* controls = Controls();
   if (!controls) return;
+  // A tutorial box that waits for NEXT takes the player's eyes off the road:
+  // the cruise does not drive on unwatched.
+  if (controls->Cruising() && WaitingTutorialNext()) controls->SetCruise(false);
   ShowCruise(*controls);
   bool wheelMode = controls->GetMobileControlMode() == vehicle::MobileControlMode::SteeringWheel;
   if (wheel && wheel->Object().ActiveSelf() != wheelMode) wheel->Object().SetActive(wheelMode);
   SetShown(left, !wheelMode);
   SetShown(right, !wheelMode);
+  HandOver();
+}
+
+void HeldControlsLink::HandOver() {
+  vehicle::DrivingControls* controls = Controls();
+  if (!controls) return;
   auto held = [](ui::HoldButton* b) { return b && b->Object().ActiveInHierarchy() && b->Held(); };
   vehicle::TouchControls& t = controls->Touch();
   t.gas = held(gas);
@@ -170,6 +190,8 @@ void BuildHeldControls(engine::GameObject& hud) {
   link.right = &Held(hud, "SteerRight", ">>", {0.0f, 1.0f}, {320, -130}, {170, 170});
   link.handbrake = &Held(hud, "HandbrakeButton", "HANDBRAKE", {1.0f, 1.0f}, {-130, -380}, {320, 80});
   link.horn = &Held(hud, "HornButton", "HORN", {0.0f, 1.0f}, {120, -520}, {170, 80});
+  for (ui::HoldButton* b : {link.brake, link.left, link.right, link.handbrake, link.horn})
+    b->onHeld.AddListener([&link](bool) { link.HandOver(); });
   ui::CreateButton(hud, "LightsButton", "LIGHTS", {0.0f, 1.0f}, {320, -520}, {170, 80}, [] {
     if (auto* c = Controls()) c->Press(vehicle::DriveButton::Lights);
   }, kControl);

@@ -65,6 +65,10 @@ class HeldControlsLink : public engine::Component {
   // GAS pressed (true) or let go: a second click of the mouse soon after a
   // short first one starts the cruise.
   void GasHeld(bool held);
+  // Hands what the buttons hold to the truck: every frame, and at once when a
+  // button is pressed or let go, so the truck's next physics step (which runs
+  // before this frame's updates) already sees it.
+  void HandOver();
 
  private:
   void PressTripAction();
@@ -76,7 +80,8 @@ class HeldControlsLink : public engine::Component {
   std::array<std::optional<uint32_t>, 3> choiceKeys_{};  // presses of 1, 2, 3 so far
   // GAS double-clicked with the mouse: real times of its last press and release.
   double gasPressedAt_ = -1, gasReleasedAt_ = -1;
-  bool shownCruise_ = false;
+  bool labelCruise_ = false;   // GAS reads CRUISE
+  bool colourCruise_ = false;  // GAS has the cruise's colour
   int shownCruiseKmh_ = -1;
 };
 

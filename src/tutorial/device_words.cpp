@@ -76,6 +76,17 @@ std::optional<std::string> Lookup(const std::string& name, InputDevice device) {
   const bool onScreen = device == InputDevice::Touch || device == InputDevice::Mouse;
   if (name == "press") return device == InputDevice::Touch ? "tap" : device == InputDevice::Mouse ? "click" : "press";
   if (name == "click") return device == InputDevice::Touch ? "tap" : device == InputDevice::Controller ? "select" : "click";
+  // Sentences that differ by device. A mouse cannot hold GAS and steer at
+  // once: it is told of the cruise. On screen BRAKE only brakes; reversing
+  // is the gear lever's.
+  if (name == "cruise")
+    return device == InputDevice::Mouse
+               ? " Double-click GAS and keep holding up to the speed you want: the truck keeps it while you steer."
+               : " The harder you push the truck, the more fuel it burns.";
+  if (name == "reverse")
+    return onScreen ? std::string("To reverse, stop, ") + (device == InputDevice::Touch ? "tap" : "click") +
+                          " R/D and hold GAS."
+                    : std::string("When the truck has stopped, keep holding it to reverse.");
   for (const Word& w : kWords) {
     if (name != w.name) continue;
     if (onScreen) return std::string(w.touch);

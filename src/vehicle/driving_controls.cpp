@@ -66,6 +66,7 @@ void DrivingControls::SetCruise(bool on) {
   cruising_ = on && vehicle && autopilot_ == nullptr;
   if (!cruising_) return;
   cruiseReverse_ = vehicle->Gear() < 0;
+  cruiseAwaitsGear_ = vehicle->ChangingGear();
   cruiseGasHeld_ = true;  // started by a press of GAS: the speed is set when it is let go
   cruiseKmh_ = std::max(vehicle->Speed(), kCruiseSlowestKmh);
   cruiseStalled_ = 0;
@@ -98,6 +99,7 @@ constexpr float kCruiseHoldThrottle = 0.15f;
 constexpr float kCruiseBrakeAboveKmh = 2;
 constexpr float kCruiseBrakePerKmh = 0.1f;
 constexpr float kCruiseMostBrake = 0.6f;
+constexpr float kCruiseBrakeAt = 0.02f;  // a brake input above this ends the cruise
 constexpr float kCruiseStalledKmh = 1;
 constexpr float kCruiseStalledSeconds = 1.5f;
 
@@ -118,6 +120,8 @@ DriveInput DrivingControls::Merge(float dt, float speedKmh) {
 
   // All-or-nothing inputs: the keyboard and the on-screen buttons, ramped.
   DriveInput keys = ReadPlatformKeyboard();
+  auto brakes = [](const DriveInput& in) { return in.brake > kCruiseBrakeAt || in.throttle < 0; };
+  braking_ = touch_.brake || brakes(keys);
   float throttleTarget = std::clamp(keys.throttle + (touch_.gas ? 1.0f : 0.0f), -1.0f, 1.0f);
   float brakeTarget = touch_.brake ? 1.0f : 0.0f;
   float steerTarget = keys.steer;
@@ -136,9 +140,15 @@ DriveInput DrivingControls::Merge(float dt, float speedKmh) {
   if (touch_.horn) ramped.SetHeld(DriveButton::Horn, true);
   take(ramped, manual);
 
-  take(ReadPlatformController(), manual);
-  take(held_.Read(), manual);
-  for (DriveInputSource* s : DeviceSources()) take(s->Read(), manual);
+  for (const DriveInput& in : {ReadPlatformController(), held_.Read()}) {
+    braking_ = braking_ || brakes(in);
+    take(in, manual);
+  }
+  for (DriveInputSource* s : DeviceSources()) {
+    DriveInput in = s->Read();
+    braking_ = braking_ || brakes(in);
+    take(in, manual);
+  }
   if (manual) {
     DriveInput screen;
     if (mode_ == MobileControlMode::SteeringWheel) {
@@ -160,7 +170,7 @@ void DrivingControls::Cruise(DriveInput& out, float speedKmh, float dt) {
   if (!cruising_) return;
   // Held up by a wall or a kerb, the cruise lets go rather than push on.
   cruiseStalled_ = speedKmh < kCruiseStalledKmh ? cruiseStalled_ + dt : 0;
-  if (out.brake > 0.02f || out.handbrake || out.throttle < 0 || cruiseStalled_ > kCruiseStalledSeconds) {
+  if (braking_ || out.handbrake || cruiseStalled_ > kCruiseStalledSeconds) {
     cruising_ = false;
     return;
   }
@@ -184,8 +194,17 @@ void DrivingControls::OnFixedStep() {
   if (!vehicle) return;
   float dt = float(engine::Engine::Current().Time().fixedStep);
   DriveInput in = Merge(dt, vehicle->Speed());
-  if (cruising_ && (autopilot_ || !vehicle->EngineRunning() || (vehicle->Gear() < 0) != cruiseReverse_))
-    cruising_ = false;
+  if (cruising_) {
+    // A cruise begun while the lever's gear change is under way drives the
+    // way the lever went; the lever moved during a cruise ends it.
+    bool changing = vehicle->ChangingGear();
+    if (cruiseAwaitsGear_ && !changing) {
+      cruiseAwaitsGear_ = false;
+      cruiseReverse_ = vehicle->Gear() < 0;
+    }
+    bool leverMoved = cruiseAwaitsGear_ ? false : changing || (vehicle->Gear() < 0) != cruiseReverse_;
+    if (autopilot_ || !vehicle->EngineRunning() || leverMoved) cruising_ = false;
+  }
   Cruise(in, vehicle->Speed(), dt);
   for (size_t i = 0; i < kDriveButtonCount; ++i)
     if (in.buttons[i] && !merged_.buttons[i]) pressed_.push_back(DriveButton(i));

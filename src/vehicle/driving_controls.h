@@ -84,7 +84,12 @@ class DrivingControls : public engine::Component, public ControlModeTarget {
   bool cruising_ = false;
   float cruiseKmh_ = 0;
   bool cruiseGasHeld_ = false;  // GAS held while cruising: the speed is set when it is let go
+  // A brake (or reverse) held on some input this step. The ramped brake of a
+  // button or key let go fades for 0.2 s: that fade is not a new brake, so a
+  // cruise set straight after braking keeps going.
+  bool braking_ = false;
   bool cruiseReverse_ = false;  // the gear lever's side when the cruise began
+  bool cruiseAwaitsGear_ = false;  // begun during a gear change: the side is taken once it is done
   float cruiseStalled_ = 0;     // seconds it has held the truck at a standstill
   // The platform keys' press counts last seen, per button: a key tapped and
   // let go between two physics steps still presses its button.

@@ -70,6 +70,8 @@ class VehicleController : public engine::Component {
   // -1 reverse, 0 first forward gear, and up.
   int Gear() const { return gearbox_.Gear(); }
   bool Shifting() const { return gearbox_.Shifting(); }
+  // A ChangeGear routine (the gear lever) is under way.
+  bool ChangingGear() const { return gearChange_; }
   // Shifts to `gear` after the gearbox's shift time. Throws std::out_of_range
   // for a gear that does not exist, before anything changes.
   engine::Routine ChangeGear(int gear);

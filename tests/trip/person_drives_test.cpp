@@ -269,6 +269,104 @@ TEST_F(PersonDrives, AMouseDoubleClickOnGasCruisesWhileTheMouseSteers) {
   EXPECT_EQ(Throttle(), 0);
 }
 
+// Slowing for a corner: BRAKE, then at once a double click on GAS sets the
+// cruise again. The brake let go fades out over a few frames; that fade must
+// not end the new cruise.
+TEST_F(PersonDrives, ACruiseSetStraightAfterBrakingHolds) {
+  StartTrip();
+  auto gas = Centre("GasPedal"), brake = Centre("BrakePedal");
+  auto gasText = [this] { return Run("tree TripCanvas/Hud/GasPedal/Text")["objects"][0]["text"].get<std::string>(); };
+  auto mouse = [this](const char* what, std::pair<double, double> at) {
+    Run(fmt::format("mouse {} {} {}", what, at.first, at.second));
+  };
+  auto doubleClickGas = [&](const char* hold) {
+    mouse("move", gas);
+    mouse("down", gas);
+    mouse("up", gas);
+    mouse("down", gas);
+    Run(hold);
+    mouse("up", gas);
+  };
+  doubleClickGas("wait 3");
+  ASSERT_GT(Speed(), 12);
+
+  mouse("move", brake);
+  mouse("down", brake);
+  Run("wait 0.5");
+  mouse("up", brake);
+  doubleClickGas("frames 2");
+  Run("wait 3");
+  EXPECT_EQ(gasText().rfind("CRUISE\n", 0), 0u) << gasText();
+  EXPECT_GT(Speed(), 3) << "the cruise holds the truck rolling";
+  EXPECT_GT(Throttle(), 0);
+}
+
+// Backing into a bay: R/D, then at once a double click on GAS. The cruise
+// begins while the lever's gear change is still under way and must back the
+// truck up, not end itself when the gear arrives. A cruise that ends while
+// GAS is still held must not leave GAS reading CRUISE.
+TEST_F(PersonDrives, ACruiseSetWhileTheLeverChangesGearBacksUp) {
+  StartTrip();
+  auto gas = Centre("GasPedal"), lever = Centre("GearLever");
+  auto gasText = [this] { return Run("tree TripCanvas/Hud/GasPedal/Text")["objects"][0]["text"].get<std::string>(); };
+  auto mouse = [this](const char* what, std::pair<double, double> at) {
+    Run(fmt::format("mouse {} {} {}", what, at.first, at.second));
+  };
+  mouse("move", lever);
+  mouse("down", lever);
+  mouse("up", lever);
+  mouse("move", gas);
+  mouse("down", gas);
+  mouse("up", gas);
+  mouse("down", gas);
+  Run("wait 2");
+  mouse("up", gas);
+  Run("wait 4");
+  EXPECT_EQ(Vehicle()["gear"], -1);
+  EXPECT_GT(Speed(), 3) << "the cruise backs the truck up";
+  EXPECT_GT(Throttle(), 0);
+  EXPECT_EQ(gasText().rfind("CRUISE\n", 0), 0u) << gasText();
+
+  // G on the keyboard while the mouse holds GAS: the gear change ends the cruise.
+  mouse("down", gas);
+  Run("key down G");
+  Run("frames 2");
+  Run("key up G");
+  Run("wait 0.5");
+  mouse("up", gas);
+  Run("frames 2");
+  EXPECT_EQ(gasText(), "GAS");
+}
+
+// The box that opens on coupling waits for NEXT and covers the road: a
+// cruise set by the mouse must not drive the rig on meanwhile.
+TEST_F(PersonDrives, ATutorialBoxThatWaitsForNextEndsTheCruise) {
+  auto& save = data::DataPool::Instance().SaveData();
+  save.SetLearingStart(true);
+  save.SetLearingFinish(true);
+  Run("pick 0");
+  ASSERT_EQ(Run("load 2")["scene"], 2);
+  Run("wait 0.5");
+  engine::GameObject* zone = GameManager::Instance()->PickupSite()->Find("AttachZone");
+  ASSERT_NE(zone, nullptr);
+  engine::Vec3 at = zone->Position(), face = zone->Forward();
+  Run(fmt::format("teleport {} {} {}", at.x, at.z, std::atan2(face.x, face.z) * 180 / 3.14159265f));
+  Run("wait 0.5");
+  auto gas = Centre("GasPedal");
+  for (const char* what : {"move", "down", "up", "down"}) Run(fmt::format("mouse {} {} {}", what, gas.first, gas.second));
+  Run("frames 2");
+  Run(fmt::format("mouse up {} {}", gas.first, gas.second));
+  Run("frames 2");
+  auto gasText = [this] { return Run("tree TripCanvas/Hud/GasPedal/Text")["objects"][0]["text"].get<std::string>(); };
+  ASSERT_EQ(gasText().rfind("CRUISE\n", 0), 0u) << gasText();
+
+  Run("click TripCanvas/Hud/AttachButton");
+  Run("frames 3");
+  ASSERT_TRUE(Run("tree TripCanvas/Hud/LearingMid/Box/Next")["objects"][0]["active"].get<bool>());
+  EXPECT_EQ(gasText(), "GAS");
+  EXPECT_EQ(Throttle(), 0);
+}
+
 TEST_F(PersonDrives, TwoFingersDriveAndSteerAtOnceAndASlideOffLetsGo) {
   StartTrip();
   float h0 = Heading();

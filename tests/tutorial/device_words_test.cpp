@@ -38,6 +38,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Sound the HORN ({horn})", InputDevice::Keyboard, "Sound the HORN (H)"},
                       Case{"then {press} {attach}.", InputDevice::Keyboard, "then press Return."},
                       Case{"{Press} {pause}", InputDevice::Keyboard, "Press Esc"},
+                      // A mouse is told of the cruise; on screen reversing is R/D and GAS.
+                      Case{"Hold it.{cruise}", InputDevice::Mouse,
+                           "Hold it. Double-click GAS and keep holding up to the speed you want: the truck keeps "
+                           "it while you steer."},
+                      Case{"Hold it.{cruise}", InputDevice::Touch, "Hold it. The harder you push the truck, the more "
+                                                                   "fuel it burns."},
+                      Case{"Slow. {reverse}", InputDevice::Touch, "Slow. To reverse, stop, tap R/D and hold GAS."},
+                      Case{"Slow. {reverse}", InputDevice::Mouse, "Slow. To reverse, stop, click R/D and hold GAS."},
+                      Case{"Slow. {reverse}", InputDevice::Keyboard,
+                           "Slow. When the truck has stopped, keep holding it to reverse."},
                       // Braces that are not one of the words, or not closed, are shown as written.
                       Case{"{nothing} and {gas", InputDevice::Keyboard, "{nothing} and {gas"},
                       Case{"", InputDevice::Keyboard, ""}));
