@@ -89,4 +89,11 @@ void OutlineDirection(engine::GameObject& direction, const world::Box& box, Colo
   Outline(paint, "Line", {}, box.size.x * 0.5f, box.size.z * 0.5f, color, d ? &d->painted : nullptr);
 }
 
+void PaintArrivalZone(engine::GameObject& zone, const world::Box& box) {
+  engine::GameObject& paint = zone.CreateChild("Paint");
+  paint.SetLocalPosition({0, kPaintLift - box.centre.y, 0});
+  const Color amber = Color::Rgb(250, 190, 40);
+  Outline(paint, "Line", {}, box.size.x * 0.5f, box.size.z * 0.5f, amber, nullptr);
+}
+
 }  // namespace trip

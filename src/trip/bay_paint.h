@@ -23,5 +23,9 @@ struct CornerMarks {
 CornerMarks CornerPost(engine::GameObject& corner, engine::Color color);
 // The outline of the direction trigger, in `color`.
 void OutlineDirection(engine::GameObject& direction, const world::Box& box, engine::Color color);
+// The drop-off's arrival zone outlined on the ground in amber, so a driver
+// sees where to bring the truck for the delivery choice. It goes with the
+// zone once a bay is chosen.
+void PaintArrivalZone(engine::GameObject& zone, const world::Box& box);
 
 }  // namespace trip

@@ -92,7 +92,9 @@ engine::GameObject& BuildDropoffSite(engine::GameObject& parent, const DropoffSi
   engine::GameObject& root = Site(parent, site);
   auto& completed = root.AddComponent<MissionCompleted>();
   engine::GameObject& arrival = root.CreateChild(site.arrivalChildName);
-  Trigger(arrival, "ArrivalZone", site.arrivalZone).AddComponent<MissionCompletedBox>();
+  engine::GameObject& zone = Trigger(arrival, "ArrivalZone", site.arrivalZone);
+  zone.AddComponent<MissionCompletedBox>();
+  PaintArrivalZone(zone, site.arrivalZone);
   for (const ParkBay& bay : site.Parks) {
     engine::GameObject& node = Node(root, bay.name, bay.sprite.centre, bay.sprite.yawDeg);
     node.AddComponent<ZoneSprite>().color = ZoneRed();

@@ -228,6 +228,11 @@ TEST_F(Parking, TheTripAnswerShowsTheOpenBaysCornersDirectionAndCountdown) {
 TEST_F(TripTest, ArrivalBrakesAFastTruckAndOffersTheDeliveryOrTheTutorial) {
   GameManager& m = Start(false);
   auto& box = *m.DropoffSite()->Find("MissionCompleted/ArrivalZone")->GetComponent<MissionCompletedBox>();
+  // The zone is painted on the ground, so a driver sees where to stop.
+  engine::GameObject* line = m.DropoffSite()->Find("MissionCompleted/ArrivalZone/Paint/Line0");
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->ActiveInHierarchy());
+  EXPECT_NEAR(line->Position().y, m.DropoffSite()->Position().y, 0.2f);
   truck.speed = 30;
   box.OnTriggerEntered(Tagged("Player"));
   EXPECT_TRUE(m.learings.Finmish->ActiveSelf());
