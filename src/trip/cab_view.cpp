@@ -21,7 +21,14 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kMirrorOutwardDegrees = 10;
+// The side mirrors look back past the cab's flank: turned out far enough
+// that the trailer's side is a strip along the inner edge and its rear
+// corner stands clear of it, tipped down so that the ground beside and
+// behind the trailer (a bay's lines and posts) fills most of the glass
+// rather than the sky.
+constexpr float kMirrorOutwardDegrees = 13;
+constexpr float kMirrorDownDegrees = 11;
+constexpr float kMirrorFieldOfView = 48;  // vertical; the glass is about as wide as tall
 
 engine::graphics::Camera& InsetCamera(engine::Scene& scene, const std::string& name, float fov, int depth) {
   auto& o = scene.CreateObject(name);
@@ -113,12 +120,13 @@ void CabView::OnLateUpdate() {
   const vehicle::TruckSpec& spec = v->Spec();
   if (cab) {
     TurnWheel(v->SteerAngle() * kWheelTurnsPerRoadDegree);
-    float out = std::sin(kMirrorOutwardDegrees * engine::kDegToRad);
+    float out = std::tan(kMirrorOutwardDegrees * engine::kDegToRad);
+    float down = std::tan(kMirrorDownDegrees * engine::kDegToRad);
     for (int side : {-1, 1}) {
       engine::graphics::Camera* mirror = side < 0 ? leftMirror : rightMirror;
       if (!mirror) continue;
       Vec3 eye = truck.TransformPoint({float(side) * (spec.track * 0.5f + 0.45f), spec.driverEye.y, spec.driverEye.z + 0.2f});
-      Place(*mirror, eye, truck.Forward() * -1.0f + truck.Right() * (float(side) * out) + Vec3{0, -0.12f, 0});
+      Place(*mirror, eye, truck.Forward() * -1.0f + truck.Right() * (float(side) * out) + Vec3{0, -down, 0});
       FitInsetToBox(*mirror, side < 0 ? leftMirrorBox : rightMirrorBox);
     }
   } else {
@@ -170,15 +178,18 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
   dash.SetActive(false);
   view.dashboard = &dash;
 
-  // The mirrors high at the sides of the windscreen, clear of the buttons
-  // and above the horizon, so that the road ahead stays in sight; the rear
-  // view under the timer, or aside at the top left in the other views.
-  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {165, 300}, {220, 120});
-  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-398, 300}, {220, 120});
+  // The mirrors high at the sides of the windscreen, above the horizon so
+  // that the road ahead stays in sight: on the left between the health bars
+  // and the horn, on the right under the action button (ATTACH, DELIVER)
+  // beside the minimap. Tall, as a truck's mirrors are, to show the
+  // trailer's side down to the ground. The rear view under the timer, or
+  // aside at the top left in the other views.
+  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {165, 190}, {250, 268});
+  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-398, 228}, {250, 268});
   view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {0, 220}, {440, 190});
   view.rearViewAsideBox = &Frame(hud, "RearViewAside", "REAR VIEW", {0.0f, 0.0f}, {170, 190}, {300, 150});
-  view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", 38, 10);
-  view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", 38, 11);
+  view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", kMirrorFieldOfView, 10);
+  view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", kMirrorFieldOfView, 11);
   // A side mirror shows the world the wrong way round, the cab's own flank on
   // its inner edge. The rear view is turned round the same way, as a
   // reversing camera's screen is, so that what stands on the right of the
