@@ -103,7 +103,13 @@ void CabView::OnLateUpdate() {
   Show(leftMirrorBox, cab);
   Show(rightMirrorBox, cab);
   const vehicle::TrailerController* trailer = v ? v->Trailer() : nullptr;
-  bool reversing = trailer && (v->Gear() < 0 || v->SignedSpeed() < -1);
+  // The rear view comes on as the rig backs with a trailer and stays while
+  // it stands after backing (a driver stops to look, and braking to a stop
+  // puts the box back in first), until it drives forward or the trailer is
+  // let go.
+  if (!trailer || v->SignedSpeed() > 1) backingShown_ = false;
+  if (trailer && (v->Gear() < 0 || v->SignedSpeed() < -1)) backingShown_ = true;
+  bool reversing = backingShown_;
   // From the cab the road ahead fills the top centre, and the rear view sits
   // there under the timer, between the mirrors; the views from outside show
   // the rig itself in the middle of the screen, so there a smaller rear view
@@ -137,7 +143,9 @@ void CabView::OnLateUpdate() {
     if (reversing) {
       const engine::GameObject& t = trailer->Object();
       Vec3 eye = t.TransformPoint({0, 4.3f, -trailer->Spec().halfLength + 0.2f});
-      Place(*rearView, eye, t.Forward() * -1.0f + Vec3{0, -0.55f, 0});
+      // Tipped down enough to show the ground just behind the tail, high
+      // enough that a bay's far end shows from a trailer's length away.
+      Place(*rearView, eye, t.Forward() * -1.0f + Vec3{0, -0.42f, 0});
       FitInsetToBox(*rearView, rearBox);
     } else {
       HideInset(*rearView);

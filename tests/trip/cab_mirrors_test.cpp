@@ -2,6 +2,7 @@
 // its own side of the coupled trailer down to the rear corner, with the
 // ground beyond the tail (where a bay's lines and posts stand) beside it,
 // the right way round for a mirror and big enough to read.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,22 @@ using engine::Vec3;
 
 class CabMirrors : public app::test::GameTest {
  protected:
+  // The job's trailer coupled at its pick-up, seen from the cab.
+  void CoupledInTheCab() {
+    StartTrip();
+    Run("teleport 208 2142 180");  // in this seed's pick-up attach zone, facing as the trailer does
+    Run("wait 0.5");
+    ASSERT_TRUE(Run("couple")["coupled"].get<bool>());
+    Run("camera 1");
+    Run("wait 0.5");
+  }
+  bool RearViewShown() { return Run("tree TripCanvas/Hud/RearView")["objects"][0]["active"].get<bool>(); }
+  float Speed() { return Run("vehicle")["speed"].get<float>(); }
+  void Hold(const std::string& key, double seconds) {
+    Run("key down " + key);
+    Run("wait " + std::to_string(seconds));
+    Run("key up " + key);
+  }
   // Where a world point shows in an inset camera's picture, -1..1 across
   // and up (as the screen shows it, after any mirroring), or nothing when
   // it lies outside the picture or behind the glass.
@@ -33,12 +50,7 @@ class CabMirrors : public app::test::GameTest {
 };
 
 TEST_F(CabMirrors, EachMirrorShowsItsSideOfTheTrailerAndTheGroundBehindIt) {
-  StartTrip();
-  Run("teleport 208 2142 180");  // in this seed's pick-up attach zone, facing as the trailer does
-  Run("wait 0.5");
-  ASSERT_TRUE(Run("couple")["coupled"].get<bool>());
-  Run("camera 1");
-  Run("wait 0.5");
+  CoupledInTheCab();
   vehicle::VehicleController* truck = vehicle::ActiveVehicle();
   ASSERT_TRUE(truck && truck->Trailer());
   const engine::GameObject& trailer = truck->Trailer()->Object();
@@ -61,6 +73,25 @@ TEST_F(CabMirrors, EachMirrorShowsItsSideOfTheTrailerAndTheGroundBehindIt) {
                                                           "the mirror's outer side, as in a looking glass";
     EXPECT_GT(far->y, 0.1f) << name << ": the ground fills most of the glass, not the sky";
   }
+}
+
+// A driver backing into a bay stops to look: braking to a stop puts the box
+// back in first, and the rear view stays until the rig drives forward.
+TEST_F(CabMirrors, TheRearViewStaysWhileTheRigStandsAfterBackingUntilItDrivesOn) {
+  CoupledInTheCab();
+  EXPECT_FALSE(RearViewShown());
+  Hold("S", 2.5);  // brakes, then backs once stopped
+  EXPECT_TRUE(RearViewShown()) << "backing at " << Speed() << " km/h";
+  // W brakes to a stop, let go as the rig stops.
+  Run("key down W");
+  for (int i = 0; i < 100 && Run("vehicle")["gear"].get<int>() < 0; ++i) Run("wait 0.05");
+  Run("key up W");
+  Run("wait 1");
+  ASSERT_LT(std::abs(Speed()), 1.0f) << "the rig stands";
+  EXPECT_TRUE(RearViewShown()) << "standing after backing, in gear " << Run("vehicle")["gear"];
+  Hold("W", 2);
+  ASSERT_GT(Speed(), 2.0f);
+  EXPECT_FALSE(RearViewShown()) << "driving forward";
 }
 
 }  // namespace
