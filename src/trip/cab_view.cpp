@@ -30,6 +30,13 @@ constexpr float kMirrorOutwardDegrees = 13;
 constexpr float kMirrorDownDegrees = 11;
 constexpr float kMirrorFieldOfView = 48;  // vertical; the glass is about as wide as tall
 
+// The rear view's camera stands just behind the trailer's tail, so that no
+// trailer's body hides the ground right behind it.
+constexpr float kRearViewHeight = 3.0f;
+constexpr float kRearViewBehind = 0.2f;
+constexpr float kRearViewDownDegrees = 42;
+constexpr float kRearViewFieldOfView = 76;  // vertical
+
 engine::graphics::Camera& InsetCamera(engine::Scene& scene, const std::string& name, float fov, int depth) {
   auto& o = scene.CreateObject(name);
   auto& camera = o.AddComponent<engine::graphics::Camera>();
@@ -142,10 +149,12 @@ void CabView::OnLateUpdate() {
   if (rearView) {
     if (reversing) {
       const engine::GameObject& t = trailer->Object();
-      Vec3 eye = t.TransformPoint({0, 4.3f, -trailer->Spec().halfLength + 0.2f});
-      // Tipped down enough to show the ground just behind the tail, high
-      // enough that a bay's far end shows from a trailer's length away.
-      Place(*rearView, eye, t.Forward() * -1.0f + Vec3{0, -0.42f, 0});
+      Vec3 eye = t.TransformPoint({0, kRearViewHeight, -trailer->Spec().halfLength - kRearViewBehind});
+      // A wide reversing camera on the tail, tipped down so that its
+      // picture runs from the ground just behind the tail, where a bay's
+      // far posts stand as the trailer reaches them, up to the horizon.
+      float down = std::tan(kRearViewDownDegrees * engine::kDegToRad);
+      Place(*rearView, eye, t.Forward() * -1.0f + Vec3{0, -down, 0});
       FitInsetToBox(*rearView, rearBox);
     } else {
       HideInset(*rearView);
@@ -190,11 +199,13 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
   // that the road ahead stays in sight: on the left between the health bars
   // and the horn, on the right under the action button (ATTACH, DELIVER)
   // beside the minimap. Tall, as a truck's mirrors are, to show the
-  // trailer's side down to the ground. The rear view under the timer, or
-  // aside at the top left in the other views.
+  // trailer's side down to the ground. The rear view under the timer, as
+  // wide as the room between the parking countdown's label and the right
+  // mirror allows (so a little right of the middle), or aside at the top
+  // left in the other views.
   view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {165, 190}, {250, 268});
   view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-398, 228}, {250, 268});
-  view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {0, 220}, {440, 190});
+  view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {22, 220}, {476, 250});
   view.rearViewAsideBox = &Frame(hud, "RearViewAside", "REAR VIEW", {0.0f, 0.0f}, {170, 190}, {300, 150});
   view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", kMirrorFieldOfView, 10);
   view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", kMirrorFieldOfView, 11);
@@ -203,7 +214,7 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
   // reversing camera's screen is, so that what stands on the right of the
   // trailer shows on the right in all three.
   view.leftMirror->mirrored = view.rightMirror->mirrored = true;
-  view.rearView = &InsetCamera(scene, "RearViewCamera", 60, 12);
+  view.rearView = &InsetCamera(scene, "RearViewCamera", kRearViewFieldOfView, 12);
   view.rearView->mirrored = true;
   return view;
 }

@@ -75,6 +75,33 @@ TEST_F(CabMirrors, EachMirrorShowsItsSideOfTheTrailerAndTheGroundBehindIt) {
   }
 }
 
+// Backing into a bay, the rear view shows the ground right behind the
+// tail, where the bay's far posts stand as the trailer reaches them, as
+// well as the bay's far end from a trailer's length out.
+TEST_F(CabMirrors, TheRearViewShowsTheGroundFromJustBehindTheTailToTheBaysFarEnd) {
+  CoupledInTheCab();
+  Hold("S", 2.0);
+  ASSERT_TRUE(RearViewShown());
+  vehicle::VehicleController* truck = vehicle::ActiveVehicle();
+  ASSERT_TRUE(truck && truck->Trailer());
+  const engine::GameObject& trailer = truck->Trailer()->Object();
+  const float tail = truck->Trailer()->Spec().halfLength;
+  engine::Scene& scene = *game->Engine().Scenes().Active();
+  auto* rear = scene.Find("RearViewCamera")->GetComponent<engine::graphics::Camera>();
+  ASSERT_NE(rear, nullptr);
+  EXPECT_GE(rear->viewportHeight * 720, 150) << "tall enough to read the bay in, at 1280x720";
+  const struct {
+    const char* what;
+    Vec3 at;  // trailer-local
+  } seen[] = {{"the ground a metre behind the tail", {0, 0, -tail - 1}},
+              {"a post beside a rear corner a metre behind the tail", {1.8f, 0.3f, -tail - 1}},
+              {"the other one", {-1.8f, 0.3f, -tail - 1}},
+              {"a bay's far end a trailer's length out", {0, 0, -tail - 14}},
+              {"the yard further out", {0, 0, -tail - 30}}};
+  for (const auto& s : seen)
+    EXPECT_TRUE(Seen(*rear, trailer.TransformPoint(s.at))) << "the rear view shows " << s.what;
+}
+
 // A driver backing into a bay stops to look: braking to a stop puts the box
 // back in first, and the rear view stays until the rig drives forward.
 TEST_F(CabMirrors, TheRearViewStaysWhileTheRigStandsAfterBackingUntilItDrivesOn) {
