@@ -33,9 +33,9 @@ constexpr float kMirrorFieldOfView = 48;  // vertical; the glass is about as wid
 // The rear view's camera stands just behind the trailer's tail, so that no
 // trailer's body hides the ground right behind it.
 constexpr float kRearViewHeight = 3.0f;
-constexpr float kRearViewBehind = 0.2f;
-constexpr float kRearViewDownDegrees = 42;
-constexpr float kRearViewFieldOfView = 76;  // vertical
+constexpr float kRearViewBehind = 0.1f;
+constexpr float kRearViewDownDegrees = 36;
+constexpr float kRearViewFieldOfView = 80;  // vertical
 
 engine::graphics::Camera& InsetCamera(engine::Scene& scene, const std::string& name, float fov, int depth) {
   auto& o = scene.CreateObject(name);

@@ -76,8 +76,8 @@ TEST_F(CabMirrors, EachMirrorShowsItsSideOfTheTrailerAndTheGroundBehindIt) {
 }
 
 // Backing into a bay, the rear view shows the ground right behind the
-// tail, where the bay's far posts stand as the trailer reaches them, as
-// well as the bay's far end from a trailer's length out.
+// tail, where the bay's far posts stand as the trailer reaches them, and
+// out to the horizon, so that the bay shows from across the yard.
 TEST_F(CabMirrors, TheRearViewShowsTheGroundFromJustBehindTheTailToTheBaysFarEnd) {
   CoupledInTheCab();
   Hold("S", 2.0);
@@ -97,7 +97,8 @@ TEST_F(CabMirrors, TheRearViewShowsTheGroundFromJustBehindTheTailToTheBaysFarEnd
               {"a post beside a rear corner a metre behind the tail", {1.8f, 0.3f, -tail - 1}},
               {"the other one", {-1.8f, 0.3f, -tail - 1}},
               {"a bay's far end a trailer's length out", {0, 0, -tail - 14}},
-              {"the yard further out", {0, 0, -tail - 30}}};
+              {"the yard further out", {0, 0, -tail - 30}},
+              {"a building's foot across the street", {0, 0, -tail - 80}}};
   for (const auto& s : seen)
     EXPECT_TRUE(Seen(*rear, trailer.TransformPoint(s.at))) << "the rear view shows " << s.what;
 }
