@@ -35,6 +35,13 @@ void TruckEnds(const TruckSpec& spec, float& front, float& rear, float& top) {
   }
 }
 
+// Pulling forward faster than this ends the views' turn to reversing.
+constexpr float kStraighteningKmh = 12;
+// How far behind a reversing trailer's tail the chase view aims, and the
+// top view centres.
+constexpr float kGroundBehindTail = 4;
+constexpr float kTopPastTail = 6;
+
 float WrapDegrees(float d) {
   while (d > 180) d -= 360;
   while (d < -180) d += 360;
@@ -173,6 +180,14 @@ void PlayerCamera::Follow(float dt) {
   Vec3 look;
   fov_ = 60;
   CameraMode m = HungOnAnchor(applied_) ? CameraMode::TPS : applied_;
+  // Backing up turns the chase and top views towards the ground behind the
+  // rig. A slow pull forward to straighten up keeps them there, so that they
+  // do not swing to and fro with every correction.
+  if (v->Gear() < 0 || v->SignedSpeed() < -1)
+    backing_ = true;
+  else if (v->SignedSpeed() > kStraighteningKmh)
+    backing_ = false;
+  topBack_ += ((backing_ ? 1.0f : 0.0f) - topBack_) * (1 - std::exp(-dt * 2));
   switch (m) {
     case CameraMode::FPS:
       eye = truck.TransformPoint(spec.driverEye);
@@ -211,15 +226,15 @@ void PlayerCamera::Follow(float dt) {
       break;
     case CameraMode::TOP: {
       // Straight down on the whole rig, its front to the top of the screen.
-      // While it backs up, the picture slides towards the rear, so that the
-      // ground behind the trailer (a bay to back into) shows above the
-      // dashboard at the bottom of the screen instead of under it.
-      bool backing = v->Gear() < 0 || v->SignedSpeed() < -1;
-      topBack_ += ((backing ? 1.0f : 0.0f) - topBack_) * (1 - std::exp(-dt * 2));
+      // While it backs up, the picture slides past the rear and rises a
+      // little, so that the ground behind the trailer (a bay to back into)
+      // shows above the dashboard at the bottom of the screen, and the cab
+      // below the timer at the top.
       Vec3 back = rig.rear - rig.centre;
       back.y = 0;
-      Vec3 at = rig.centre + back * (1.2f * topBack_);
-      eye = at + Vec3{0, 20 + 1.6f * rig.length, 0};
+      float half = back.Length();
+      Vec3 at = rig.centre + back * (topBack_ * (half + kTopPastTail) / std::max(half, 0.1f));
+      eye = at + Vec3{0, (20 + 1.6f * rig.length) * (1 + 0.25f * topBack_), 0};
       look = at;
       break;
     }
@@ -228,6 +243,10 @@ void PlayerCamera::Follow(float dt) {
       // is, turned half way between the truck and the line of the rig so
       // that it swings with the trailer.
       float target = rig.yaw + 0.5f * WrapDegrees(yaw - rig.yaw);
+      // Backing a trailer, the view lines up with the trailer, so that its
+      // angle to the bay's lines reads straight off the screen.
+      float reversing = rig.trailer ? topBack_ : 0.0f;
+      if (rig.trailer) target += reversing * WrapDegrees(rig.trailer->Rotation().Yaw() - target);
       float k = placed_ ? 1 - std::exp(-dt * 3) : 1;
       chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
       Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
@@ -240,12 +259,23 @@ void PlayerCamera::Follow(float dt) {
       // onto the cab, so that which way the cab points shows in a turn.
       float height = rig.top + 3.0f + 0.45f * rig.length + (rig.trailer ? 0.5f * rig.length : 0.0f);
       Vec3 want = rig.centre + turn * Vec3{0, height, -back};
-      eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
-      placed_ = true;
       // Aimed below the rig and ahead of it, so that it stands above the
       // dashboard at the bottom of the screen and, high enough to look over
       // a trailer, the road ahead of the cab shows.
-      look = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.5f * rig.length);
+      Vec3 aim = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.5f * rig.length);
+      if (reversing > 0) {
+        // Backing a trailer: farther back, past the trailer's tail, and aimed
+        // at the ground just behind it, so that the bay shows in the middle
+        // of the screen, above the dashboard, with the trailer beyond it.
+        Vec3 tail = rig.rear - Vec3{0, rig.rear.y - rig.centre.y, 0};
+        Vec3 backWant = tail + turn * Vec3{0, rig.top + 4 + 0.3f * rig.length, -(0.5f * rig.length + 13)};
+        Vec3 backAim = tail + turn * Vec3{0, 0, -kGroundBehindTail};
+        want = Lerp(want, backWant, reversing);
+        aim = Lerp(aim, backAim, reversing);
+      }
+      eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
+      placed_ = true;
+      look = aim;
       eye = KeptClear(rig, eye, &truck);
       look = TiltedForSight(eye, look, seen, dt);
       break;

@@ -86,7 +86,8 @@ class PlayerCamera : public engine::Component {
   float orbit_ = 0;
   bool placed_ = false;
   float chaseYaw_ = 0;
-  float topBack_ = 0;  // 0..1: how far the top view has slid back for reversing
+  float topBack_ = 0;  // 0..1: how far the chase and top views have turned to reversing
+  bool backing_ = false;  // the rig backs up, or creeps forward to straighten up after backing
   float sightTilt_ = 0;  // degrees the chase view is tilted up to keep `sight` in the picture
   float sightBack_ = 0;  // 0..1: how far it has drawn back for it
   float shake_ = 0;  // share of the wheels on rough ground
