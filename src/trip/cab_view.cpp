@@ -21,7 +21,21 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kMirrorOutwardDegrees = 10;
+// The side mirrors look back past the cab's flank: turned out far enough
+// that the trailer's side is a strip along the inner edge and its rear
+// corner stands clear of it, tipped down so that the ground beside and
+// behind the trailer (a bay's lines and posts) fills most of the glass
+// rather than the sky.
+constexpr float kMirrorOutwardDegrees = 13;
+constexpr float kMirrorDownDegrees = 11;
+constexpr float kMirrorFieldOfView = 48;  // vertical; the glass is about as wide as tall
+
+// The rear view's camera stands just behind the trailer's tail, so that no
+// trailer's body hides the ground right behind it.
+constexpr float kRearViewHeight = 3.0f;
+constexpr float kRearViewBehind = 0.1f;
+constexpr float kRearViewDownDegrees = 36;
+constexpr float kRearViewFieldOfView = 80;  // vertical
 
 engine::graphics::Camera& InsetCamera(engine::Scene& scene, const std::string& name, float fov, int depth) {
   auto& o = scene.CreateObject(name);
@@ -96,7 +110,13 @@ void CabView::OnLateUpdate() {
   Show(leftMirrorBox, cab);
   Show(rightMirrorBox, cab);
   const vehicle::TrailerController* trailer = v ? v->Trailer() : nullptr;
-  bool reversing = trailer && (v->Gear() < 0 || v->SignedSpeed() < -1);
+  // The rear view comes on as the rig backs with a trailer and stays while
+  // it stands after backing (a driver stops to look, and braking to a stop
+  // puts the box back in first), until it drives forward or the trailer is
+  // let go.
+  if (!trailer || v->SignedSpeed() > 1) backingShown_ = false;
+  if (trailer && (v->Gear() < 0 || v->SignedSpeed() < -1)) backingShown_ = true;
+  bool reversing = backingShown_;
   // From the cab the road ahead fills the top centre, and the rear view sits
   // there under the timer, between the mirrors; the views from outside show
   // the rig itself in the middle of the screen, so there a smaller rear view
@@ -113,12 +133,13 @@ void CabView::OnLateUpdate() {
   const vehicle::TruckSpec& spec = v->Spec();
   if (cab) {
     TurnWheel(v->SteerAngle() * kWheelTurnsPerRoadDegree);
-    float out = std::sin(kMirrorOutwardDegrees * engine::kDegToRad);
+    float out = std::tan(kMirrorOutwardDegrees * engine::kDegToRad);
+    float down = std::tan(kMirrorDownDegrees * engine::kDegToRad);
     for (int side : {-1, 1}) {
       engine::graphics::Camera* mirror = side < 0 ? leftMirror : rightMirror;
       if (!mirror) continue;
       Vec3 eye = truck.TransformPoint({float(side) * (spec.track * 0.5f + 0.45f), spec.driverEye.y, spec.driverEye.z + 0.2f});
-      Place(*mirror, eye, truck.Forward() * -1.0f + truck.Right() * (float(side) * out) + Vec3{0, -0.12f, 0});
+      Place(*mirror, eye, truck.Forward() * -1.0f + truck.Right() * (float(side) * out) + Vec3{0, -down, 0});
       FitInsetToBox(*mirror, side < 0 ? leftMirrorBox : rightMirrorBox);
     }
   } else {
@@ -128,8 +149,12 @@ void CabView::OnLateUpdate() {
   if (rearView) {
     if (reversing) {
       const engine::GameObject& t = trailer->Object();
-      Vec3 eye = t.TransformPoint({0, 4.3f, -trailer->Spec().halfLength + 0.2f});
-      Place(*rearView, eye, t.Forward() * -1.0f + Vec3{0, -0.55f, 0});
+      Vec3 eye = t.TransformPoint({0, kRearViewHeight, -trailer->Spec().halfLength - kRearViewBehind});
+      // A wide reversing camera on the tail, tipped down so that its
+      // picture runs from the ground just behind the tail, where a bay's
+      // far posts stand as the trailer reaches them, up to the horizon.
+      float down = std::tan(kRearViewDownDegrees * engine::kDegToRad);
+      Place(*rearView, eye, t.Forward() * -1.0f + Vec3{0, -down, 0});
       FitInsetToBox(*rearView, rearBox);
     } else {
       HideInset(*rearView);
@@ -170,21 +195,26 @@ CabView& BuildCabView(engine::Scene& scene, engine::GameObject& hud) {
   dash.SetActive(false);
   view.dashboard = &dash;
 
-  // The mirrors high at the sides of the windscreen, clear of the buttons
-  // and above the horizon, so that the road ahead stays in sight; the rear
-  // view under the timer, or aside at the top left in the other views.
-  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {165, 300}, {220, 120});
-  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-398, 300}, {220, 120});
-  view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {0, 220}, {440, 190});
+  // The mirrors high at the sides of the windscreen, above the horizon so
+  // that the road ahead stays in sight: on the left between the health bars
+  // and the horn, on the right under the action button (ATTACH, DELIVER)
+  // beside the minimap. Tall, as a truck's mirrors are, to show the
+  // trailer's side down to the ground. The rear view under the timer, as
+  // wide as the room between the parking countdown's label and the right
+  // mirror allows (so a little right of the middle), or aside at the top
+  // left in the other views.
+  view.leftMirrorBox = &Frame(hud, "LeftMirror", "", {0.0f, 0.0f}, {165, 190}, {250, 268});
+  view.rightMirrorBox = &Frame(hud, "RightMirror", "", {1.0f, 0.0f}, {-398, 228}, {250, 268});
+  view.rearViewBox = &Frame(hud, "RearView", "REAR VIEW", {0.5f, 0.0f}, {22, 220}, {476, 250});
   view.rearViewAsideBox = &Frame(hud, "RearViewAside", "REAR VIEW", {0.0f, 0.0f}, {170, 190}, {300, 150});
-  view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", 38, 10);
-  view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", 38, 11);
+  view.leftMirror = &InsetCamera(scene, "LeftMirrorCamera", kMirrorFieldOfView, 10);
+  view.rightMirror = &InsetCamera(scene, "RightMirrorCamera", kMirrorFieldOfView, 11);
   // A side mirror shows the world the wrong way round, the cab's own flank on
   // its inner edge. The rear view is turned round the same way, as a
   // reversing camera's screen is, so that what stands on the right of the
   // trailer shows on the right in all three.
   view.leftMirror->mirrored = view.rightMirror->mirrored = true;
-  view.rearView = &InsetCamera(scene, "RearViewCamera", 60, 12);
+  view.rearView = &InsetCamera(scene, "RearViewCamera", kRearViewFieldOfView, 12);
   view.rearView->mirrored = true;
   return view;
 }

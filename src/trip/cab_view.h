@@ -1,8 +1,9 @@
 // The cab view's dashboard and the rig's mirrors. In the cab view a
 // dashboard band, a steering wheel that turns with the road wheels and two
 // side mirrors (inset cameras beside the cab looking back) come on; while the
-// rig reverses with a trailer, a rear view from the trailer's tail shows in
-// every view (aside at the top left in the views from outside, clear of the rig).
+// rig reverses with a trailer, and while it stands after reversing, a rear
+// view from the trailer's tail shows in every view (aside at the top left in
+// the views from outside, clear of the rig).
 #pragma once
 
 #include <array>
@@ -41,6 +42,7 @@ class CabView : public engine::Component {
 
  private:
   float shownTurn_ = 1e9f;
+  bool backingShown_ = false;  // the rear view stays on from backing until driving forward
 };
 
 // Builds the cab view's parts on the HUD and its cameras in the scene.
