@@ -28,7 +28,7 @@ class HungViewAnchor : public vehicle::CameraAnchor {
   static inline HungViewAnchor* instance_ = nullptr;
 };
 
-// Under the cab roof, looking out over the bonnet.
+// Over the back of the cab roof, looking ahead over the cab.
 class CeilingCamera : public HungViewAnchor<vehicle::CameraMode::Ceiling> {};
 // High above and behind the truck, looking down on truck and trailer.
 class TopCameraControl : public HungViewAnchor<vehicle::CameraMode::MyTop> {};

@@ -17,6 +17,8 @@
 #include "trip/mini_map_heading.h"
 #include "trip/cab_view.h"
 #include "trip/mini_map_inset.h"
+#include "trip/mission_control.h"
+#include "trip/trailer_arrow.h"
 #include "trip/trip_guide.h"
 #include "trip/trailer_models.h"
 #include "trip/trip_builder.h"
@@ -31,7 +33,15 @@ engine::GameObject& BuildPlayerCamera(engine::Scene& scene, Vec3 near) {
   auto& camera = scene.CreateObject(kPlayerCamera);
   camera.SetPosition(near + Vec3{0, 6, -16});
   // The C key and a controller's camera button go through the CAM button's lock.
-  camera.AddComponent<vehicle::PlayerCamera>().onButton = [&scene] { scenery::PressCameraButton(scene); };
+  auto& player = camera.AddComponent<vehicle::PlayerCamera>();
+  player.onButton = [&scene] { scenery::PressCameraButton(scene); };
+  // Until coupling, the chase view keeps the arrow over the job's trailer in the picture.
+  player.sight = []() -> std::optional<Vec3> {
+    const MissionControl* site = MissionControl::Instance();
+    const engine::GameObject* arrow = site ? site->Arrow() : nullptr;
+    if (!arrow || !arrow->ActiveInHierarchy() || !site->PlacedTrailer()) return std::nullopt;
+    return ArrowSightPoint(*site->PlacedTrailer());
+  };
   auto& view = camera.AddComponent<engine::graphics::Camera>();
   view.nearClip = 0.5f;
   view.farClip = 2400;

@@ -180,6 +180,7 @@ class GameManager : public engine::Component {
 
   // For the console and the tests.
   TripState State() const { return progress_.State(); }
+  TripState DrivingState() const { return progress_.DrivingState(); }
   FailReason Failure() const { return progress_.Failure(); }
   bool Coupled() const { return progress_.Coupled(); }
   bool Completed() const { return progress_.Completed(); }

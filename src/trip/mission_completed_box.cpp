@@ -31,7 +31,12 @@ void MissionCompletedBox::OnTriggerEntered(engine::GameObject& other) {
 void MissionCompletedBox::OnTriggerExited(engine::GameObject& other) {
   if (!other.CompareTag(kPlayerTag)) return;
   GameManager* manager = GameManager::Instance();
-  if (manager && manager->panelManager.deliveryButton) manager->panelManager.deliveryButton->SetActive(false);
+  if (!manager) return;
+  if (manager->panelManager.deliveryButton) manager->panelManager.deliveryButton->SetActive(false);
+  // The delivery tutorial shows the delivery controls and ends by opening the
+  // choice: away from the zone it has nothing to point at. It goes with the
+  // rig and comes back, at the step it stood at, when the rig drives in again.
+  if (manager->learings.Finmish) manager->learings.Finmish->SetActive(false);
 }
 
 }  // namespace trip

@@ -29,6 +29,11 @@ engine::GameObject& BuildTrailerArrow(engine::GameObject& parent, const engine::
   return arrow;
 }
 
+Vec3 ArrowSightPoint(const engine::GameObject& trailer) {
+  constexpr float kHalfBob = 2.5f, kHead = 1.8f;
+  return trailer.Position() + Vec3{0, kTrailerRoof + kTrailerArrowLift + kHalfBob + kHead, 0};
+}
+
 float ArrowHeightOverRoof(const engine::GameObject& arrow, const engine::GameObject& trailer) {
   return arrow.Position().y - (trailer.Position().y + kTrailerRoof);
 }

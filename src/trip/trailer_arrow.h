@@ -14,5 +14,9 @@ inline constexpr float kTrailerArrowLift = 2.5f;  // the tip over the roof at th
 engine::GameObject& BuildTrailerArrow(engine::GameObject& parent, const engine::GameObject& trailer);
 // The arrow tip's height over the trailer's roof.
 float ArrowHeightOverRoof(const engine::GameObject& arrow, const engine::GameObject& trailer);
+// Where the chase view looks to keep the arrow in the picture: its head at
+// the middle of its bob, over `trailer`. A still point, so the view does not
+// bob with it.
+engine::Vec3 ArrowSightPoint(const engine::GameObject& trailer);
 
 }  // namespace trip

@@ -33,6 +33,7 @@ namespace {
 constexpr float kOffRoute = 18;        // metres from the route before it is planned again
 constexpr double kPlanEvery = 0.5;     // game seconds between plans at most
 constexpr float kTurnRange = 250;      // metres ahead the turn arrow looks
+constexpr float kYardReach = 150;     // metres from the drop-off within which parking needs no route
 // A rig turns round on a street only where there is no way on: the guide
 // takes the way round the block unless turning round saves this much.
 constexpr float kTurnRoundMetres = 1000;
@@ -116,12 +117,20 @@ void TripGuide::OnUpdate() {
     Stop();
     return;
   }
+  engine::GameObject* truck = manager->TruckObject();
+  if (!truck) return;
+  // Parking in the drop-off's yard: the bay is painted on the ground there,
+  // and a way round the block back to the arrival zone would only mislead.
+  // A rig that wanders off is guided back again.
+  if (manager->DrivingState() == TripState::Parking && toDropoff_ &&
+      engine::Distance(truck->Position(), goal_.point) < kYardReach) {
+    Stop();
+    return;
+  }
   if (stopped_) {
     stopped_ = false;
     if (block) block->SetActive(true);
   }
-  engine::GameObject* truck = manager->TruckObject();
-  if (!truck) return;
   if (manager->Coupled() != toDropoff_) {
     toDropoff_ = manager->Coupled();
     goal_ = toDropoff_ ? DropoffGoal(*world, finishCity_, dropoff_) : TrailerGoal(*world, startCity_, pickup_);

@@ -6,6 +6,11 @@ TripState TripProgress::State() const {
   return stage_ == TripState::Running && coupled_ ? TripState::Coupled : stage_;
 }
 
+TripState TripProgress::DrivingState() const {
+  TripState driving = stage_ == TripState::Paused || stage_ == TripState::BigMap ? covered_ : stage_;
+  return driving == TripState::Running && coupled_ ? TripState::Coupled : driving;
+}
+
 void TripProgress::Start() { stage_ = TripState::Running; }
 
 void TripProgress::Couple() { coupled_ = true; }

@@ -12,6 +12,8 @@ class TripProgress {
  public:
   // Running reads Coupled once the trailer has been coupled.
   TripState State() const;
+  // The state the trip drives in, under the pause or the big map if one is open.
+  TripState DrivingState() const;
   FailReason Failure() const { return failure_; }
   // True from the start of the trip in every state but Failed.
   bool Running() const { return stage_ != TripState::Created && stage_ != TripState::Failed; }

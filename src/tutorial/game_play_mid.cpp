@@ -42,6 +42,20 @@ void GamePlayMid::MakeRoomForBox(bool room) {
   rect->position = {-width / 2, rect->position.y};
 }
 
+void GamePlayMid::ReturnBigMap(engine::GameObject& panel) {
+  if (engine::GameObject* box = panel.Find("Box")) PlaceBox(*box, place);
+  MakeRoomForBox(false);
+  if (bigMap && panel.Parent()) bigMap->SetParent(panel.Parent()->Parent(), true);
+  Hide(bigMap);
+  Hide(bigMapView);
+  MoveToSibling(bigMap, bigMapIndex);
+}
+
+void GamePlayMid::PutBack(engine::GameObject& panel) {
+  ReturnBrought(panel);
+  if (bigMap && bigMap->Parent() == &panel) ReturnBigMap(panel);
+}
+
 void GamePlayMid::OpenButtons(int32_t count, engine::GameObject& learingTranform) {
   engine::GameObject& panel = learingTranform;
   auto step = [&](engine::GameObject* in1, engine::GameObject* in2) {
@@ -68,14 +82,7 @@ void GamePlayMid::OpenButtons(int32_t count, engine::GameObject& learingTranform
       }
       Show(bigMapView);
       break;
-    case 7:
-      if (engine::GameObject* box = panel.Find("Box")) PlaceBox(*box, place);
-      MakeRoomForBox(false);
-      if (bigMap && panel.Parent()) bigMap->SetParent(panel.Parent()->Parent(), true);
-      Hide(bigMap);
-      Hide(bigMapView);
-      MoveToSibling(bigMap, bigMapIndex);
-      break;
+    case 7: ReturnBigMap(panel); break;
     default:
       break;
   }

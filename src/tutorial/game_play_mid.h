@@ -43,6 +43,10 @@ struct GamePlayMid {
   BoxPlace mapPlace;
 
   void OpenButtons(int32_t count, engine::GameObject& learingTranform);
+  // The panel is closing part-way (a failure, the arrival, any reason): the
+  // gauges and the big map it holds go back to their own places, so that
+  // nothing of the HUD is hidden with it.
+  void PutBack(engine::GameObject& learingTranform);
 
  private:
   void BringIn(engine::GameObject* a, engine::GameObject* b, engine::GameObject& panel);
@@ -50,6 +54,9 @@ struct GamePlayMid {
   // Narrows the big map's panel to leave the screen's right side to the box,
   // or gives it back the whole width.
   void MakeRoomForBox(bool room);
+  // The big map back under the panel's grandparent at its place, hidden,
+  // and the box back where it stands for the gauges.
+  void ReturnBigMap(engine::GameObject& panel);
   // The nodes inside the panel now and the places they came from.
   std::vector<std::pair<engine::GameObject*, size_t>> brought;
 };

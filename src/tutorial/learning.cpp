@@ -38,6 +38,14 @@ void Learnig::OnEnabled() {
     ShowStep(-1);
   }
   if (sceene == Sceene::Job) jobButtons.ShowPaging(false);
+  // Shown again part-way: the step takes its gauge back into the panel.
+  if (sceene == Sceene::GamePlayMid && count >= 0) gamePlayMid.OpenButtons(count, Object());
+}
+
+void Learnig::OnDisabled() {
+  // A scene being torn down is left as it is.
+  if (Object().IsDestroyed()) return;
+  if (sceene == Sceene::GamePlayMid) gamePlayMid.PutBack(Object());
 }
 
 void Learnig::Next() {

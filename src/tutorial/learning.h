@@ -50,6 +50,10 @@ class Learnig : public engine::Component {
   // had run its course starts over.
   void OnEnabled() override;
 
+  // Closed part-way: whatever of the screen the step had taken into the
+  // panel goes back to its place.
+  void OnDisabled() override;
+
   // Names the keys of the device in use, again when the player changes device.
   void OnUpdate() override;
 

@@ -15,8 +15,17 @@ using RoughGroundQuery = std::function<bool(engine::Vec3 point)>;
 void SetRoughGroundQuery(RoughGroundQuery query);
 bool RoughGroundAt(engine::Vec3 point);
 
-// Rolling resistance and grip on rough ground, next to the road's.
-inline constexpr float kRoughRollingResistance = 0.2f;
+// Rolling resistance and grip on rough ground, next to the road's. The
+// resistance grows with the square of the speed, as the bumps do: a loaded
+// rig that leaves the road still crawls on at 25 to 35 km/h, while even a
+// truck alone cannot race across a field.
+inline constexpr float kRoughRollingResistance = 0.04f;  // share of the weight, at a walk
+inline constexpr float kRoughBumpResistance = 0.00075f;  // share of the weight per (m/s)²
 inline constexpr float kRoughGripShare = 0.6f;
+
+// The share of the rig's weight rough ground holds back at `speed` m/s.
+inline constexpr float RoughResistance(float speed) {
+  return kRoughRollingResistance + kRoughBumpResistance * speed * speed;
+}
 
 }  // namespace vehicle

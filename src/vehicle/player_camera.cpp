@@ -89,21 +89,28 @@ bool PlayerCamera::Useful(CameraMode mode) const {
   if (!v) return mode == CameraMode::TPS;
   engine::GameObject& truck = v->Object();
   const Rig rig = MeasureRig(*v);
-  Vec3 at = rig.centre;
   Vec3 eye;
   switch (mode) {
     case CameraMode::FIXED: eye = FixedSpotFor(rig, Quat::AngleAxis(truck.Rotation().Yaw(), Vec3::Up())); break;
     case CameraMode::CINEMATIC: eye = OrbitEye(rig); break;
-    case CameraMode::TOP: eye = at + Vec3{0, 20 + 1.6f * rig.length, 0}; break;
+    case CameraMode::TOP: eye = rig.centre + Vec3{0, 20 + 1.6f * rig.length, 0}; break;
     default: return true;  // on the truck itself
   }
-  // Seen from off the truck: a house or a hill between the two shows nothing.
+  // Seen from off the truck, the view shows the rig when a line of sight
+  // reaches some part of it: the cab, the trailer or the middle between
+  // them. A lamp arm or a parked trailer's corner over one of them (the
+  // middle of a jackknifed rig lies beside it) hides nothing; a roof or a
+  // house over all of them does.
   const auto* world = v->Body().GetWorld();
   if (!world) return true;
-  Vec3 target = at + Vec3{0, 1.5f, 0};
-  auto hit = world->Raycast(eye, target, &truck);
-  if (!hit || !hit->object) return true;
-  if (v->Trailer() && hit->object == &v->Trailer()->Object()) return true;
+  const engine::GameObject* trailer = v->Trailer() ? &v->Trailer()->Object() : nullptr;
+  const Vec3 lift{0, 1.5f, 0};
+  Vec3 targets[] = {rig.centre + lift, truck.Position() + lift, trailer ? trailer->Position() + lift : rig.centre + lift};
+  for (const Vec3& target : targets) {
+    auto hit = world->Raycast(eye, target, &truck);
+    if (!hit || !hit->object) return true;
+    if (trailer && (hit->object == trailer || hit->object->IsChildOf(*trailer))) return true;
+  }
   return false;
 }
 
@@ -173,8 +180,15 @@ void PlayerCamera::Follow(float dt) {
       fov_ = 70;
       break;
     case CameraMode::WHEEL: {
-      float side = -(spec.track * 0.5f + 0.6f);
-      eye = truck.TransformPoint({side, 0.7f, spec.axles.front().z + 1.2f});
+      // Low at the front corner of the truck's look, just clear of its side
+      // and level with its bumper: a longer model than the physics truck's
+      // axles reach puts its cab beside the camera otherwise, filling the
+      // picture.
+      float front = 0, rear = 0, top = 0, halfWidth = spec.track * 0.5f;
+      TruckEnds(spec, front, rear, top);
+      for (const BoxLook& b : spec.look.boxes) halfWidth = std::max(halfWidth, std::abs(b.center.x) + b.halfExtents.x);
+      float side = -std::max(spec.track * 0.5f + 0.6f, halfWidth + 0.4f);
+      eye = truck.TransformPoint({side, 0.7f, std::max(spec.axles.front().z + 1.2f, front - 0.15f)});
       look = eye + truck.Forward() * 20.0f;
       break;
     }
@@ -217,8 +231,14 @@ void PlayerCamera::Follow(float dt) {
       float k = placed_ ? 1 - std::exp(-dt * 3) : 1;
       chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
       Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
-      float back = 0.45f * rig.length + 10;
-      float height = rig.top + 3.0f + 0.45f * rig.length;
+      // A sight ahead (the marker over the trailer to couple) draws the
+      // view back, and below tilts it up, so that it shows over the rig.
+      const std::optional<Vec3> seen = SightAhead(rig);
+      sightBack_ += ((seen ? 1.0f : 0.0f) - sightBack_) * (dt > 0 ? 1 - std::exp(-dt * 1.5f) : 1);
+      float back = 0.45f * rig.length + 10 + 8 * sightBack_;
+      // With a trailer, higher still: looking down over the trailer's front
+      // onto the cab, so that which way the cab points shows in a turn.
+      float height = rig.top + 3.0f + 0.45f * rig.length + (rig.trailer ? 0.5f * rig.length : 0.0f);
       Vec3 want = rig.centre + turn * Vec3{0, height, -back};
       eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
       placed_ = true;
@@ -227,6 +247,7 @@ void PlayerCamera::Follow(float dt) {
       // a trailer, the road ahead of the cab shows.
       look = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.5f * rig.length);
       eye = KeptClear(rig, eye, &truck);
+      look = TiltedForSight(eye, look, seen, dt);
       break;
     }
   }
@@ -239,6 +260,42 @@ void PlayerCamera::Follow(float dt) {
   Vec3 dir = (look - eye).Normalized();
   Vec3 up = std::abs(dir.y) > 0.99f ? Quat::AngleAxis(rig.yaw, Vec3::Up()) * Vec3::Forward() : Vec3::Up();
   Object().SetPositionAndRotation(eye, Quat::LookRotation(dir, up));
+}
+
+std::optional<Vec3> PlayerCamera::SightAhead(const Rig& rig) const {
+  constexpr float kReach = 70;  // metres from the rig's front, along the ground
+  constexpr float kAhead = 60;  // degrees either side of the rig's heading
+  if (!sight) return std::nullopt;
+  std::optional<Vec3> point = sight();
+  if (!point) return std::nullopt;
+  Vec3 to = *point - rig.front;
+  to.y = 0;
+  const float distance = to.Length();
+  if (distance > kReach) return std::nullopt;
+  if (distance > 1) {
+    const float bearing = std::atan2(to.x, to.z) * engine::kRadToDeg;
+    if (std::abs(WrapDegrees(bearing - rig.yaw)) > kAhead) return std::nullopt;
+  }
+  return point;
+}
+
+Vec3 PlayerCamera::TiltedForSight(Vec3 eye, Vec3 look, std::optional<Vec3> seen, float dt) {
+  constexpr float kMaxTilt = 8;  // degrees
+  constexpr float kMargin = 9;   // degrees under the top edge: clear of the HUD's top row
+  Vec3 dir = look - eye;
+  const float flat = std::hypot(dir.x, dir.z);
+  float want = 0;
+  if (seen && flat > 1e-3f) {
+    Vec3 to = *seen - eye;
+    const float topEdge = std::atan2(dir.y, flat) * engine::kRadToDeg + 30;  // the chase view's 60° picture
+    const float pointUp = std::atan2(to.y, std::hypot(to.x, to.z)) * engine::kRadToDeg;
+    want = std::clamp(pointUp + kMargin - topEdge, 0.0f, kMaxTilt);
+  }
+  sightTilt_ += (want - sightTilt_) * (dt > 0 ? 1 - std::exp(-dt * 2) : 1);
+  if (sightTilt_ < 0.01f || flat <= 1e-3f) return look;
+  const float up = std::atan2(dir.y, flat) + sightTilt_ * engine::kDegToRad;
+  const Vec3 ahead{dir.x / flat, 0, dir.z / flat};
+  return eye + (ahead * std::cos(up) + Vec3::Up() * std::sin(up)) * dir.Length();
 }
 
 Vec3 PlayerCamera::KeptClear(const Rig& rig, Vec3 eye, const engine::GameObject* truck) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -40,7 +41,7 @@ class PlayerCamera : public engine::Component {
   // The next view in order (TPS, FPS, WHEEL, FIXED, CINEMATIC, TOP, Ceiling,
   // MyTop, Plaka, and round), skipping those that would show nothing from
   // here: a hung view without its anchor, a view from off the truck whose
-  // line to it is blocked.
+  // lines to the cab, the trailer and the rig's middle are all blocked.
   void NextMode();
   // Whether a view shows the truck from where it is now.
   bool Useful(CameraMode mode) const;
@@ -49,6 +50,13 @@ class PlayerCamera : public engine::Component {
   // else NextMode.
   void PressButton();
   std::function<void()> onButton;
+
+  // A point the chase view keeps in sight while it is within 70 m ahead of
+  // the rig (the scene's marker over the job's trailer): the view draws back
+  // a little and, while the point stands over the top of the picture, tilts
+  // up, gently and by a few degrees at most, until it shows. Empty, or a
+  // callback answering nothing: the plain chase view.
+  std::function<std::optional<engine::Vec3>()> sight;
 
   float FieldOfView() const { return fov_; }
 
@@ -65,6 +73,10 @@ class PlayerCamera : public engine::Component {
   // Where the views seen from off the truck stand now.
   engine::Vec3 FixedSpotFor(const Rig& rig, const engine::Quat& heading) const;
   engine::Vec3 OrbitEye(const Rig& rig) const;
+  // The sight point while it is near and ahead of the rig.
+  std::optional<engine::Vec3> SightAhead(const Rig& rig) const;
+  // `look` turned up about the eye, far enough that `seen` shows (smoothed).
+  engine::Vec3 TiltedForSight(engine::Vec3 eye, engine::Vec3 look, std::optional<engine::Vec3> seen, float dt);
 
   CameraMode mode_ = CameraMode::TPS;
   CameraMode applied_ = CameraMode::TPS;
@@ -75,6 +87,8 @@ class PlayerCamera : public engine::Component {
   bool placed_ = false;
   float chaseYaw_ = 0;
   float topBack_ = 0;  // 0..1: how far the top view has slid back for reversing
+  float sightTilt_ = 0;  // degrees the chase view is tilted up to keep `sight` in the picture
+  float sightBack_ = 0;  // 0..1: how far it has drawn back for it
   float shake_ = 0;  // share of the wheels on rough ground
   float shakeTime_ = 0;
 };

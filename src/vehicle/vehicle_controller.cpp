@@ -275,7 +275,10 @@ void VehicleController::ApplyWheelForces(double dt, Vec3 velocity, float v, floa
       drivenLoad += raycast_->getWheelInfo(i).m_wheelsSuspensionForce;
     }
   float force = drive ? engine_.Torque(accel) * gearbox_.Ratio() * spec_.drivelineEfficiency / spec_.wheelRadius : 0;
-  force = std::min(force, 0.8f * spec_.tyreGrip * drivenLoad);  // traction control
+  // Traction control, on the grip of the ground under the wheels (the share
+  // on rough ground as of the last step).
+  const float grip = spec_.tyreGrip * (1 - roughShare_ * (1 - kRoughGripShare));
+  force = std::min(force, 0.8f * grip * drivenLoad);
   float direction = gearbox_.Reverse() ? -1.0f : 1.0f;
 
   const float weightPerWheel = spec_.massKg * kGravity / float(n);
@@ -319,7 +322,7 @@ void VehicleController::ApplyDrag() {
     float flatSpeed = flat.Length();
     if (flatSpeed < 0.05f) return;
     float mass = spec_.massKg + (trailer_ ? trailer_->Spec().massKg : 0);
-    float drag = kRoughRollingResistance * roughShare_ * mass * kGravity * std::min(1.0f, flatSpeed);
+    float drag = RoughResistance(flatSpeed) * roughShare_ * mass * kGravity * std::min(1.0f, flatSpeed);
     body_->AddForce(flat * (-drag / flatSpeed));
   }
 }

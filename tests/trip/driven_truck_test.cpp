@@ -7,8 +7,10 @@
 
 #include "data/data_pool.h"
 #include "data/shared_content.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/store/memory_pref_store.h"
 #include "truck/body_material.h"
+#include "vehicle/player_camera.h"
 #include "truck/truck_modified.h"
 #include "trip/truck_spawn.h"
 
@@ -36,6 +38,20 @@ class DrivenTruckTest : public vehicle::test::VehicleTest {
     GameObject* o = truck->Object().Find(path);
     if (!o) throw std::runtime_error("no " + path + " on the driven truck");
     return *o;
+  }
+  // Calls `f` with the world position of every vertex of the model's shown parts.
+  template <class F>
+  void ForEachShownVertex(F f) {
+    std::vector<const GameObject*> parts = {&Part("Model")};
+    while (!parts.empty()) {
+      const GameObject* o = parts.back();
+      parts.pop_back();
+      if (!o->ActiveInHierarchy()) continue;
+      for (const auto& child : o->Children()) parts.push_back(child.get());
+      const auto* drawn = o->GetComponent<engine::graphics::MeshRenderer>();
+      if (!drawn || !drawn->mesh) continue;
+      for (const auto& v : drawn->mesh->vertices) f(o->TransformPoint(v.position));
+    }
   }
   // A wheel's axle direction and its height over the ground.
   Vec3 Axle(const std::string& wheel) { return Part("Model/" + wheel).Rotation() * Vec3::Up(); }
@@ -102,6 +118,55 @@ TEST_F(DrivenTruckTest, ModelWheelsStandOnTheGroundSteerInFrontAndSpinWhenDriven
     Vec3 rest = Part("Model").LocalPosition();
     EXPECT_LT(local.x, 0);
     EXPECT_GT(local.z - rest.z, 3.0f) << "the front axle of the model, ahead of its rear axles";
+    engine::Destroy(&truck->Object());
+    Frames(1);
+  }
+}
+
+// The view hung over the cab looks ahead over the model: no part of any
+// catalogue truck (roof, sun visor, fairing, roof horns) stands ahead of it
+// at its height, where it would lie across the picture.
+TEST_F(DrivenTruckTest, TheViewOverTheCabLooksOverEveryPartOfTheModel) {
+  for (int id = 0; id < int(data::SharedGameResource().trucks.size()); ++id) {
+    SCOPED_TRACE(id);
+    data::DataPool::Instance().TruckData().selectModifieds.at(size_t(id)).SetHornRof(1);
+    Spawn(id);
+    Frames(1);
+    const GameObject& eye = Part("CeilingCamera");
+    const GameObject& cab = truck->Object();
+    const float eyeZ = cab.InverseTransformPoint(eye.Position()).z, eyeY = eye.Position().y;
+    float highest = -1e9f;
+    ForEachShownVertex([&](Vec3 at) {
+      if (cab.InverseTransformPoint(at).z > eyeZ) highest = std::max(highest, at.y);
+    });
+    EXPECT_GT(eyeY - highest, 0.5f) << "the highest part ahead of the view";
+    EXPECT_GT(eyeY, 4.5f) << "over a trailer's roof";
+    engine::Destroy(&truck->Object());
+    Frames(1);
+  }
+}
+
+// The view low beside the front wheel looks past the model: no part of any
+// catalogue truck (cab side, guard, mirror) stands in its picture, even on a
+// phone-wide screen (about 51 degrees either side).
+TEST_F(DrivenTruckTest, TheViewBesideTheFrontWheelLooksPastTheModel) {
+  auto& camera = Scene().CreateObject("Camera").AddComponent<vehicle::PlayerCamera>();
+  camera.SetMode(vehicle::CameraMode::WHEEL);
+  for (int id = 0; id < int(data::SharedGameResource().trucks.size()); ++id) {
+    SCOPED_TRACE(id);
+    data::DataPool::Instance().TruckData().selectModifieds.at(size_t(id)).SetGuard(1);
+    Spawn(id);
+    Frames(2);
+    const GameObject& cab = truck->Object();
+    const Vec3 eye = cab.InverseTransformPoint(camera.Object().Position());
+    int inView = 0;
+    ForEachShownVertex([&](Vec3 at) {
+      Vec3 d = cab.InverseTransformPoint(at) - eye;
+      if (d.z > 0.05f && std::abs(std::atan2(d.x, d.z)) < 51 * engine::kDegToRad &&
+          std::abs(std::atan2(d.y, d.z)) < 30 * engine::kDegToRad)
+        ++inView;
+    });
+    EXPECT_EQ(inView, 0) << "corners of the model in the picture";
     engine::Destroy(&truck->Object());
     Frames(1);
   }

@@ -23,6 +23,7 @@
 #include "trip/driving_world.h"
 #include "world/geometry_2d.h"
 #include "trip/mini_map_heading.h"
+#include "trip/mission_control.h"
 #include "trip/trip_autopilot.h"
 #include "trip/trip_guide.h"
 #include "world/world_queries.h"
@@ -181,6 +182,39 @@ TEST_F(GuidedTrip, NothingGuidesOnceTheTripHasFailedOrIsCompleteAndAContinuedTri
   manager->MissionComplete();
   Frames(2);
   EXPECT_TRUE(stopped()) << "complete";
+}
+
+// Parking in the drop-off's yard the bay is on the ground: no route round
+// the block, no distance to go. A rig that wanders away is guided back.
+TEST_F(GuidedTrip, ParkingInTheYardHasNoRouteAndARigThatLeavesIsGuidedBack) {
+  engine::GameObject* block = engine.Scenes().Active()->Find("TripCanvas/Hud/MiniMap/Guidance");
+  ASSERT_NE(block, nullptr);
+  // Coupled, and the rig moved whole into the drop-off's yard.
+  manager->TrailerAttach();
+  Frames(2);
+  ASSERT_TRUE(guide->ToDropoff());
+  const Vec3 yard = manager->DropoffSite()->Position();
+  auto moveRig = [&](Vec3 to) {
+    const Vec3 by = to - Truck().Position() + Vec3{0, 0.5f, 0};
+    for (engine::GameObject* part : {&Truck(), MissionControl::Instance()->PlacedTrailer()}) {
+      auto* rb = part->GetComponent<engine::physics::RigidBody>();
+      rb->Teleport(part->Position() + by, part->Rotation());
+    }
+    Frames(2);
+  };
+  moveRig(yard);
+  manager->PutTrailer(int32_t(data::MyEnums::Delivery::Forward));
+  Frames(30);
+  EXPECT_FALSE(guide->Route().found);
+  EXPECT_FALSE(block->ActiveInHierarchy());
+  manager->Pause();
+  Frames(2);
+  EXPECT_FALSE(block->ActiveInHierarchy()) << "nor under the pause panel";
+  manager->Resume();
+  moveRig(yard + Vec3{600, 0, 0});
+  Frames(60);
+  EXPECT_TRUE(guide->Route().found);
+  EXPECT_TRUE(block->ActiveInHierarchy());
 }
 
 TEST_F(GuidedTrip, TheArrowSaysHowFarOffItsTurnIsAndTheWholeWayLeftStandsUnderIt) {

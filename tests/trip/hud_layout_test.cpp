@@ -146,5 +146,33 @@ TEST_F(HudLayout, EveryLabelIsAtLeastEighteenPixelsTallAt1280x720) {
     EXPECT_GE(t->fontSize * canvas->Scale(), 18.0f) << t->Object().Name() << " \"" << t->Value() << "\"";
 }
 
+// The three trip tutorials' boxes stand where they do at every step they
+// show: none of them covers the minimap, its guidance or the timer.
+TEST_F(HudLayout, NoTripTutorialBoxCoversTheMinimapOrTheTimer) {
+  Run("pick 0");
+  ASSERT_EQ(Run("load 2")["scene"], 2);
+  Run("wait 0.5");
+  engine::GameObject& tripCanvas = *game->Engine().Scenes().Active()->Find("TripCanvas");
+  auto* canvas = tripCanvas.GetComponent<ui::Canvas>();
+  auto rect = [](engine::GameObject* o) { return o->GetComponent<ui::RectTransform>()->CanvasRect(); };
+  std::vector<engine::GameObject*> kept = {Hud().Find("MiniMap"), Hud().Find("CountDown")};
+  for (const auto& part : Hud().Find("MiniMap")->Children()) kept.push_back(part.get());
+  for (const char* box : {"LearingStart", "Hud/LearingMid", "LearingFinish"}) {
+    engine::GameObject* panel = tripCanvas.Find(box);
+    ASSERT_NE(panel, nullptr) << box;
+    panel->SetActive(true);
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
+      canvas->FitTo(w, h);
+      Run("frames 1");
+      ui::Rect at = rect(panel->Find("Box"));
+      for (engine::GameObject* k : kept) {
+        if (!k->ActiveInHierarchy()) continue;
+        EXPECT_FALSE(Overlap(at, rect(k))) << w << "x" << h << ": " << box << " covers " << k->Name();
+      }
+    }
+    panel->SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace trip::test

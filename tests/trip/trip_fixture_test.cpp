@@ -200,8 +200,15 @@ TEST_F(TripTest, ArrivalBrakesAFastTruckAndOffersTheDeliveryOrTheTutorial) {
   EXPECT_FALSE(m.panelManager.deliveryButton->ActiveSelf());
   Frames(10);
   EXPECT_LE(truck.speed, MissionCompletedBox::kStopSpeed);
+  // Driving out again: the delivery tutorial goes with the rig (its DELIVER
+  // and SKIP pictures, and its last step's choice, belong in the zone) and
+  // comes back when the rig returns.
   box.OnTriggerExited(Tagged("Player"));
+  EXPECT_FALSE(m.learings.Finmish->ActiveSelf());
+  EXPECT_FALSE(m.panelManager.deliveryButton->ActiveSelf());
+  box.OnTriggerEntered(Tagged("Player"));
   EXPECT_TRUE(m.learings.Finmish->ActiveSelf());
+  box.OnTriggerExited(Tagged("Player"));
 
   data::DataPool::Instance().SaveData().SetLearingFinish(true);
   truck.speed = 0.4f;

@@ -13,7 +13,7 @@ namespace trip::test {
 namespace {
 
 class TripStages : public TripTest {
- protected:
+ public:
   // Loads the driving scene with the flags as they stand.
   GameManager& Load() {
     data::DataPool::Instance().SetMission(std::make_shared<const data::Mission>(job));
@@ -129,6 +129,42 @@ TEST_F(TripStages, TheStartBoxCoversNoneOfItsMarks) {
     }
     EXPECT_GE(marks, 15);
   }
+}
+
+// The mid-trip tutorial takes the gauge it talks about into its box; closed
+// part-way, for whatever reason, it hands every gauge and the big map back
+// to the HUD, shown.
+TEST_F(TripStages, TheMidTutorialClosedPartWayGivesEveryGaugeBack) {
+  struct Closer {
+    const char* name;
+    void (*close)(GameManager&, TripStages&);
+  };
+  const Closer closers[] = {
+      {"arriving", [](GameManager& m, TripStages& t) { t.Arrive(m); }},
+      {"a failure", [](GameManager& m, TripStages&) { m.GameOver(FailReason::TimeUp); }},
+  };
+  Save().SetLearingStart(true);
+  for (const Closer& closer : closers)
+    for (int presses : {1, 3, 5, 6, 7}) {  // speedometer, fuel, timer, minimap, big map
+      SCOPED_TRACE(std::string(closer.name) + " after " + std::to_string(presses) + " presses");
+      engine::time::SetTimeScale(1);
+      GameManager& m = Load();
+      Couple(m);
+      engine::GameObject* mid = m.learings.Mid;
+      const tutorial::GamePlayMid& g = mid->GetComponent<tutorial::Learnig>()->gamePlayMid;
+      engine::GameObject* bigMapParent = g.bigMap->Parent();
+      Press(mid, presses);
+      closer.close(m, *this);
+      ASSERT_FALSE(mid->ActiveInHierarchy());
+      for (engine::GameObject* gauge : {g.speed, g.speedNeedle, g.rpm, g.rpmNeedle, g.fuel, g.fuelNeedle, g.heat,
+                                        g.heatNeedle, g.time, g.timeValue, g.map, g.miniMap}) {
+        if (!gauge) continue;
+        EXPECT_EQ(gauge->Parent(), mid->Parent()) << gauge->Name();
+        EXPECT_TRUE(gauge->ActiveInHierarchy()) << gauge->Name();
+      }
+      EXPECT_EQ(g.bigMap->Parent(), bigMapParent);
+      EXPECT_FALSE(g.bigMap->ActiveSelf());
+    }
 }
 
 TEST_F(TripStages, LeavingBeforeTheMidTutorialEndsShowsItAgainAtTheNextCoupling) {

@@ -1,5 +1,8 @@
 // The chase view frames the whole rig from outside every body, and rough
 // ground holds a truck back.
+#include <functional>
+#include <optional>
+
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/world.h"
@@ -11,6 +14,7 @@ namespace vehicle::test {
 namespace {
 
 using engine::Vec3;
+using vehicle::CameraMode;
 
 class ChaseView : public VehicleTest {
  protected:
@@ -22,15 +26,20 @@ class ChaseView : public VehicleTest {
     auto hit = world->Raycast(rig.centre + Vec3{0, 1.5f, 0}, cam.Object().Position(), &truck->Object());
     return hit ? hit->object : nullptr;
   }
+  // A truck at the origin with its trailer coupled behind, and a player
+  // camera following it.
+  PlayerCamera& CoupledRigAndCamera() {
+    AddTruck({0, 0, 0}, 0);
+    AddTrailerBehind(1.0f);
+    Seconds(0.5);
+    trailer->SetEnabled(true);
+    trailer->Couple();
+    return Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  }
 };
 
 TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall) {
-  AddTruck({0, 0, 0}, 0);
-  AddTrailerBehind(1.0f);
-  Seconds(0.5);
-  trailer->SetEnabled(true);
-  trailer->Couple();
-  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  auto& cam = CoupledRigAndCamera();
   Drive(0.6f, 0.8f, 0);
   for (int i = 0; i < 8; ++i) {
     Seconds(1);
@@ -60,22 +69,133 @@ TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall)
   EXPECT_TRUE(hit == nullptr || hit == &trailer->Object()) << "the view meets " << hit->Name();
 }
 
-TEST_F(VehicleTest, RoughGroundHoldsATruckAtFullThrottleBelowItsRoadSpeed) {
-  float top[2] = {0, 0};
-  for (int rough = 0; rough < 2; ++rough) {
-    SetRoughGroundQuery([rough](Vec3) { return rough == 1; });
-    AddTruck({rough * 40.0f, 0, 0}, 0);
-    Seconds(0.5);
-    Drive(1, 0, 0);
-    Seconds(40);
-    top[rough] = truck->Speed();
-    EXPECT_NEAR(truck->OffRoadShare(), rough, 1e-6);
-    Drive(0, 0, 1);
-    truck->Object().SetActive(false);
+// With a trailer coupled the chase view looks down over the trailer onto the
+// cab, so that a person sees which way the cab points: the line from the
+// camera to the cab's windscreen passes over the trailer, straight and in a
+// turn.
+TEST_F(ChaseView, SeesTheCabOverACoupledTrailer) {
+  auto& cam = CoupledRigAndCamera();
+  auto* world = Scene().FindService<engine::physics::World>();
+  for (float steer : {0.0f, 0.7f}) {
+    Drive(0.5f, steer, 0);
+    Seconds(4);
+    const TruckSpec& spec = truck->Spec();
+    Vec3 windscreen = truck->Object().TransformPoint({0, 1.6f, spec.axles.front().z + 1.0f});
+    auto hit = world->Raycast(cam.Object().Position(), windscreen, &truck->Object());
+    EXPECT_FALSE(hit.has_value()) << "steer " << steer << ": the view of the cab meets " << hit->object->Name();
   }
-  SetRoughGroundQuery({});
-  EXPECT_GT(top[0], 70);
-  EXPECT_LT(top[1], top[0] * 0.75f) << "road " << top[0] << " km/h, rough " << top[1] << " km/h";
+}
+
+// A sight the scene names (the marker over the trailer to couple) comes into
+// the chase view's picture, clear of its top edge, while it is near and
+// ahead; the truck stays in the picture too.
+TEST_F(ChaseView, KeepsASightAheadInThePictureAndTheTruckWithIt) {
+  AddTruck({0, 0, 0}, 0);
+  auto& cam = Scene().CreateObject("Camera").AddComponent<PlayerCamera>();
+  // Degrees over the middle of the picture at which `point` shows.
+  auto up = [&](Vec3 point) {
+    const engine::GameObject& eye = cam.Object();
+    Vec3 d = point - eye.Position();
+    return std::atan2(engine::Dot(d, eye.Rotation() * Vec3::Up()), engine::Dot(d, eye.Rotation() * Vec3::Forward())) *
+           engine::kRadToDeg;
+  };
+  const Vec3 marker{4, 10.8f, 35};  // over a trailer's roof, 35 m ahead
+  struct Case {
+    const char* name;
+    bool sight;
+    bool shown;
+  };
+  for (const Case& c : {Case{"without a sight", false, false}, Case{"with the marker as the sight", true, true}}) {
+    SCOPED_TRACE(c.name);
+    cam.sight = c.sight ? std::function<std::optional<Vec3>()>([&] { return std::optional<Vec3>(marker); })
+                        : std::function<std::optional<Vec3>()>();
+    Seconds(4);
+    EXPECT_EQ(up(marker) < 30 - 5, c.shown) << up(marker) << " degrees over the middle";
+    EXPECT_GT(up(truck->Object().TransformPoint({0, 0, truck->Spec().axles.back().z - 1})), -30 + 5)
+        << "the truck's rear stays in the picture";
+  }
+  // Once the marker is gone (coupled), the view settles back.
+  cam.sight = [] { return std::optional<Vec3>(); };
+  Seconds(4);
+  EXPECT_GT(up(marker), 30);
+}
+
+// The camera button steps past the top view only when nothing of the rig
+// can be seen from it: a beam over the rig's middle (a lamp arm, the corner
+// of the trailer parked in the next bay) leaves the cab and the trailer in
+// sight.
+TEST_F(ChaseView, TheButtonSkipsTheTopViewOnlyWhenTheWholeRigIsCovered) {
+  auto& cam = CoupledRigAndCamera();
+  Seconds(0.5);
+  const PlayerCamera::Rig rig = PlayerCamera::MeasureRig(*truck);
+  struct Case {
+    const char* over;
+    Vec3 size;  // of a box 8 m over the rig's middle; none when zero
+    CameraMode next;
+  };
+  for (const Case& c : {Case{"open sky", {}, CameraMode::TOP},
+                        Case{"a beam over the rig's middle", {6, 0.3f, 0.3f}, CameraMode::TOP},
+                        Case{"a roof over the whole rig", {20, 0.5f, 50}, CameraMode::TPS}}) {
+    engine::GameObject* cover = nullptr;
+    if (c.size.x > 0) {
+      cover = &Scene().CreateObject("Cover");
+      cover->SetPosition(rig.centre + Vec3{0, 8, 0});
+      cover->AddComponent<engine::physics::RigidBody>(engine::physics::BodyKind::Static,
+                                                      engine::physics::Shape::Box(c.size * 0.5f));
+    }
+    Frames(2);
+    cam.SetMode(CameraMode::CINEMATIC);
+    cam.NextMode();
+    EXPECT_EQ(cam.Mode(), c.next) << c.over;
+    if (cover) engine::Destroy(cover);
+    Frames(2);
+  }
+}
+
+// Grass and fields hold a rig well below its road speed, but a loaded rig
+// that leaves the road by a metre still moves on at a crawl a person can
+// drive back out at, not a walk.
+TEST_F(VehicleTest, RoughGroundHoldsARigAtFullThrottleBelowItsRoadSpeed) {
+  struct Rig {
+    const char* name;
+    TruckSpec spec;
+    bool loaded;
+    float roughAtLeast, roughAtMost;  // km/h
+  };
+  const Rig rigs[] = {
+      {"the standard tractor alone", TruckSpec::Tractor(), false, 0, 1000},
+      {"the catalogue's weakest truck with a loaded trailer", TruckSpec::FromCatalogue(280, 560, 400), true, 25, 40},
+  };
+  float x = 0;
+  for (const Rig& r : rigs) {
+    SCOPED_TRACE(r.name);
+    float top[2] = {0, 0};
+    for (int rough = 0; rough < 2; ++rough) {
+      SetRoughGroundQuery([rough](Vec3) { return rough == 1; });
+      truck = &BuildTruck(Scene(), "Truck", r.spec, {x += 60, 0, 0}, 0);
+      if (r.loaded) {
+        AddTrailerBehind(1.0f);
+        Seconds(0.5);
+        trailer->SetEnabled(true);
+        trailer->Couple();
+      }
+      Seconds(0.5);
+      Drive(1, 0, 0);
+      Seconds(40);
+      top[rough] = truck->Speed();
+      EXPECT_NEAR(truck->OffRoadShare(), rough, 1e-6);
+      Drive(0, 0, 1);
+      truck->Object().SetActive(false);
+      if (r.loaded) trailer->Object().SetActive(false);
+    }
+    SetRoughGroundQuery({});
+    if (!r.loaded) {
+      EXPECT_GT(top[0], 70);
+    }
+    EXPECT_LT(top[1], top[0] * 0.75f) << "road " << top[0] << " km/h, rough " << top[1] << " km/h";
+    EXPECT_GE(top[1], r.roughAtLeast);
+    EXPECT_LE(top[1], r.roughAtMost);
+  }
 }
 
 }  // namespace
