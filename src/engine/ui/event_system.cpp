@@ -170,9 +170,12 @@ void EventSystem::FocusOn(const FocusStop& stop) {
 
 std::optional<size_t> EventSystem::WhereFocusWas(const std::vector<FocusStop>& stops) {
   // The button the focus was on went away (its panel closed, a dialog covered
-  // it): the focus goes on from the nearest stop on the same canvas.
+  // it): the focus goes on from the nearest stop on the same canvas, but not
+  // into controls that Tab alone reaches.
   if (stops.empty() || !lastFocus_.canvas || Live(lastFocus_.canvas) != stops[0].canvas) return std::nullopt;
-  return NearestStop(stops, lastFocus_.centre);
+  size_t nearest = NearestStop(stops, lastFocus_.centre, true);
+  if (nearest == stops.size()) return std::nullopt;
+  return nearest;
 }
 
 bool EventSystem::MoveFocus(bool forward) {

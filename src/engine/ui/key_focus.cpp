@@ -33,18 +33,20 @@ bool Reachable(Engine& engine, const Component& widget, const Rect& r, int width
   return false;
 }
 
-void Collect(Engine& engine, Canvas& canvas, GameObject& o, int width, int height, std::vector<FocusStop>& out) {
+void Collect(Engine& engine, Canvas& canvas, GameObject& o, int width, int height, bool tabOnly,
+             std::vector<FocusStop>& out) {
   if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+  tabOnly = tabOnly || o.GetComponent<TabOnlyFocus>() != nullptr;
   if (auto* rt = o.GetComponent<RectTransform>(); rt && Shown(o)) {
     Rect r = rt->WindowRect();
     auto* field = o.GetComponent<InputField>();
     auto* button = o.GetComponent<Button>();
     if (field && field->Editable() && (field->Focused() || Reachable(engine, *field, r, width, height)))
-      out.push_back({nullptr, field, r.Center(), &canvas});
+      out.push_back({nullptr, field, r.Center(), &canvas, tabOnly});
     else if (button && button->Pressable() && Reachable(engine, *button, r, width, height))
-      out.push_back({button, nullptr, r.Center(), &canvas});
+      out.push_back({button, nullptr, r.Center(), &canvas, tabOnly});
   }
-  for (auto& child : o.Children()) Collect(engine, canvas, *child, width, height, out);
+  for (auto& child : o.Children()) Collect(engine, canvas, *child, width, height, tabOnly, out);
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ std::vector<FocusStop> FocusStops(Engine& engine, int windowWidth, int windowHei
   for (Canvas* c : canvases) c->FitTo(windowWidth, windowHeight);
   std::vector<FocusStop> stops;
   for (auto it = canvases.rbegin(); it != canvases.rend() && stops.empty(); ++it)
-    for (auto& child : (*it)->Object().Children()) Collect(engine, **it, *child, windowWidth, windowHeight, stops);
+    for (auto& child : (*it)->Object().Children()) Collect(engine, **it, *child, windowWidth, windowHeight, false, stops);
   return stops;
 }
 
@@ -82,13 +84,14 @@ size_t StopInDirection(const std::vector<FocusStop>& stops, size_t from, FocusDi
   return best;
 }
 
-size_t NearestStop(const std::vector<FocusStop>& stops, Vec2 point) {
-  size_t best = 0;
+size_t NearestStop(const std::vector<FocusStop>& stops, Vec2 point, bool skipTabOnly) {
+  size_t best = stops.size();
   float bestDistance = 0;
   for (size_t i = 0; i < stops.size(); ++i) {
+    if (skipTabOnly && stops[i].tabOnly) continue;
     float dx = stops[i].centre.x - point.x, dy = stops[i].centre.y - point.y;
     float d = dx * dx + dy * dy;
-    if (i == 0 || d < bestDistance) {
+    if (best == stops.size() || d < bestDistance) {
       best = i;
       bestDistance = d;
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/ui/key_focus.h"
 #include "engine/ui/panel_keys.h"
 #include "ui_fixture.h"
 
@@ -265,6 +266,32 @@ TEST_F(UiTest, TabAndTheArrowsMoveAFocusOverTheButtonsAPointerCouldPress) {
   events.PointerReleased(At(100, 100));
   EXPECT_EQ(focus(), "") << "a pointer press takes the focus away";
   EXPECT_FALSE(events.KeyPressed(EditKey::Left));
+}
+
+// Controls whose keys are the game's own (a driving HUD) take the focus by
+// Tab alone: a focus going on from a panel that closed passes them by.
+TEST_F(UiTest, AFocusGoingOnFromAClosedPanelPassesByControlsThatTabAloneReaches) {
+  std::vector<std::string> pressed;
+  GameObject& hud = CreateBox(canvas, "Hud", Color::Clear(), {0.5f, 0.5f}, {0, 0}, {1900, 1000});
+  hud.AddComponent<TabOnlyFocus>();
+  Button& left = CreateButton(hud, "Left", "<", {0.3f, 0.5f}, {0, 0}, {200, 100}, [&pressed] { pressed.push_back("<"); });
+  Button& right = CreateButton(hud, "Right", ">", {0.7f, 0.5f}, {0, 0}, {200, 100}, [&pressed] { pressed.push_back(">"); });
+  GameObject& pause = CreateBox(canvas, "Pause", Color::White(), {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+  CreateButton(pause, "Resume", "RESUME", {0.5f, 0.5f}, {0, 0}, {300, 100}, [&] { pause.SetActive(false); });
+  auto hudFocus = [&] { return left.KeyFocused() || right.KeyFocused(); };
+
+  events.KeyPressed(EditKey::Tab);
+  ASSERT_TRUE(events.KeyPressed(EditKey::Enter));
+  EXPECT_FALSE(pause.ActiveInHierarchy());
+  EXPECT_FALSE(hudFocus()) << "the focus does not go on into the HUD";
+  EXPECT_FALSE(events.KeyPressed(EditKey::Left)) << "the arrows are the game's";
+  EXPECT_FALSE(events.KeyPressed(EditKey::Enter));
+  EXPECT_FALSE(events.KeyPressed(EditKey::Space));
+  EXPECT_TRUE(pressed.empty());
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_TRUE(hudFocus()) << "Tab reaches them";
+  EXPECT_TRUE(events.KeyPressed(EditKey::Right));
+  EXPECT_TRUE(right.KeyFocused());
 }
 
 TEST_F(UiTest, ASliderFollowsTheDraggingPointerWithinItsRange) {
