@@ -255,7 +255,17 @@ bool EventSystem::KeyPressed(EditKey key) {
     if (key == EditKey::Left || key == EditKey::Right || key == EditKey::Up || key == EditKey::Down)
       return MoveKeyFocus(key);
     if (key == EditKey::Escape) return PressPanelKey(engine_, PanelKey::Back) != nullptr;
-    if (key == EditKey::Enter) return PressPanelKey(engine_, PanelKey::Confirm) != nullptr;
+    if (key == EditKey::Enter && PressPanelKey(engine_, PanelKey::Confirm)) return true;
+    // The focus's button went away while something else had the screen (an
+    // ad over the board): Enter or Space first shows the ring again where
+    // the keyboard was, as an arrow would, and presses nothing yet.
+    if (key == EditKey::Enter || key == EditKey::Space) {
+      std::vector<FocusStop> stops = FocusStops(engine_, width_, height_);
+      std::optional<size_t> was = WhereFocusWas(stops);
+      if (!was || !stops[*was].button) return false;
+      FocusOn(stops[*was]);
+      return true;
+    }
     return false;
   }
   switch (key) {

@@ -294,6 +294,34 @@ TEST_F(UiTest, AFocusGoingOnFromAClosedPanelPassesByControlsThatTabAloneReaches)
   EXPECT_TRUE(right.KeyFocused());
 }
 
+// A focus whose button went away while something else had the screen (an ad
+// over the board that closed by itself) comes back on Enter, which presses
+// nothing until the ring shows.
+TEST_F(UiTest, EnterBringsBackAFocusThatWentAwayWithoutPressingAnything) {
+  std::vector<std::string> pressed;
+  GameObject& board = CreateBox(canvas, "Board", Color::White(), {0.5f, 0.5f}, {0, 0}, {1200, 900});
+  Button& card = CreateButton(board, "Card", "TAKE", {0.3f, 0.5f}, {0, 0}, {300, 100}, [&pressed] { pressed.push_back("card"); });
+  GameObject& panel = CreateBox(canvas, "Panel", Color::White(), {0.5f, 0.5f}, {0, 0}, {1200, 900});
+  Button& drive = CreateButton(panel, "Drive", "DRIVE", {0.3f, 0.6f}, {0, 0}, {300, 100}, [&pressed] { pressed.push_back("drive"); });
+  panel.SetActive(false);
+  events.KeyPressed(EditKey::Tab);
+  ASSERT_TRUE(card.KeyFocused());
+  // The card's press is taken elsewhere; its panel opens later, over the board.
+  board.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_FALSE(drive.KeyFocused());
+  EXPECT_TRUE(events.KeyPressed(EditKey::Enter));
+  EXPECT_TRUE(drive.KeyFocused()) << "the ring is back, on the nearest button";
+  EXPECT_TRUE(pressed.empty());
+  events.KeyPressed(EditKey::Enter);
+  EXPECT_EQ(pressed, std::vector<std::string>{"drive"});
+  events.PointerPressed(At(100, 100));
+  events.PointerReleased(At(100, 100));
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_FALSE(events.KeyPressed(EditKey::Enter)) << "after a pointer press the keyboard was not in use";
+}
+
 TEST_F(UiTest, ASliderFollowsTheDraggingPointerWithinItsRange) {
   Slider& slider = CreateSlider(canvas, "Volume", {0.5f, 0.5f}, {0, 0}, {1000, 60});
   std::vector<float> values;
