@@ -160,7 +160,9 @@ void EventSystem::SetKeyFocus(Button* button, const FocusStop* at) {
   if (Button* old = Live(keyFocus_); old && old != button) old->SetKeyFocused(false);
   keyFocus_ = button;
   if (button) button->SetKeyFocused(true);
-  if (at) lastFocus_ = {at->canvas, at->centre};
+  // A panel that opens over controls Tab alone reaches starts its own focus
+  // from its first stop, not from the control nearest to where the ring was.
+  if (at) lastFocus_ = at->tabOnly ? decltype(lastFocus_){} : decltype(lastFocus_){at->canvas, at->centre};
 }
 
 void EventSystem::FocusOn(const FocusStop& stop) {

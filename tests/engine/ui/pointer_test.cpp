@@ -292,6 +292,11 @@ TEST_F(UiTest, AFocusGoingOnFromAClosedPanelPassesByControlsThatTabAloneReaches)
   EXPECT_TRUE(hudFocus()) << "Tab reaches them";
   EXPECT_TRUE(events.KeyPressed(EditKey::Right));
   EXPECT_TRUE(right.KeyFocused());
+  // The pause panel opened from there starts from its first button.
+  pause.SetActive(true);
+  CreateButton(pause, "Home", "HOME", {0.7f, 0.55f}, {0, 0}, {300, 100}, [&pressed] { pressed.push_back("home"); });
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_TRUE(pause.Find("Resume")->GetComponent<Button>()->KeyFocused());
 }
 
 // A focus whose button went away while something else had the screen (an ad
