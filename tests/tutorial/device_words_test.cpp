@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Sound the HORN ({horn})", InputDevice::Keyboard, "Sound the HORN (H)"},
                       Case{"then {press} {attach}.", InputDevice::Keyboard, "then press Return."},
                       Case{"{Press} {pause}", InputDevice::Keyboard, "Press Esc"},
+                      Case{"{Press} {bigMap} to open", InputDevice::Keyboard, "Press M to open"},
+                      Case{"{Press} {bigMap} to open", InputDevice::Mouse, "Click MAP to open"},
                       // Braces that are not one of the words, or not closed, are shown as written.
                       Case{"{nothing} and {gas", InputDevice::Keyboard, "{nothing} and {gas"},
                       Case{"", InputDevice::Keyboard, ""}));
