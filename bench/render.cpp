@@ -4,10 +4,10 @@
 // baseline the levels are measured against (also at 2340x1080).
 // 60 fps leaves 16.7 ms a frame. Each iteration draws a whole frame and
 // waits for the GPU to finish it.
-// Then what an idle menu costs: finding out that a frame of 2,000 widgets is
-// unchanged, and a frame where one small widget over a 3D scene changed,
-// mended (in a kept copy of the frame, or in a framebuffer that keeps its
-// frame) against the same frame drawn whole.
+// Then what an idle menu costs: finding out that a frame of 2,000 widgets, or
+// one over a 3D scene, is unchanged, and a frame where one small widget over
+// a 3D scene changed, mended (in a kept copy of the frame, or in a
+// framebuffer that keeps its frame) against the same frame drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -120,6 +120,20 @@ void BuildHub(Scene& scene) {
   ui::CreateBox(canvas, "Marker", Color::Rgb(255, 200, 40), {0, 1}, {1090, -135}, {28, 28});
 }
 
+// The hub above with a menu's depth of interface: cards of rows of labelled
+// buttons, 600 objects three to five levels down.
+void BuildDeepHub(Scene& scene) {
+  BuildHub(scene);
+  GameObject& canvas = *scene.Find("Canvas");
+  for (int c = 0; c < 10; ++c) {
+    GameObject& card = ui::CreatePanel(canvas, "Card", Color::Rgb(30, 40, 60));
+    for (int r = 0; r < 6; ++r) {
+      GameObject& row = ui::CreatePanel(card, "Row", Color::Rgb(40, 50, 70));
+      for (int b = 0; b < 3; ++b) ui::CreateButton(row, "Button", "GO", {0, 1}, {float(b) * 90 + 50, -40}, {80, 30});
+    }
+  }
+}
+
 void BuildBoxes(Scene& scene) {
   GameObject& cam = scene.CreateObject("Camera");
   cam.AddComponent<graphics::Camera>().farClip = 2000;
@@ -182,6 +196,19 @@ void BM_UnchangedFrame2000Widgets(benchmark::State& state) {
   world.display->Draw(*world.engine, true);
   for (auto _ : state) benchmark::DoNotOptimize(world.display->Draw(*world.engine));
   state.counters["widgets"] = world.display->Renderer().Stats().widgets;
+}
+
+// An idle frame in a menu over a 3D scene: finding out that neither the 3D
+// layer nor the interface changed.
+void BM_UnchangedFrameOver3D(benchmark::State& state) {
+  World world(BuildDeepHub);
+  if (!world.ok) {
+    state.SkipWithError(("no offscreen OpenGL: " + world.error).c_str());
+    return;
+  }
+  world.display->Draw(*world.engine, true);
+  world.display->Draw(*world.engine);
+  for (auto _ : state) benchmark::DoNotOptimize(world.display->Draw(*world.engine));
 }
 
 // The marker toggles every iteration; `whole` draws every frame in full;
@@ -328,6 +355,7 @@ BENCHMARK(BM_Canvas200Widgets)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Scene2000Boxes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnchangedMenuFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_UnchangedFrame2000Widgets)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_UnchangedFrameOver3D)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_MarkerBlinkWholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MarkerBlinkMended)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MarkerBlinkMendedInPlace)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -47,8 +47,13 @@ click text:SAVE
 wait 0.5
 """
 TUTORIAL_FLAGS = ["LearingMain", "LearingStart", "LearingMid", "LearingFinish"]
+# The GL driver's files, and what it maps besides: the GL dispatch and GLX
+# client libraries, the X extensions it talks through, the shared-memory
+# image it shows frames with (/SYSV...) and its shader cache's index.
 GL_DRIVER = ("libgallium", "swrast_dri", "libLLVM", "libdrm", "libglapi", "libGLX_mesa", "libEGL_mesa", "/dri/",
-             "libelf", "libsensors", "libz3", "libedit", "libxml2", "libicu")
+             "libelf", "libsensors", "libz3", "libedit", "libxml2", "libicu", "libGL.so", "libGLX.so", "libGLdispatch",
+             "libxcb-glx", "libxcb-dri", "libxcb-present", "libxcb-sync", "libxshmfence", "libX11-xcb", "/SYSV",
+             "mesa_shader_cache")
 CURL_TLS = ("libcurl", "libssl", "libcrypto", "libnghttp", "libssh", "librtmp", "libpsl", "libldap", "liblber",
             "libgssapi", "libkrb5", "libk5crypto", "libidn2", "libbrotli", "libsasl2", "libgnutls", "libnettle",
             "libhogweed", "libtasn1", "libp11-kit", "libunistring", "libkeyutils", "libcom_err", "libzstd")

@@ -2,6 +2,8 @@
 
 #include "app/scene_index.h"
 #include "engine/core/engine.h"
+#include "engine/net/curl_loader.h"
+#include "engine/net/reachability.h"
 
 namespace app {
 namespace {
@@ -15,6 +17,10 @@ void FirstScene::SetPrepare(std::function<void()> prepare) { Prepare() = std::mo
 
 void FirstScene::OnStarted() {
   if (Prepare()) Prepare()();
+  // The menu's world clock asks the time service as soon as the menu starts:
+  // the HTTP library is loaded meanwhile on a helper thread, not by that
+  // request on the menu's first frame.
+  if (engine::net::IsDeviceOnline()) engine::net::PreloadCurl();
   StartRoutine(Launch());
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/live_script.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/start_trace.h"
 #include "engine/platform/headless_events.h"
 #include "engine/platform/offscreen_display.h"
 #include "engine/platform/windowed_run.h"
@@ -95,6 +96,7 @@ int Game::Run() {
       std::cerr << "longhaul: " << error << "\n";
       return 2;
     }
+    engine::StartTrace("content read");
     engine::Log::Info("Content: {}", assets.string());
     return engine_->Scenes().LoadNow(options_.track ? kTestTrackScene : kLaunchScene) ? 0 : 2;
   };

@@ -3,9 +3,11 @@
 #include <iostream>
 
 #include "app/game.h"
+#include "engine/core/start_trace.h"
 #include "engine/platform/instance_lock.h"
 
 int main(int argc, char** argv) {
+  engine::StartTrace("main");
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = app::ParseOptions(args, error);
@@ -32,5 +34,6 @@ int main(int argc, char** argv) {
     return 3;
   }
   app::Game game(std::move(*options));
+  engine::StartTrace("game set up");
   return game.Run();
 }

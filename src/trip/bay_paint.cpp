@@ -70,10 +70,16 @@ void PaintBay(engine::GameObject& node, const world::ParkBay& bay) {
   if (sprite) sprite->Refresh();
 }
 
-gfx::MeshRenderer& CornerPost(engine::GameObject& corner, Color color) {
+CornerMarks CornerPost(engine::GameObject& corner, Color color) {
   float side = corner.LocalPosition().x < 0 ? -1.0f : 1.0f;
-  // Beside the trailer's outline, so that a parked trailer does not hide it.
-  return Piece(corner, "Post", {side * 0.95f, 0.4f, 0}, {0.3f, 2.6f, 0.3f}, color);
+  // Beside the trailer's outline, so that a parked trailer does not hide it;
+  // the square on the ground at its foot reads from the top view, where a
+  // post shows only its small top.
+  CornerMarks marks;
+  marks.post = &Piece(corner, "Post", {side * 0.95f, 0.4f, 0}, {0.3f, 2.6f, 0.3f}, color);
+  marks.pad = &Piece(corner, "Pad", {side * 0.95f, kPaintLift - corner.LocalPosition().y, 0}, {0.9f, 0.02f, 0.9f},
+                     color);
+  return marks;
 }
 
 void OutlineDirection(engine::GameObject& direction, const world::Box& box, Color color) {

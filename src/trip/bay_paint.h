@@ -14,8 +14,13 @@ namespace trip {
 // Paints the bay under `node`, which sits at the bay's sprite; fills the
 // zone sprite's painted parts.
 void PaintBay(engine::GameObject& node, const world::ParkBay& bay);
-// The post beside a corner trigger (its local x gives the side).
-engine::graphics::MeshRenderer& CornerPost(engine::GameObject& corner, engine::Color color);
+// The post beside a corner trigger (its local x gives the side) and the
+// square painted on the ground at its foot, both in the corner's colour.
+struct CornerMarks {
+  engine::graphics::MeshRenderer* post = nullptr;
+  engine::graphics::MeshRenderer* pad = nullptr;
+};
+CornerMarks CornerPost(engine::GameObject& corner, engine::Color color);
 // The outline of the direction trigger, in `color`.
 void OutlineDirection(engine::GameObject& direction, const world::Box& box, engine::Color color);
 

@@ -18,6 +18,7 @@
 #include "trip/cab_view.h"
 #include "trip/mini_map_inset.h"
 #include "trip/mission_control.h"
+#include "trip/open_bay.h"
 #include "trip/trailer_arrow.h"
 #include "trip/trip_guide.h"
 #include "trip/trailer_models.h"
@@ -42,6 +43,8 @@ engine::GameObject& BuildPlayerCamera(engine::Scene& scene, Vec3 near) {
     if (!arrow || !arrow->ActiveInHierarchy() || !site->PlacedTrailer()) return std::nullopt;
     return ArrowSightPoint(*site->PlacedTrailer());
   };
+  // Backing towards the open bay, the chase view keeps the bay in the picture.
+  player.backingSight = [] { return OpenBayMiddle(); };
   auto& view = camera.AddComponent<engine::graphics::Camera>();
   view.nearClip = 0.5f;
   view.farClip = 2400;

@@ -16,7 +16,8 @@ void ParkChild::OnStarted() {
 }
 
 void ParkChild::Report(bool inside) {
-  if (post) post->material.color = inside ? ZoneGreen() : ZoneRed();
+  for (auto* mark : {post, pad})
+    if (mark) mark->material.color = inside ? ZoneGreen() : ZoneRed();
   if (!parkControl || !childTriger) return;
   childTriger->SetValue(inside);
   parkControl->SetChild(*childTriger);

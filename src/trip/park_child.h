@@ -16,6 +16,8 @@ class ParkChild : public engine::Component {
   std::shared_ptr<ParkControl::ChildTriger> childTriger;
   // The post beside the corner: red until the trailer covers it, green then.
   engine::graphics::MeshRenderer* post = nullptr;
+  // The square on the ground at the post's foot, in the post's colour.
+  engine::graphics::MeshRenderer* pad = nullptr;
 
   void OnStarted() override;
   void OnTriggerEntered(engine::GameObject& other) override;

@@ -103,7 +103,10 @@ engine::GameObject& BuildDropoffSite(engine::GameObject& parent, const DropoffSi
     for (const Box& corner : bay.corners) {
       engine::GameObject& c = Trigger(root, "Corner" + std::to_string(n++), corner);
       c.SetParent(&node, true);
-      c.AddComponent<ParkChild>().post = &CornerPost(c, ZoneRed());
+      CornerMarks marks = CornerPost(c, ZoneRed());
+      auto& child = c.AddComponent<ParkChild>();
+      child.post = marks.post;
+      child.pad = marks.pad;
     }
     engine::GameObject& d = Trigger(root, "Direction", bay.direction);
     d.SetParent(&node, true);

@@ -5,6 +5,7 @@
 #include "data/data_pool.h"
 #include "data/mission.h"
 #include "data/shared_content.h"
+#include "trip/bay_report.h"
 #include "trip/game_manager.h"
 #include "trip/mission_control.h"
 #include "trip/trailer_arrow.h"
@@ -70,6 +71,7 @@ nlohmann::json TripReport() {
   engine::GameObject* arrow = site ? site->Arrow() : nullptr;
   out["arrow"] = {{"shown", arrow && arrow->ActiveInHierarchy()}};
   if (arrow && site->PlacedTrailer()) out["arrow"]["height"] = ArrowHeightOverRoof(*arrow, *site->PlacedTrailer());
+  if (nlohmann::json bay = BayReport(); !bay.is_null()) out["bay"] = std::move(bay);
   return out;
 }
 

@@ -35,6 +35,17 @@ void TruckEnds(const TruckSpec& spec, float& front, float& rear, float& top) {
   }
 }
 
+// Pulling forward faster than this ends the views' turn to reversing.
+constexpr float kStraighteningKmh = 12;
+// How far behind a reversing trailer's tail the chase view aims, and the
+// top view centres.
+constexpr float kGroundBehindTail = 4;
+constexpr float kTopPastTail = 6;
+// How near the tail a point to back to must be for the chase view to turn to
+// it, and how far from the ground behind the tail towards it the view aims.
+constexpr float kBaySightReach = 40;
+constexpr float kBayAimShare = 0.8f;
+
 float WrapDegrees(float d) {
   while (d > 180) d -= 360;
   while (d < -180) d += 360;
@@ -173,6 +184,14 @@ void PlayerCamera::Follow(float dt) {
   Vec3 look;
   fov_ = 60;
   CameraMode m = HungOnAnchor(applied_) ? CameraMode::TPS : applied_;
+  // Backing up turns the chase and top views towards the ground behind the
+  // rig. A slow pull forward to straighten up keeps them there, so that they
+  // do not swing to and fro with every correction.
+  if (v->Gear() < 0 || v->SignedSpeed() < -1)
+    backing_ = true;
+  else if (v->SignedSpeed() > kStraighteningKmh)
+    backing_ = false;
+  topBack_ += ((backing_ ? 1.0f : 0.0f) - topBack_) * (1 - std::exp(-dt * 2));
   switch (m) {
     case CameraMode::FPS:
       eye = truck.TransformPoint(spec.driverEye);
@@ -211,15 +230,15 @@ void PlayerCamera::Follow(float dt) {
       break;
     case CameraMode::TOP: {
       // Straight down on the whole rig, its front to the top of the screen.
-      // While it backs up, the picture slides towards the rear, so that the
-      // ground behind the trailer (a bay to back into) shows above the
-      // dashboard at the bottom of the screen instead of under it.
-      bool backing = v->Gear() < 0 || v->SignedSpeed() < -1;
-      topBack_ += ((backing ? 1.0f : 0.0f) - topBack_) * (1 - std::exp(-dt * 2));
+      // While it backs up, the picture slides past the rear and rises a
+      // little, so that the ground behind the trailer (a bay to back into)
+      // shows above the dashboard at the bottom of the screen, and the cab
+      // below the timer at the top.
       Vec3 back = rig.rear - rig.centre;
       back.y = 0;
-      Vec3 at = rig.centre + back * (1.2f * topBack_);
-      eye = at + Vec3{0, 20 + 1.6f * rig.length, 0};
+      float half = back.Length();
+      Vec3 at = rig.centre + back * (topBack_ * (half + kTopPastTail) / std::max(half, 0.1f));
+      eye = at + Vec3{0, (20 + 1.6f * rig.length) * (1 + 0.25f * topBack_), 0};
       look = at;
       break;
     }
@@ -228,6 +247,46 @@ void PlayerCamera::Follow(float dt) {
       // is, turned half way between the truck and the line of the rig so
       // that it swings with the trailer.
       float target = rig.yaw + 0.5f * WrapDegrees(yaw - rig.yaw);
+      // Backing a trailer, the view lines up with the trailer, so that its
+      // angle to the bay's lines reads straight off the screen, until a bay
+      // near the tail turns it (below).
+      float reversing = rig.trailer ? topBack_ : 0.0f;
+      if (rig.trailer) target += reversing * WrapDegrees(rig.trailer->Rotation().Yaw() - target);
+      // The ground just behind the tail, where a bay to back into starts.
+      Vec3 tail = rig.rear - Vec3{0, rig.rear.y - rig.centre.y, 0};
+      Vec3 behindTail = tail;
+      if (rig.trailer) {
+        Vec3 back = -rig.trailer->Forward();
+        back.y = 0;
+        if (back.Length() > 1e-3f) behindTail = tail + back.Normalized() * kGroundBehindTail;
+      }
+      // A bay near the tail: aimed mostly at it, and looking from beyond it
+      // back at the truck's front, so that at any angle to the trailer it
+      // shows in the middle of the picture with the rig beyond it.
+      std::optional<Vec3> bay = reversing > 0 && backingSight ? backingSight() : std::nullopt;
+      if (bay) {
+        Vec3 off = *bay - tail;
+        off.y = 0;
+        if (off.Length() > kBaySightReach) bay.reset();
+      }
+      if (bay) bayPoint_ = *bay;
+      bayShare_ += ((bay ? 1.0f : 0.0f) - bayShare_) * (placed_ ? 1 - std::exp(-dt * 2) : 1);
+      Vec3 backAim = behindTail;
+      float spread = 0;
+      if (bayShare_ > 0.01f) {
+        Vec3 ground = bayPoint_;
+        ground.y = behindTail.y;
+        backAim = Lerp(behindTail, ground, kBayAimShare * bayShare_);
+        Vec3 s = ground - behindTail;
+        s.y = 0;
+        spread = std::min(s.Length(), kBaySightReach) * bayShare_;
+        Vec3 toFront = rig.front - backAim;
+        toFront.y = 0;
+        if (toFront.Length() > 5) {
+          float fromBay = std::atan2(toFront.x, toFront.z) * engine::kRadToDeg;
+          target += reversing * bayShare_ * WrapDegrees(fromBay - target);
+        }
+      }
       float k = placed_ ? 1 - std::exp(-dt * 3) : 1;
       chaseYaw_ = placed_ ? chaseYaw_ + WrapDegrees(target - chaseYaw_) * k : target;
       Quat turn = Quat::AngleAxis(chaseYaw_, Vec3::Up());
@@ -240,12 +299,23 @@ void PlayerCamera::Follow(float dt) {
       // onto the cab, so that which way the cab points shows in a turn.
       float height = rig.top + 3.0f + 0.45f * rig.length + (rig.trailer ? 0.5f * rig.length : 0.0f);
       Vec3 want = rig.centre + turn * Vec3{0, height, -back};
-      eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
-      placed_ = true;
       // Aimed below the rig and ahead of it, so that it stands above the
       // dashboard at the bottom of the screen and, high enough to look over
       // a trailer, the road ahead of the cab shows.
-      look = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.5f * rig.length);
+      Vec3 aim = rig.centre + Vec3{0, -2.5f, 0} + truck.Forward() * (0.5f * rig.length);
+      if (reversing > 0) {
+        // Backing a trailer: farther back, past the trailer's tail, and aimed
+        // at the ground just behind it or at the bay, so that the bay shows
+        // in the middle of the screen, above the dashboard, with the trailer
+        // beyond it; the farther the bay, the farther back and higher.
+        Vec3 backWant = backAim + turn * Vec3{0, rig.top + 4 + 0.3f * rig.length + 0.3f * spread,
+                                              -(0.5f * rig.length + 13 - kGroundBehindTail + 0.5f * spread)};
+        want = Lerp(want, backWant, reversing);
+        aim = Lerp(aim, backAim, reversing);
+      }
+      eye = placed_ ? Lerp(Object().Position(), want, 1 - std::exp(-dt * 5)) : want;
+      placed_ = true;
+      look = aim;
       eye = KeptClear(rig, eye, &truck);
       look = TiltedForSight(eye, look, seen, dt);
       break;

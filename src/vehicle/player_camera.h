@@ -58,6 +58,15 @@ class PlayerCamera : public engine::Component {
   // callback answering nothing: the plain chase view.
   std::function<std::optional<engine::Vec3>()> sight;
 
+  // A point on the ground the chase view keeps in the picture while a
+  // coupled trailer backs up and the point lies within 40 m of the trailer's
+  // tail (the scene's open bay): the view turns from the trailer's line to
+  // look from beyond the point back at the rig, aimed close to the point, and
+  // draws back the farther the point is from the tail, so that the point
+  // shows in the middle of the picture with the trailer beyond it. Empty, or
+  // answering nothing: the view lines up with the trailer.
+  std::function<std::optional<engine::Vec3>()> backingSight;
+
   float FieldOfView() const { return fov_; }
 
   void OnEnabled() override;
@@ -86,9 +95,12 @@ class PlayerCamera : public engine::Component {
   float orbit_ = 0;
   bool placed_ = false;
   float chaseYaw_ = 0;
-  float topBack_ = 0;  // 0..1: how far the top view has slid back for reversing
+  float topBack_ = 0;  // 0..1: how far the chase and top views have turned to reversing
+  bool backing_ = false;  // the rig backs up, or creeps forward to straighten up after backing
   float sightTilt_ = 0;  // degrees the chase view is tilted up to keep `sight` in the picture
   float sightBack_ = 0;  // 0..1: how far it has drawn back for it
+  float bayShare_ = 0;   // 0..1: how far the backing view has turned to `backingSight`
+  engine::Vec3 bayPoint_;  // the last `backingSight` point near the tail
   float shake_ = 0;  // share of the wheels on rough ground
   float shakeTime_ = 0;
 };

@@ -206,9 +206,11 @@ void TrailerController::CoupleTo(VehicleController& tractor) {
   tractor.raycaster_->SetPartner(body_->Native());
   raycaster_->SetPartner(tractor.Body().Native());
   body_->SetSleepAllowed(false);
+  // Every trigger hears the trailer leave under the tag it came in with, and
+  // in again under the new one at the next step.
+  body_->GetWorld()->Rescan(Object());
   formerTag_ = Object().Tag();
   Object().SetTag(kTrailerTag);
-  body_->GetWorld()->Rescan(Object());
   if (legs_) StopRoutine(legs_);
   legs_ = StartRoutine(LandingLegs());
 }
@@ -222,8 +224,10 @@ void TrailerController::Uncouple() {
   tractor_ = nullptr;
   raycaster_->SetPartner(nullptr);
   body_->SetSleepAllowed(true);
-  Object().SetTag(formerTag_);
+  // Left under the trailer tag, so that a bay's corner lets go of it even if
+  // the trailer is then moved away without a step in between.
   if (body_->GetWorld()) body_->GetWorld()->Rescan(Object());
+  Object().SetTag(formerTag_);
   if (IsActiveAndEnabled()) {
     if (legs_) StopRoutine(legs_);
     legs_ = StartRoutine(LandingLegs());

@@ -133,17 +133,43 @@ void RegisterVehicleCommands(engine::Console& console) {
     return json{{"autopilot", pilot->Engaged()}, {"speed", pilot->TargetSpeedKmh()}};
   });
 
-  console.Register("teleport", "teleport X Z HEADING", [](const CommandArgs& a) {
-    a.ExpectAtMost(3, "teleport X Z HEADING");
+  console.Register("teleport", "teleport X Z HEADING [rig]", [](const CommandArgs& a) {
+    a.ExpectAtMost(4, "teleport X Z HEADING [rig]");
     float x = Ranged(a, 0, "X", -100000, 100000);
     float z = Ranged(a, 1, "Z", -100000, 100000);
     float heading = Ranged(a, 2, "HEADING", -360, 360);
+    bool rig = false;
+    if (a.Count() > 3) {
+      if (a.Word(3, "rig") != "rig") throw CommandError("teleport: the fourth word is rig, not '" + a.Word(3, "rig") + "'");
+      rig = true;
+    }
     VehicleController& v = Active();
-    if (v.Trailer()) v.Trailer()->Uncouple();
+    TrailerController* trailer = v.Trailer();
+    if (rig && !trailer) throw CommandError("teleport rig: the active vehicle hauls no trailer");
+    engine::Vec3 attachLocal;
+    if (rig) {
+      engine::GameObject* attach = v.TrailerAttachPoint();
+      if (!attach) throw CommandError("teleport rig: the truck has no fifth wheel");
+      attachLocal = v.Object().InverseTransformPoint(attach->Position());
+    }
+    if (trailer) trailer->Uncouple();
     engine::Vec3 at{x, 0, z};
     if (auto* world = v.Body().GetWorld())
       if (auto hit = world->Raycast({x, 500, z}, {x, -500, z}, &v.Object())) at.y = hit->point.y;
-    v.Body().Teleport(at, engine::Quat::AngleAxis(heading, engine::Vec3::Up()));
+    const engine::Quat turn = engine::Quat::AngleAxis(heading, engine::Vec3::Up());
+    v.Body().Teleport(at, turn);
+    if (rig) {
+      // The trailer straight behind, its kingpin over the fifth wheel, and
+      // coupled again: a rig put down ready to drive on.
+      const engine::GameObject& t = trailer->Object();
+      engine::Vec3 kingpin = t.InverseTransformPoint(trailer->CouplingPointWorld());
+      trailer->Body().Teleport(at + turn * attachLocal - turn * kingpin, turn);
+      try {
+        trailer->CoupleTo(v);
+      } catch (const std::logic_error& e) {
+        throw CommandError(e.what());
+      }
+    }
     return Describe(v);
   });
 

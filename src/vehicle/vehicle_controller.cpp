@@ -26,6 +26,9 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kAirDensity = 1.2f;
 constexpr float kReverseLimitKmh = 12;
+// Backing a trailer goes at a walking pace: the trailer swings the faster the
+// rig backs, and a bay wants small corrections.
+constexpr float kTowingReverseLimitKmh = 7;
 
 TruckSpec Checked(TruckSpec spec) {
   if (std::string p = spec.Problem(); !p.empty()) throw std::invalid_argument("truck: " + p);
@@ -235,9 +238,10 @@ float VehicleController::PedalDrive(float throttle, float v, float& brake) {
 }
 
 // The drive fades out over the last 3 km/h below the top speed (in reverse,
-// the reverse limit).
+// the reverse limit, lower with a trailer coupled).
 float VehicleController::Governed(float accel) const {
-  float limit = gearbox_.Reverse() ? kReverseLimitKmh : spec_.topSpeedKmh;
+  float limit = spec_.topSpeedKmh;
+  if (gearbox_.Reverse()) limit = trailer_ ? kTowingReverseLimitKmh : kReverseLimitKmh;
   return accel * std::clamp((limit - std::abs(signedSpeedKmh_)) / 3.0f, 0.0f, 1.0f);
 }
 

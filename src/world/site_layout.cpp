@@ -36,8 +36,10 @@ ParkBay Bay(const std::string& name, Pose trailer) {
   // Corner triggers sit just inside the trailer's outline, so a trailer that
   // covers all four stands wholly within the bay's markings.
   float hx = kTrailerWidth / 2 - 0.45f, hz = kTrailerLength / 2 - kBayCornerInset;
+  // The corners turn with the bay.
+  Vec3 r = RightOf(f);
   for (Vec3 k : {Vec3{-hx, 0, hz}, Vec3{hx, 0, hz}, Vec3{-hx, 0, -hz}, Vec3{hx, 0, -hz}})
-    bay.corners.push_back({c + Vec3{k.x, 1.0f, k.z}, Vec3{0.6f, 1.2f, 0.6f}, trailer.yawDeg});
+    bay.corners.push_back({c + r * k.x + f * k.z + Vec3{0, 1.0f, 0}, Vec3{0.6f, 1.2f, 0.6f}, trailer.yawDeg});
   // The tractor's cab is ahead of the kingpin, about 5 m beyond the trailer's front.
   bay.direction = {c + f * (kTrailerLength / 2 + 3.5f) + Vec3{0, 1.5f, 0}, Vec3{3.5f, 3, 4}, trailer.yawDeg};
   return bay;
@@ -61,9 +63,15 @@ void LayOutDropoff(DropoffSite& site) {
   site.arrivalZone = {Vec3{0, 1.5f, -20}, Vec3{14, 3, 12}, 0};
   // Parks[0] Forward: driven in nose first, trailer behind the truck.
   site.Parks[0] = Bay("ForwardPark", Pose{Vec3{-26, 0, 16}, 0});
-  // Parks[1] Backward: reversed in against the far fence, truck toward the aisle.
-  site.Parks[1] = Bay("BackwardPark", Pose{Vec3{26, 0, 36}, 180});
-  Slots(site, {Vec3{-8, 0, 36}, Vec3{0, 0, 36}, Vec3{8, 0, 36}});
+  // Parks[1] Backward: against the right fence, facing across the yard. A rig
+  // stopped in the arrival zone pulls on up the yard past the bay's mouth,
+  // swinging left, and backs in with a quarter turn to the right; the truck
+  // ends facing the yard's middle.
+  site.Parks[1] = Bay("BackwardPark", Pose{Vec3{31, 0, 6}, -90});
+  // The decorative trailers stand in the corner right of the gate, clear of
+  // the way up the yard, of the open ground where a rig swings to back into
+  // the reverse bay and of the lead-in to the forward bay.
+  Slots(site, {Vec3{20, 0, -34}, Vec3{27, 0, -34}, Vec3{34, 0, -34}});
 }
 
 std::vector<Vec3> PickupYardPath() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,27 @@ TEST(ConsoleScript, OnTheTestTrackTheTruckAcceleratesStopsCouplesAndHaulsRoundTh
   EXPECT_FALSE(r.answers[14]["ok"].get<bool>());
   EXPECT_FALSE(r.answers[15]["ok"].get<bool>());
   EXPECT_EQ(r.status, 1);
+}
+
+// Teleporting a rig brings its trailer along, coupled straight behind; a
+// truck alone refuses it.
+TEST(ConsoleScript, TeleportRigBringsTheCoupledTrailerAlong) {
+  RunResult r = RunLonghaul("--track --exec -",
+                            "teleport 0 25 0\ncouple\nteleport 40 -60 90 rig\nwait 1\nvehicle\n"  // 2, 4
+                            "drive 1 0 0\nwait 4\nvehicle\n"                                   // 7
+                            "uncouple\nteleport 0 0 0 rig\nteleport 0 0 0 trailer\n");         // 9, 10
+  ASSERT_EQ(r.answers.size(), 11u);
+  for (int i : {2, 4, 7}) {
+    EXPECT_TRUE(r.answers[i]["coupled"].get<bool>()) << i;
+    EXPECT_LT(r.answers[i]["kingpinGap"].get<double>(), 0.05) << i;
+    EXPECT_LT(std::abs(r.answers[i]["articulation"].get<double>()), 3) << i;
+  }
+  EXPECT_NEAR(r.answers[4]["position"][0].get<double>(), 40, 1);
+  EXPECT_NEAR(r.answers[4]["position"][2].get<double>(), -60, 1);
+  EXPECT_NEAR(r.answers[4]["heading"].get<double>(), 90, 2);
+  EXPECT_GT(r.answers[7]["speed"].get<double>(), 10) << "the rig drives off";
+  EXPECT_FALSE(r.answers[9]["ok"].get<bool>());
+  EXPECT_FALSE(r.answers[10]["ok"].get<bool>());
 }
 
 TEST(ConsoleScript, TrackCommandOpensTheTestTrack) {

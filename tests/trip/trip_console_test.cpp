@@ -5,6 +5,10 @@
 // experience must rise by exactly the account's totals.
 #include "../app/game_fixture.h"
 
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "data/data_pool.h"
 #include "data/profile.h"
 #include "data/save_data.h"
@@ -73,6 +77,23 @@ TEST_P(TripConsole, TheAutopilotDeliversAndTheTripPaysItsAccount) {
   EXPECT_FLOAT_EQ(account["parkMoney"].get<float>(), choice.parkMoney);
   EXPECT_FLOAT_EQ(float(save.Money()) - money0, account["totalMoney"].get<float>());
   EXPECT_FLOAT_EQ(StoredXp() - xp0, account["totalXp"].get<float>());
+  if (choice.parkMoney > 0) {
+    // The parked rig as the answer tells it: every corner post held, the
+    // truck in its place, the trailer square in the bay.
+    const nlohmann::json& bay = trip["bay"];
+    std::set<std::string> where;
+    for (const auto& c : bay["corners"]) {
+      where.insert(c["at"].get<std::string>());
+      EXPECT_TRUE(c["held"].get<bool>()) << bay.dump();
+    }
+    EXPECT_EQ(where, (std::set<std::string>{"front left", "front right", "rear left", "rear right"}));
+    EXPECT_TRUE(bay["direction"].get<bool>());
+    EXPECT_LT(std::abs(bay["trailer"]["side"].get<double>()), 0.75) << bay.dump();
+    EXPECT_LT(std::abs(bay["trailer"]["angle"].get<double>()), 8) << bay.dump();
+    EXPECT_GT(bay["truck"]["along"].get<double>(), bay["trailer"]["along"].get<double>()) << bay.dump();
+  } else {
+    EXPECT_FALSE(trip.contains("bay"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliveries, TripConsole,

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "trip/base_park.h"
 #include "trip/gear_control.h"
 #include "trip/mission_completed_box.h"
@@ -189,6 +191,38 @@ TEST_F(Parking, ReenteringOneCornerWhileAnotherIsUncoveredStopsTheCountdown) {
   Seconds(5);
   EXPECT_FALSE(manager->Completed());
   EXPECT_EQ(bay->GetComponent<ZoneSprite>()->color, ZoneRed());
+}
+
+// The `trip` answer tells a driver what the open bay shows: which corner
+// posts the trailer covers, whether the truck stands where it must, and how
+// far the countdown has come.
+TEST_F(Parking, TheTripAnswerShowsTheOpenBaysCornersDirectionAndCountdown) {
+  EXPECT_FALSE(TripReport().contains("bay"));  // before the delivery choice
+  Open();
+  auto& trailer = Tagged("Trailer");
+  auto bay = [] { return TripReport()["bay"]; };
+  ASSERT_EQ(bay()["name"], this->bay->Name());
+  ASSERT_EQ(bay()["corners"].size(), 4u);
+  const nlohmann::json opened = bay();
+  for (const auto& c : opened["corners"]) EXPECT_FALSE(c["held"].get<bool>());
+  EXPECT_EQ(bay()["countdown"], -1);
+
+  Corner(2).OnTriggerEntered(trailer);
+  std::vector<bool> held;
+  const nlohmann::json one = bay();
+  for (const auto& c : one["corners"]) held.push_back(c["held"].get<bool>());
+  EXPECT_EQ(held, (std::vector<bool>{false, false, true, false}));
+  // The post and the square at its foot (what the top view shows) turn green.
+  ASSERT_TRUE(Corner(2).post && Corner(2).pad);
+  EXPECT_EQ(Corner(2).post->material.color, ZoneGreen());
+  EXPECT_EQ(Corner(2).pad->material.color, ZoneGreen());
+  EXPECT_EQ(Corner(1).pad->material.color, ZoneRed());
+
+  Direction().OnTriggerEntered(Tagged("Player"));
+  EXPECT_TRUE(bay()["direction"].get<bool>());
+  for (int i : {0, 1, 3}) Corner(i).OnTriggerEntered(trailer);
+  Seconds(1.8);
+  EXPECT_NEAR(bay()["countdown"].get<double>(), 0.5, 0.05);
 }
 
 TEST_F(TripTest, ArrivalBrakesAFastTruckAndOffersTheDeliveryOrTheTutorial) {

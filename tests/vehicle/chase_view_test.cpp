@@ -1,7 +1,10 @@
 // The chase view frames the whole rig from outside every body, and rough
 // ground holds a truck back.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/core/scene.h"
 #include "engine/physics/rigid_body.h"
@@ -67,6 +70,113 @@ TEST_F(ChaseView, SeesACoupledRigFromOutsideEveryBodyWhileItTurnsAndBeforeAWall)
   Seconds(1);
   engine::GameObject* hit = Between(cam);
   EXPECT_TRUE(hit == nullptr || hit == &trailer->Object()) << "the view meets " << hit->Name();
+}
+
+// Backing a trailer, the chase view turns to the ground just behind the
+// trailer's tail (where the bay is), keeps it while the rig stands or creeps,
+// and goes back behind the rig once it drives on forward.
+TEST_F(ChaseView, BackingATrailerItLooksAtTheGroundBehindTheTail) {
+  auto& cam = CoupledRigAndCamera();
+  // Degrees between the camera's line of sight and a point.
+  auto offView = [&cam](Vec3 p) {
+    Vec3 to = (p - cam.Object().Position()).Normalized();
+    return std::acos(std::clamp(Dot(to, cam.Object().Forward()), -1.0f, 1.0f)) * engine::kRadToDeg;
+  };
+  auto behindTail = [this] {
+    PlayerCamera::Rig rig = PlayerCamera::MeasureRig(*truck);
+    Vec3 back = rig.rear - rig.front;
+    back.y = 0;
+    Vec3 p = rig.rear + back.Normalized() * 4.0f;
+    p.y = 0;
+    return p;
+  };
+  auto tail = [this] { return PlayerCamera::MeasureRig(*truck).rear; };
+  Seconds(2);
+  EXPECT_GT(offView(behindTail()), 25) << "driving, the view looks ahead";
+
+  Drive(-0.6f, 0, 0);
+  Seconds(5);
+  ASSERT_LT(truck->SignedSpeed(), -1);
+  EXPECT_LT(offView(behindTail()), 12);
+  EXPECT_LT(offView(tail()), 25) << "the tail is in the picture";
+  Drive(0, 0, 1);
+  Seconds(3);
+  EXPECT_LT(offView(behindTail()), 12) << "standing after backing, the view stays on the bay";
+
+  Drive(1, 0, 0);
+  Seconds(8);
+  ASSERT_GT(truck->SignedSpeed(), 15);
+  EXPECT_GT(offView(behindTail()), 25) << "driving on, the view is behind the rig again";
+}
+
+// Backing a trailer towards a bay that lies at a steep angle to it, the chase
+// view keeps the bay's middle on the screen above the dashboard, its far end
+// clear of the buttons in the bottom corners, and the trailer's tail in the
+// picture too. The bay stands where a person starts backing into it: its
+// mouth a few metres behind the tail, its line turned from the trailer's.
+// Screen positions run from -1 to 1 across a 16:9 picture and from -1
+// (bottom) to 1 (top); the dashboard reaches up to about -0.2, the timer
+// down to 0.75.
+TEST_F(ChaseView, BackingTowardsABayAtASteepAngleKeepsTheBayOnTheScreen) {
+  auto& cam = CoupledRigAndCamera();
+  auto onScreen = [&cam](Vec3 p) {
+    Vec3 local = cam.Object().Rotation().Inverse() * (p - cam.Object().Position());
+    float t = std::tan(cam.FieldOfView() * 0.5f * engine::kDegToRad);
+    return std::pair<float, float>(local.x / (local.z * t * 16.0f / 9.0f), local.y / (local.z * t));
+  };
+  float angle = 0;  // the bay's line from the trailer's, degrees
+  // The point `into` metres into the bay along its line, on the ground.
+  auto inBay = [this, &angle](float into) {
+    PlayerCamera::Rig rig = PlayerCamera::MeasureRig(*truck);
+    Vec3 back = rig.rear - rig.front;
+    back.y = 0;
+    back = back.Normalized();
+    Vec3 p = rig.rear + back * 4.0f + engine::Quat::AngleAxis(angle, Vec3::Up()) * back * into;
+    p.y = 0;
+    return p;
+  };
+  cam.backingSight = [&] { return std::optional<Vec3>(inBay(7.5f)); };
+  for (float a : {45.0f, -45.0f, 90.0f, -90.0f}) {
+    SCOPED_TRACE(testing::Message() << "bay at " << a << " degrees");
+    angle = a;
+    Drive(-0.4f, 0, 0);
+    Seconds(3);
+    ASSERT_LT(truck->SignedSpeed(), -1);
+    Drive(0, 0, 1);
+    Seconds(1.5);
+    auto [x, y] = onScreen(inBay(7.5f));
+    EXPECT_LT(std::abs(x), 0.75f) << "the bay's middle across the screen";
+    EXPECT_GT(y, -0.2f) << "the bay's middle above the dashboard";
+    EXPECT_LT(y, 0.75f) << "the bay's middle below the timer";
+    auto [fx, fy] = onScreen(inBay(15));
+    EXPECT_TRUE(std::abs(fx) < 0.75f && fy > -0.6f) << "the bay's far end at " << fx << ", " << fy;
+    auto [tx, ty] = onScreen(PlayerCamera::MeasureRig(*truck).rear);
+    EXPECT_LT(std::abs(tx), 1.0f) << "the tail across the screen";
+    EXPECT_GT(ty, -1.0f) << "the tail on the screen";
+    EXPECT_LT(ty, 0.75f) << "the tail below the timer";
+  }
+}
+
+// Backing a trailer in the top view, the ground well behind the tail (the
+// bay) shows above the dashboard at the bottom of the screen and the cab
+// below the timer at the top. Heights on the screen run from -1 (bottom) to
+// 1 (top); the dashboard reaches up to about -0.2, the timer down to 0.75.
+TEST_F(ChaseView, BackingATrailerTheTopViewShowsTheGroundBehindTheTail) {
+  auto& cam = CoupledRigAndCamera();
+  cam.SetMode(CameraMode::TOP);
+  auto onScreen = [&cam](Vec3 p) {
+    Vec3 local = cam.Object().Rotation().Inverse() * (p - cam.Object().Position());
+    return local.y / (local.z * std::tan(cam.FieldOfView() * 0.5f * engine::kDegToRad));
+  };
+  Drive(-0.6f, 0, 0);
+  Seconds(6);
+  ASSERT_LT(truck->SignedSpeed(), -1);
+  PlayerCamera::Rig rig = PlayerCamera::MeasureRig(*truck);
+  Vec3 back = rig.rear - rig.front;
+  back.y = 0;
+  back = back.Normalized();
+  EXPECT_GT(onScreen(rig.rear + back * 10.0f), -0.2f) << "ten metres behind the tail";
+  EXPECT_LT(onScreen(rig.front), 0.75f) << "the cab's front";
 }
 
 // With a trailer coupled the chase view looks down over the trailer onto the

@@ -25,6 +25,35 @@ TEST_F(VehicleTest, ThrottleDrivesForwardAndBackThrottleReverses) {
   EXPECT_LT(truck->SignedSpeed(), -3);
 }
 
+// Held back throttle reverses a truck alone briskly and a rig with a trailer
+// at a walking pace, so that backing into a bay takes small corrections.
+TEST_F(VehicleTest, ReversingATrailerGoesAtAWalkingPace) {
+  struct Case {
+    bool trailer;
+    float atLeast, atMost;  // km/h backwards after holding the pedal
+  };
+  float x = 0;
+  for (const Case& c : {Case{false, 9, 12.5f}, Case{true, 4, 7.5f}}) {
+    SCOPED_TRACE(c.trailer ? "with a trailer" : "alone");
+    AddTruck({x += 60, 0, 0}, 0);
+    if (c.trailer) {
+      AddTrailerBehind(1.0f);
+      Seconds(0.5);
+      trailer->SetEnabled(true);
+      trailer->Couple();
+    }
+    Seconds(0.5);
+    Drive(-1, 0, 0);
+    Seconds(8);
+    EXPECT_EQ(truck->Gear(), -1);
+    EXPECT_GE(-truck->SignedSpeed(), c.atLeast);
+    EXPECT_LE(-truck->SignedSpeed(), c.atMost);
+    Drive(0, 0, 1);
+    truck->Object().SetActive(false);
+    if (c.trailer) trailer->Object().SetActive(false);
+  }
+}
+
 TEST_F(VehicleTest, BrakesFromEightyToAStopInATrucksDistance) {
   AddTruck();
   Seconds(0.5);

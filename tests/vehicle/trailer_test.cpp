@@ -1,5 +1,9 @@
 // Coupling, following, standing and the landing legs.
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/physics/trigger_volume.h"
 
 #include "vehicle/autopilot.h"
 #include "vehicle/driving_controls.h"
@@ -29,6 +33,34 @@ TEST_F(VehicleTest, CouplingBringsTheFifthWheelUnderTheKingpin) {
   EXPECT_EQ(trailer->Object().Tag(), "Untagged");
   Seconds(1);
   EXPECT_NEAR(trailer->LegHeight(), trailer->Spec().legDownHeight, 1e-6);
+}
+
+// A trigger the coupled trailer stands in (a bay's corner) hears it leave as
+// a trailer when it is uncoupled there, so that nothing still counts it as
+// inside once it is moved away (the console's teleport uncouples, moves the
+// rig and couples again within one frame).
+TEST_F(VehicleTest, UncouplingInsideATriggerReportsTheTrailerLeavingIt) {
+  struct Journal : engine::Component {
+    std::vector<std::string> seen;
+    void OnTriggerEntered(engine::GameObject& o) override { seen.push_back("enter:" + o.Tag()); }
+    void OnTriggerExited(engine::GameObject& o) override { seen.push_back("exit:" + o.Tag()); }
+  };
+  AddTruck({0, 0, 0}, 0);
+  AddTrailerBehind(1.0f);
+  Seconds(0.5);
+  trailer->SetEnabled(true);
+  trailer->Couple();
+  Seconds(0.5);
+  auto& corner = Scene().CreateObject("Corner");
+  corner.SetPosition(trailer->Object().Position() + Vec3{0, 1, 0});
+  corner.AddComponent<engine::physics::TriggerVolume>(engine::physics::Shape::Box({0.3f, 0.6f, 0.3f}));
+  auto& journal = corner.AddComponent<Journal>();
+  Seconds(0.2);
+  ASSERT_EQ(journal.seen, std::vector<std::string>{"enter:Trailer"});
+  trailer->Uncouple();
+  trailer->Body().Teleport(trailer->Object().Position() + Vec3{40, 0, 0}, trailer->Object().Rotation());
+  Seconds(0.5);
+  EXPECT_EQ(journal.seen, (std::vector<std::string>{"enter:Trailer", "exit:Trailer"}));
 }
 
 TEST_F(VehicleTest, CouplingIsRefusedWithoutChangingAnything) {

@@ -87,7 +87,7 @@ TEST(WorldReference, AFixedDefinitionGeneratesTheModelItAlwaysHas) {
   WorldModel world = GenerateWorld(LoadWorldDefinition(std::string(LONGHAUL_FIXTURES) + "/world/reference_world.json"));
   ModelHash hash;
   hash.Feed(world);
-  EXPECT_EQ(hash.value, 0xa3717d7db7a3cbb4ull) << std::hex << "hash 0x" << hash.value;
+  EXPECT_EQ(hash.value, 0x47a6ecd5c0f64e7cull) << std::hex << "hash 0x" << hash.value;
 }
 
 }  // namespace

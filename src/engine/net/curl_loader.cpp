@@ -8,6 +8,7 @@
 
 #include <cstdarg>
 #include <mutex>
+#include <thread>
 
 namespace engine::net {
 namespace {
@@ -18,8 +19,13 @@ struct CurlLibrary {
   bool tried = false;
   void* handle = nullptr;
   std::string error;
+  int users = 0;        // clients holding a transfer engine of the library
+  bool pinned = false;  // kept for the rest of the process
+  bool initialised = false;
+  std::thread preload;
 
   CURLcode (*global_init)(long) = nullptr;
+  void (*global_cleanup)() = nullptr;
   CURL* (*easy_init)() = nullptr;
   void (*easy_cleanup)(CURL*) = nullptr;
   CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
@@ -46,19 +52,31 @@ struct CurlLibrary {
     return f != nullptr;
   }
 
+  ~CurlLibrary() {
+    if (preload.joinable()) preload.join();
+  }
+
   bool Load() {
     std::lock_guard lock(mutex);
+    return LoadLocked();
+  }
+
+  bool LoadLocked() {
     if (tried) return handle != nullptr;
     tried = true;
+    // Bound lazily: in a process that holds the graphics driver, binding
+    // every function of libcurl and its TLS chain up front walks the
+    // driver's large symbol tables for each, and most are never called.
     for (const std::string& name : names) {
-      handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+      handle = dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
       if (handle) break;
     }
     if (!handle) {
       error = "libcurl is not installed (" + std::string(names.empty() ? "no library named" : names.front()) + ")";
       return false;
     }
-    bool all = Find(global_init, "curl_global_init") && Find(easy_init, "curl_easy_init") &&
+    bool all = Find(global_init, "curl_global_init") && Find(global_cleanup, "curl_global_cleanup") &&
+               Find(easy_init, "curl_easy_init") &&
                Find(easy_cleanup, "curl_easy_cleanup") && Find(easy_setopt, "curl_easy_setopt") &&
                Find(easy_getinfo, "curl_easy_getinfo") && Find(easy_strerror, "curl_easy_strerror") &&
                Find(multi_init, "curl_multi_init") && Find(multi_cleanup, "curl_multi_cleanup") &&
@@ -72,6 +90,29 @@ struct CurlLibrary {
       handle = nullptr;
     }
     return all;
+  }
+
+  // libcurl's global set-up starts its TLS library, which registers its own
+  // clean-up to run at exit: it is done on the thread that uses the library,
+  // never on the preloading one, which a quick exit could overtake.
+  bool InitialiseLocked() {
+    if (!LoadLocked()) return false;
+    if (initialised) return true;
+    if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      error = "libcurl could not be initialised";
+      return false;
+    }
+    initialised = true;
+    return true;
+  }
+
+  void UnloadLocked() {
+    if (!handle) return;
+    if (initialised) global_cleanup();
+    initialised = false;
+    dlclose(handle);
+    handle = nullptr;
+    tried = false;  // the next request loads it again
   }
 };
 
@@ -93,6 +134,38 @@ bool LoadCurl(std::string* why) {
   bool ok = l.Load();
   if (!ok && why) *why = l.error;
   return ok;
+}
+
+bool AcquireCurl(std::string* why) {
+  CurlLibrary& l = Library();
+  std::lock_guard lock(l.mutex);
+  if (!l.InitialiseLocked()) {
+    if (why) *why = l.error;
+    if (l.users == 0 && !l.pinned && l.handle) l.UnloadLocked();
+    return false;
+  }
+  ++l.users;
+  return true;
+}
+
+void ReleaseCurl() {
+  CurlLibrary& l = Library();
+  std::lock_guard lock(l.mutex);
+  if (l.users > 0) --l.users;
+  if (l.users == 0 && !l.pinned) l.UnloadLocked();
+}
+
+void PinCurl() {
+  CurlLibrary& l = Library();
+  std::lock_guard lock(l.mutex);
+  l.pinned = true;
+}
+
+void PreloadCurl() {
+  CurlLibrary& l = Library();
+  std::lock_guard lock(l.mutex);
+  if (l.tried || l.preload.joinable()) return;
+  l.preload = std::thread([&l] { l.Load(); });
 }
 
 bool CurlLoaded() {

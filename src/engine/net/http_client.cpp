@@ -7,7 +7,6 @@
 #include <charconv>
 #include <exception>
 #include <optional>
-#include <mutex>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,11 +18,6 @@
 
 namespace engine::net {
 namespace {
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
   RequestId id = 0;
@@ -107,11 +101,12 @@ struct HttpClient::Impl {
   HttpTimeouts timeouts;
 
   // libcurl is loaded by the first request, not here: most sessions make
-  // none for a long while after start.
+  // none for a long while after start. The client holds it while it has
+  // requests under way and lets it go when the last one has ended.
   Impl() = default;
   ~Impl() {
-    for (auto& t : transfers) Release(*t);
-    if (multi) curl_multi_cleanup(multi);
+    for (auto& t : transfers) Abandon(*t);
+    DropEngine();
   }
 
   void Release(Transfer& t) {
@@ -121,13 +116,27 @@ struct HttpClient::Impl {
     t.easy = nullptr;
   }
 
+  // A transfer dropped before it ended may leave its name lookup running on
+  // a thread inside libcurl, so the library is not unloaded under it.
+  void Abandon(Transfer& t) {
+    if (t.easy) PinCurl();
+    Release(t);
+  }
+
+  void DropEngine() {
+    if (!multi) return;
+    curl_multi_cleanup(multi);
+    multi = nullptr;
+    ReleaseCurl();
+  }
+
   // Sets up the transfer; returns why it cannot start, or an empty text.
   std::string Start(Transfer& t, const std::string& url) {
     if (!IsDeviceOnline()) return "No internet connection";
     if (!multi) {
-      if (std::string why; !LoadCurl(&why)) return "The HTTP client is unavailable: " + why;
-      InitCurlOnce();
+      if (std::string why; !AcquireCurl(&why)) return "The HTTP client is unavailable: " + why;
       multi = curl_multi_init();
+      if (!multi) ReleaseCurl();
     }
     if (!multi) return "The HTTP client could not be set up";
     t.easy = curl_easy_init();
@@ -164,6 +173,7 @@ struct HttpClient::Impl {
       r.error = "The reply is larger than " + std::to_string(kMaxReplyBytes / 1024) + " KiB; it was not read";
       Log::Error("Network: a reply from {} was cut off: it is larger than {} KiB", t.host, kMaxReplyBytes / 1024);
     } else if (result != CURLE_OK) {
+      if (result == CURLE_OPERATION_TIMEDOUT) PinCurl();
       r.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
     } else if (r.status < 200 || r.status > 299) {
       r.error = "HTTP error " + std::to_string(r.status);
@@ -213,6 +223,7 @@ struct HttpClient::Impl {
     }
     dispatching.clear();
     polling = false;
+    if (transfers.empty()) DropEngine();
   }
 
   void Cancel(RequestId id) {
@@ -220,7 +231,7 @@ struct HttpClient::Impl {
       if (t->id == id) t->done = nullptr;
     auto it = std::find_if(transfers.begin(), transfers.end(), [id](auto& t) { return t->id == id; });
     if (it == transfers.end()) return;
-    Release(**it);
+    Abandon(**it);
     transfers.erase(it);
   }
 };

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/net/curl_loader.h"
+
 namespace engine::net {
 namespace {
 
@@ -29,7 +31,14 @@ std::optional<std::string> CheckHttpUrl(std::string_view url) {
   if (url.empty()) return "the URL is empty";
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7f) return "the URL holds a space or a control character";
-  std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+  // Held for the check only: libcurl is unloaded again when nothing else needs it.
+  struct Hold {
+    bool held = AcquireCurl();
+    ~Hold() {
+      if (held) ReleaseCurl();
+    }
+  } hold;
+  std::unique_ptr<CURLU, UrlDeleter> parsed(hold.held ? curl_url() : nullptr);
   if (!parsed) return "the URL could not be checked";
   std::string text(url);
   if (CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0); rc != CURLUE_OK)

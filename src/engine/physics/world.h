@@ -56,7 +56,9 @@ class World final : public SceneService {
   std::optional<RayHit> Raycast(Vec3 from, Vec3 to, const GameObject* ignore = nullptr) const;
 
   // Reports an exit from every trigger volume the object's body overlaps;
-  // the next step reports the overlaps again. Used after a tag change.
+  // the next step reports the overlaps again. Used around a tag change:
+  // called before it, the exits carry the old tag and the new overlaps the
+  // new one.
   void Rescan(const GameObject& object);
 
   size_t MemberCount() const { return members_.size(); }

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/core/file_read.h"
@@ -17,10 +20,17 @@ struct Font::Info {
   stbtt_fontinfo font;
 };
 
-Font::Font(const std::string& path) : path_(path), info_(std::make_unique<Info>()) {
-  if (!ReadWholeFile(path, data_)) throw std::runtime_error("cannot read the font file '" + path + "'");
-  const auto* bytes = reinterpret_cast<const unsigned char*>(data_.data());
-  if (data_.empty() || !stbtt_InitFont(&info_->font, bytes, stbtt_GetFontOffsetForIndex(bytes, 0)))
+Font::Font(const std::string& path) : path_(path), file_(path), info_(std::make_unique<Info>()) {
+  const unsigned char* bytes = file_.Data();
+  size_t size = file_.Size();
+  if (file_.Empty()) {
+    if (!ReadWholeFile(path, data_)) throw std::runtime_error("cannot read the font file '" + path + "'");
+    bytes = reinterpret_cast<const unsigned char*>(data_.data());
+    size = data_.size();
+  }
+  // The table directory alone is 12 bytes; stb_truetype reads it unchecked.
+  int offset = size < 12 ? -1 : stbtt_GetFontOffsetForIndex(bytes, 0);
+  if (offset < 0 || !stbtt_InitFont(&info_->font, bytes, offset))
     throw std::runtime_error("the font file '" + path + "' is not a TrueType font");
 }
 
@@ -60,27 +70,61 @@ std::string FindFontFile(const std::string& fileName) {
   return candidates.back().string();
 }
 
+namespace {
+struct FontPreload {
+  std::mutex mutex;
+  std::future<InterfaceFonts> fonts;
+};
+FontPreload& Preload() {
+  static FontPreload preload;
+  return preload;
+}
+InterfaceFonts ReadInterfaceFonts() {
+  InterfaceFonts fonts;
+  fonts.regular = std::make_unique<Font>(FindFontFile("DejaVuSans.ttf"));
+  fonts.bold = std::make_unique<Font>(FindFontFile("DejaVuSans-Bold.ttf"));
+  return fonts;
+}
+}  // namespace
+
+void PreloadInterfaceFonts() {
+  FontPreload& p = Preload();
+  std::lock_guard lock(p.mutex);
+  if (!p.fonts.valid()) p.fonts = std::async(std::launch::async, ReadInterfaceFonts);
+}
+
+InterfaceFonts TakeInterfaceFonts() {
+  std::future<InterfaceFonts> fonts;
+  {
+    FontPreload& p = Preload();
+    std::lock_guard lock(p.mutex);
+    fonts = std::move(p.fonts);
+  }
+  return fonts.valid() ? fonts.get() : ReadInterfaceFonts();
+}
+
 GlyphAtlas::GlyphAtlas(const Font& regular, const Font& bold, int size)
-    : regular_(regular), bold_(bold), size_(size), pixels_(size_t(size) * size, 0) {
+    : regular_(regular), bold_(bold), size_(size) {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  cleared_ = true;  // a new texture's content is undefined: it is emptied before the first glyphs go in
 }
 
 GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &texture_); }
 
 void GlyphAtlas::Clear() {
-  std::fill(pixels_.begin(), pixels_.end(), 0);
+  pending_.clear();
+  pendingPixels_.clear();
   glyphs_.clear();
   penX_ = penY_ = 1;
   rowHeight_ = 0;
   ++generation_;
-  dirty_ = true;
+  cleared_ = true;
 }
 
 const Glyph& GlyphAtlas::Get(bool bold, int pixelSize, int codepoint) {
@@ -111,24 +155,36 @@ const Glyph& GlyphAtlas::Get(bool bold, int pixelSize, int codepoint) {
   g.width = float(w);
   g.height = float(h);
   if (w > 0 && h > 0) {
-    stbtt_MakeGlyphBitmap(&f, &pixels_[size_t(penY_) * size_ + penX_], w, h, size_, scale, scale, index);
+    size_t offset = pendingPixels_.size();
+    pendingPixels_.resize(offset + size_t(w) * size_t(h));
+    stbtt_MakeGlyphBitmap(&f, &pendingPixels_[offset], w, h, w, scale, scale, index);
+    pending_.push_back({penX_, penY_, w, h, offset});
     g.u0 = float(penX_) / float(size_);
     g.v0 = float(penY_) / float(size_);
     g.u1 = float(penX_ + w) / float(size_);
     g.v1 = float(penY_ + h) / float(size_);
     penX_ += w + 1;
     rowHeight_ = std::max(rowHeight_, h);
-    dirty_ = true;
   }
   return glyphs_.emplace(key, g).first->second;
 }
 
 void GlyphAtlas::Flush() {
-  if (!dirty_) return;
+  if (!cleared_ && pending_.empty()) return;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_, size_, GL_RED, GL_UNSIGNED_BYTE, pixels_.data());
-  dirty_ = false;
+  if (cleared_) {
+    // Zeroed pages straight from the system: nothing is written to empty it.
+    std::unique_ptr<uint8_t, decltype(&std::free)> zeros(
+        static_cast<uint8_t*>(std::calloc(size_t(size_) * size_t(size_), 1)), &std::free);
+    if (zeros) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_, size_, GL_RED, GL_UNSIGNED_BYTE, zeros.get());
+    cleared_ = false;
+  }
+  for (const Pending& p : pending_)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, GL_RED, GL_UNSIGNED_BYTE, &pendingPixels_[p.offset]);
+  pending_.clear();
+  pendingPixels_.clear();
+  if (pendingPixels_.capacity() > 64 * 1024) pendingPixels_.shrink_to_fit();
 }
 
 }  // namespace engine::render

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/mapped_file.h"
+
 namespace engine::render {
 
 struct Glyph {
@@ -35,9 +37,23 @@ class Font {
 
  private:
   std::string path_;
-  std::string data_;  // the font file, which stb_truetype reads in place
+  MappedFile file_;   // the font file, which stb_truetype reads in place
+  std::string data_;  // the file read whole where it cannot be mapped
   std::unique_ptr<Info> info_;
 };
+
+// The interface's two fonts, regular and bold.
+struct InterfaceFonts {
+  std::unique_ptr<Font> regular;
+  std::unique_ptr<Font> bold;
+};
+
+// Starts reading the interface fonts on a helper thread, so they are ready
+// when the renderer starts (while the window and the driver come up).
+void PreloadInterfaceFonts();
+// The interface fonts: the preloaded ones, or read now. Throws
+// std::runtime_error naming the file that cannot be read.
+InterfaceFonts TakeInterfaceFonts();
 
 // Finds a font file: next to the executable in assets/fonts, in the build's
 // assets, then where fonts-dejavu-core installs it.
@@ -45,6 +61,8 @@ std::string FindFontFile(const std::string& fileName);
 
 // One single-channel texture holding every glyph drawn so far. When it is
 // full it starts again empty (Generation() changes, so cached layouts redo).
+// Glyphs are drawn into a small buffer each and sent to their place in the
+// texture; no copy of the whole texture is kept in memory.
 class GlyphAtlas {
  public:
   GlyphAtlas(const Font& regular, const Font& bold, int size = 1024);
@@ -64,9 +82,14 @@ class GlyphAtlas {
   const Font& regular_;
   const Font& bold_;
   int size_;
-  std::vector<uint8_t> pixels_;
+  struct Pending {
+    int x, y, width, height;
+    size_t offset;  // into pendingPixels_
+  };
+  std::vector<Pending> pending_;  // drawn, not yet in the texture
+  std::vector<uint8_t> pendingPixels_;
   unsigned texture_ = 0;
-  bool dirty_ = false;
+  bool cleared_ = false;  // the texture is to be emptied before the pending glyphs go in
   uint64_t generation_ = 1;
   int penX_ = 1, penY_ = 1, rowHeight_ = 0;
   std::unordered_map<uint64_t, Glyph> glyphs_;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/program_cache.h"
+
 namespace engine::render {
 namespace {
 
@@ -27,6 +29,15 @@ GLuint Compile(GLenum kind, const char* source, const std::string& name) {
 }  // namespace
 
 GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& name) {
+  if (!ProgramCacheDir().empty()) {
+    id_ = glCreateProgram();
+    if (LoadCachedProgram(id_, vertexSource, fragmentSource)) {
+      fromCache_ = true;
+      return;
+    }
+    glDeleteProgram(id_);
+    id_ = 0;
+  }
   GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, name);
   GLuint fs = 0;
   try {
@@ -38,6 +49,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const
   id_ = glCreateProgram();
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
+  PrepareProgramForCache(id_);
   glLinkProgram(id_);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -50,6 +62,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const
     id_ = 0;
     throw std::runtime_error("the " + name + " shaders did not link: " + log);
   }
+  StoreCachedProgram(id_, vertexSource, fragmentSource);
 }
 
 GlProgram::~GlProgram() {
@@ -58,6 +71,7 @@ GlProgram::~GlProgram() {
 
 GlProgram& GlProgram::operator=(GlProgram&& o) noexcept {
   std::swap(id_, o.id_);
+  std::swap(fromCache_, o.fromCache_);
   return *this;
 }
 

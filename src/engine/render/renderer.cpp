@@ -8,6 +8,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_quality.h"
 #include "engine/core/log.h"
+#include "engine/core/start_trace.h"
 #include "engine/render/font.h"
 #include "engine/render/frame_cache.h"
 #include "engine/render/scene_renderer.h"
@@ -21,11 +22,15 @@ Renderer::Renderer() {
     throw RenderError("OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
                       std::to_string(epoxy_gl_version() % 10));
   try {
-    regular_ = std::make_unique<Font>(FindFontFile("DejaVuSans.ttf"));
-    bold_ = std::make_unique<Font>(FindFontFile("DejaVuSans-Bold.ttf"));
+    InterfaceFonts fonts = TakeInterfaceFonts();
+    regular_ = std::move(fonts.regular);
+    bold_ = std::move(fonts.bold);
+    StartTrace("fonts read");
     atlas_ = std::make_unique<GlyphAtlas>(*regular_, *bold_);
+    StartTrace("glyph atlas made");
     textures_ = std::make_unique<TextureCache>();
     ui_ = std::make_unique<UiRenderer>(*atlas_, *textures_);
+    StartTrace("interface shader built");
   } catch (const RenderError&) {
     throw;
   } catch (const std::exception& e) {
@@ -96,8 +101,12 @@ void Renderer::SetTargetKeepsFrame(bool keeps) {
   Invalidate();
 }
 
-void Renderer::Prepare() {
+void Renderer::Prepare(int width, int height) {
   if (!scene_) scene_ = std::make_unique<SceneRenderer>(*textures_);
+  if (width > 0 && height > 0) {
+    scene_->WarmUp(width, height);
+    Invalidate();
+  }
 }
 
 bool Renderer::Repair(int width, int height) {

@@ -47,8 +47,11 @@ class Renderer {
   // presents the frame only then.
   bool Render(Engine& engine, int width, int height, bool force = false);
   // Compiles the 3D shaders ahead of the first camera, in a pause after the
-  // first frame (the launch screen) rather than on the first 3D frame.
-  void Prepare();
+  // first frame (the launch screen) rather than on the first 3D frame, and
+  // draws with them once out of sight at this size (see
+  // SceneRenderer::WarmUp); the next frame is drawn whole.
+  void Prepare(int width = 0, int height = 0);
+  bool Prepared() const { return scene_ != nullptr; }
   // Forgets the last frame, so the next Render draws (window shown again).
   void Invalidate() { lastHash_ = lastSceneHash_ = 0; }
   // The framebuffer drawn into keeps the frame drawn last until the next

@@ -679,6 +679,54 @@ void SceneRenderer::DrawView(const View& v) {
   if (v.inset) glDisable(GL_SCISSOR_TEST);
 }
 
+void SceneRenderer::DrawFullView(const View& v, bool multisample, int target, int width, int height) {
+  if (multisample && msaa_.Begin(width, height, kSamples)) {
+    DrawView(v);
+    msaa_.Resolve(unsigned(target), width, height);
+  } else {
+    DrawView(v);
+  }
+}
+
+void SceneRenderer::WarmUp(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  static const graphics::MeshHandle box = graphics::meshes::Box();
+  static const Picture picture("warm-up", 4, 4);
+  View v;
+  v.width = width;
+  v.height = height;
+  v.sky = v.fog = true;
+  // Every vertex goes to the middle of the view: no triangle covers a pixel.
+  v.viewProj[15] = 1;
+  for (int i : {0, 5, 10, 15}) v.inverseViewProj[i] = v.view[i] = 1;
+  Instance one{};
+  for (int i : {0, 5, 10, 15}) one.model[i] = 1;
+  std::fill_n(one.color, 4, 1.0f);
+  struct Kind {
+    const Picture* picture;
+    int flags;
+    bool upright;
+  };
+  for (Kind d : {Kind{nullptr, 0, true}, Kind{&picture, 0, false}, Kind{nullptr, 1, true}, Kind{nullptr, 2, false},
+                 Kind{nullptr, 4, false}}) {
+    Group& g = v.groups.For({box.get(), d.picture, 1.0f, d.flags}, box);
+    g.instances.push_back(one);
+    g.upright = d.upright;
+  }
+  v.groups.Order();
+  const bool high = graphics::CurrentGraphicsQuality() == graphics::GraphicsQuality::High;
+  const bool shadows = shadows_;
+  const int spots = spotCount_;
+  shadows_ = false;  // the shadow map is made with the first view that casts shadows
+  spotCount_ = 0;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  DrawFullView(v, high, target, width, height);
+  glViewport(0, 0, width, height);
+  shadows_ = shadows;
+  spotCount_ = spots;
+}
+
 void SceneRenderer::Draw(int width, int height) {
   drawCalls_ = 0;
   GLint target = 0;
@@ -699,12 +747,7 @@ void SceneRenderer::Draw(int width, int height) {
       DrawShadowMap();
       glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     }
-    if (multisample_ && msaa_.Begin(width, height, kSamples)) {
-      DrawView(v);
-      msaa_.Resolve(unsigned(target), width, height);
-    } else {
-      DrawView(v);
-    }
+    DrawFullView(v, multisample_, target, width, height);
   }
   glViewport(0, 0, width, height);
   // Meshes nobody drew for a while leave the GPU.

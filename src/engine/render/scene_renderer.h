@@ -43,6 +43,13 @@ class SceneRenderer {
   uint64_t Build(Engine& engine, int width, int height);
   // Clears to the camera's background (or black without a camera) and draws.
   void Draw(int width, int height);
+  // Draws a small scene whose every corner lands on one point, through the
+  // 3D view's own steps (lit and unlit, with and without a picture, the
+  // soft discs and pools over the ground, the sky), into the bound
+  // framebuffer: a software rasteriser compiles its shaders for the state
+  // of each draw in the first draw, and this moves that work to a pause.
+  // It clears the framebuffer, which is to be drawn again afterwards.
+  void WarmUp(int width, int height);
 
   int DrawCalls() const { return drawCalls_; }
   int Instances() const { return instances_; }
@@ -127,6 +134,8 @@ class SceneRenderer {
   void SetCovers(const MeshUniforms& u) const;
   void DrawShadowMap();
   void DrawView(const View& view);
+  // The window-sized view, multisampled into a target of its own when asked.
+  void DrawFullView(const View& view, bool multisample, int target, int width, int height);
   // The groups of one kind (0 lit meshes, 2 blob shadows, 4 light pools).
   void DrawGroups(const Groups& groups, int kind, const MeshUniforms& u);
   // The flat planes of one kind laid over the ground, blended into what is

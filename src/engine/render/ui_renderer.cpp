@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <cstring>
 
 #include "engine/core/game_object.h"
@@ -329,10 +330,34 @@ uint64_t UiRenderer::Build(Engine& engine, int width, int height) {
   return Fnv(&content_, sizeof content_);
 }
 
+size_t UiRenderer::WindowCover(int width, int height) const {
+  // Every quad is six vertices: two triangles from its top-left corner, the
+  // third vertex its bottom-right one.
+  for (size_t at = vertices_.size() / 6 * 6; at >= 6;) {
+    at -= 6;
+    const Vertex& a = vertices_[at];
+    const Vertex& d = vertices_[at + 2];
+    if (a.kind == 2 && a.radius <= 0 && a.fillMethod == 0 && a.a >= 1 && a.x <= 0 && a.y <= 0 &&
+        d.x >= float(width) && d.y >= float(height))
+      return at;
+  }
+  return std::string::npos;
+}
+
 void UiRenderer::Draw(int width, int height) {
   drawCalls_ = 0;
   if (vertices_.empty()) return;
   atlas_.Flush();
+  // A panel over the whole window is a clear in its colour, which a software
+  // rasteriser fills far faster than it shades the quad, and what lies under
+  // it is not drawn at all.
+  size_t from = 0;
+  if (size_t cover = WindowCover(width, height); cover != std::string::npos) {
+    const Vertex& v = vertices_[cover];
+    glClearColor(v.r, v.g, v.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    from = cover + 6;
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -347,9 +372,12 @@ void UiRenderer::Draw(int width, int height) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
   for (const Batch& b : batches_) {
+    size_t first = std::max(b.first, from), end = b.first + b.count;
+    unsigned texture = textures_.Get(b.picture);  // a hidden picture is kept for when it shows again
+    if (first >= end) continue;
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(b.picture));
-    glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(end - first));
     ++drawCalls_;
   }
   glBindVertexArray(0);

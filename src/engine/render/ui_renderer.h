@@ -55,6 +55,9 @@ class UiRenderer {
   };
 
  private:
+  // Where the last opaque, plain, square-cornered quad covering the whole
+  // window starts (it hides everything drawn before it), or npos.
+  size_t WindowCover(int width, int height) const;
   struct Batch {
     const Picture* picture;
     size_t first, count;

@@ -95,6 +95,7 @@ TEST_F(WorldTest, LeavingTheWorldInsideATriggerReportsAnExit) {
       {"hidden", [](GameObject& o) { o.SetActive(false); }},
       {"body disabled", [](GameObject& o) { o.GetComponent<RigidBody>()->SetEnabled(false); }},
       {"destroyed", [](GameObject& o) { Destroy(&o); }},
+      {"teleported away", [](GameObject& o) { o.GetComponent<RigidBody>()->Teleport({30, 0.5f, 0}, Quat::Identity()); }},
   };
   for (const Case& c : cases) {
     journal.clear();

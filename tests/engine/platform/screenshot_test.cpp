@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/platform/offscreen_display.h"
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/builders.h"
 #include "engine_fixture.h"
@@ -109,6 +111,75 @@ TEST_F(ScreenshotTest, TheInterfaceIsDrawnOverTheSceneWhereTheLayoutPutsIt) {
     for (int x = 0; x < 320; ++x)
       if (Near(png.At(x, y), Color::White(), 0.1f)) ++white;
   EXPECT_GT(white, 2000) << "the bold label is drawn in its box, bottom-left";
+}
+
+// The atlas keeps no copy of its texture: glyphs go to their place one by
+// one, and a full atlas starting over must empty the texture, not leave the
+// old glyphs under the new ones.
+TEST_F(ScreenshotTest, AGlyphAtlasThatStartsOverHoldsOnlyTheGlyphsDrawnSince) {
+  render::InterfaceFonts fonts = render::TakeInterfaceFonts();
+  constexpr int kSize = 128;
+  render::GlyphAtlas atlas(*fonts.regular, *fonts.bold, kSize);
+  auto texture = [&] {
+    atlas.Flush();
+    std::vector<uint8_t> pixels(size_t(kSize) * kSize);
+    glBindTexture(GL_TEXTURE_2D, atlas.Texture());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  auto inked = [&](const std::vector<uint8_t>& pixels, const render::Glyph& g) {
+    int x0 = int(g.u0 * kSize), y0 = int(g.v0 * kSize), x1 = int(g.u1 * kSize), y1 = int(g.v1 * kSize);
+    int ink = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) ink += pixels[size_t(y) * kSize + x] > 128;
+    return ink;
+  };
+  std::vector<uint8_t> empty = texture();
+  EXPECT_TRUE(std::all_of(empty.begin(), empty.end(), [](uint8_t p) { return p == 0; })) << "a new atlas is empty";
+
+  render::Glyph m = atlas.Get(true, 40, 'M');
+  render::Glyph w = atlas.Get(false, 30, 'W');
+  std::vector<uint8_t> two = texture();
+  EXPECT_GT(inked(two, m), 100) << "a bold M at 40 pixels is mostly ink";
+  EXPECT_GT(inked(two, w), 50);
+
+  const uint64_t first = atlas.Generation();
+  int code = 'A';
+  while (atlas.Generation() == first) atlas.Get(false, 40, code++);
+  render::Glyph last = atlas.Get(false, 40, code - 1);
+  std::vector<uint8_t> after = texture();
+  EXPECT_GT(inked(after, last), 30) << "the glyph that started the atlas over is in it";
+  size_t ink = 0;
+  for (uint8_t p : after) ink += p != 0;
+  size_t lastArea = size_t((last.u1 - last.u0) * kSize) * size_t((last.v1 - last.v0) * kSize);
+  EXPECT_LE(ink, lastArea) << "nothing of the glyphs drawn before the restart is left";
+}
+
+// A panel over the whole window is filled as a clear in its colour; what it
+// hides is not drawn, and what lies on it is drawn as before.
+TEST_F(ScreenshotTest, AWholeWindowPanelShowsItsColourExactlyWithItsWidgetsOnTop) {
+  SkyAndBox(Active());
+  GameObject& canvas = ui::CreateCanvas(Active(), "Canvas");
+  ui::CreateBox(canvas, "Under", kRed, {0.5f, 0.5f}, {0, 0}, {800, 800});
+  const Color panel = Color::Rgb(27, 33, 51);
+  GameObject& cover = ui::CreatePanel(canvas, "Cover", panel);
+  ui::CreateBox(cover, "On", kYellow, {0, 0}, {0, 0}, {192, 108});
+  ui::CreateBox(cover, "Veil", Color::Rgb(255, 255, 255, 128), {1, 1}, {0, 0}, {192, 108});
+  Frames(1);
+  display->Screenshot(engine, path);
+  Png png = Read(path);
+  ASSERT_EQ(png.width, 640);
+  for (auto [x, y] : {std::pair{320, 180}, {5, 355}, {635, 5}, {200, 100}})
+    EXPECT_TRUE(Near(png.At(x, y), panel, 0.5f / 255)) << "the panel at " << x << ", " << y;
+  EXPECT_TRUE(Near(png.At(30, 15), kYellow)) << "a box on the panel";
+  Color veiled = Color::Rgb((27 + 255) / 2, (33 + 255) / 2, (51 + 255) / 2);
+  EXPECT_TRUE(Near(png.At(630, 350), veiled, 0.02f)) << "a half-clear box blends with the panel";
+
+  cover.SetActive(false);
+  Frames(1);
+  display->Screenshot(engine, path);
+  EXPECT_TRUE(Near(Read(path).At(320, 180), kRed)) << "without the panel, what was under it shows";
 }
 
 TEST_F(ScreenshotTest, APicturePaintedOnFirstUseShowsInItsFirstFrameAndGivesItsPixelsBack) {
