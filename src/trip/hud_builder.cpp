@@ -2,6 +2,7 @@
 
 #include "engine/ui/animator.h"
 #include "data/picture_library.h"
+#include "engine/ui/key_focus.h"
 #include "engine/ui/panel_keys.h"
 #include "engine/ui/builders.h"
 #include "trip/gear_control.h"
@@ -84,6 +85,10 @@ void BuildHud(engine::GameObject& canvas, GameManager& manager) {
   const TripPictures& pictures = SharedTripPictures();
   engine::GameObject& hud = ui::CreatePanel(canvas, "Hud", Color::Clear());
   hud.GetComponent<ui::Image>()->raycastTarget = false;
+  // The arrows steer and Return couples or delivers: a keyboard focus left
+  // over from the pause panel or a tutorial box must not land on a HUD
+  // button and take those keys. Tab still reaches them.
+  hud.AddComponent<ui::TabOnlyFocus>();
 
   // Timer and health bars.
   manager.indicator.countDown = &ui::CreateText(hud, "CountDown", "0:00", 56, {0.5f, 0.0f}, {0, 50}, {220, 80});

@@ -95,7 +95,9 @@ void BuildTripPanels(engine::GameObject& canvas, GameManager& manager) {
     y += 56;
   }
   ui::CreateButton(card, "Restart", "RESTART", {0.5f, 1.0f}, {-220, -80}, {380, 100}, [m] { m->Restart(); });
-  ui::CreateButton(card, "Home", "HOME", {0.5f, 1.0f}, {220, -80}, {380, 100}, [m] { m->Home(); }, kGood);
+  // Enter takes the paid-out player home, the panel's main (green) button.
+  ui::KeysOf(*result.panel).confirm =
+      &ui::CreateButton(card, "Home", "HOME", {0.5f, 1.0f}, {220, -80}, {380, 100}, [m] { m->Home(); }, kGood);
 
   // Big map.
   panels.bigMapPanel = &ui::CreatePanel(canvas, "BigMapPanel", kShade);

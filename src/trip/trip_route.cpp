@@ -206,7 +206,11 @@ float DriveSeconds(const TripLeg& leg) {
   return seconds;
 }
 
-float MinutesWithSpare(float driveSeconds) { return driveSeconds * 1.1f * 1.3f / 60.0f; }
+float MinutesForAPerson(float driveSeconds) {
+  constexpr float kPersonPace = 1.5f;    // a person's drive against the autopilot's
+  constexpr float kEndsSeconds = 150.0f;  // coupling, the delivery choice, parking
+  return (driveSeconds * kPersonPace + kEndsSeconds) / 60.0f;
+}
 
 float TripDriveSeconds(const WorldModel& world, int startCity, JobKind kind, int pickup, int finishCity, int dropoff,
                        int route) {

@@ -49,8 +49,11 @@ float DriveSeconds(const TripLeg& leg);
 float TripDriveSeconds(const world::WorldModel& world, int startCity, world::JobKind kind, int pickup, int finishCity, int dropoff,
                        int route);
 // Minutes a job's timer allows for a trip the autopilot drives in
-// `driveSeconds`: 30 % to spare over a drive that runs about a tenth longer
-// than its speeds on paper, for pulling away, coupling and the bends.
-float MinutesWithSpare(float driveSeconds);
+// `driveSeconds`, so that a person on the keys who follows the guide makes
+// it: half as long again for the drive (a loaded rig pulls away slowly and a
+// person takes the junctions and bends below the autopilot's speeds) and
+// two and a half minutes for lining up to couple, the delivery choice and
+// backing into the bay, which the timer counts too.
+float MinutesForAPerson(float driveSeconds);
 
 }  // namespace trip

@@ -95,7 +95,7 @@ json Routes(const WorldModel& w) {
       out.push_back({{"route", v.index}, {"from", w.cities[size_t(a)].name}, {"to", w.cities[size_t(b)].name},
                      {"shortestMetres", int(lo)}, {"longestMetres", int(hi)}, {"drivable", !broken},
                      {"driveSeconds", std::round(slowest)},
-                     {"minutesNeeded", std::ceil(std::max(MinutesAt70WithSpare(hi), MinutesWithSpare(slowest)))}});
+                     {"minutesNeeded", std::ceil(std::max(MinutesAt70WithSpare(hi), MinutesForAPerson(slowest)))}});
     }
   }
   return out;

@@ -35,6 +35,7 @@ constexpr Word kWords[] = {
     {"horn", DriveAction::Horn, "HORN"},
     {"attach", DriveAction::TripAction, "ATTACH"},
     {"deliver", DriveAction::TripAction, "DELIVER"},
+    {"bigMap", DriveAction::BigMap, "MAP"},
     {"pause", std::nullopt, "PAUSE", "Esc"},
 };
 

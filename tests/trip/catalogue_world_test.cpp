@@ -1,9 +1,10 @@
 // The authored jobs must fit the authored world: each job's route variant
-// joins its cities, its sites exist, and its time limit can be met driving
-// the roads at their safe speeds.
+// joins its cities, its sites exist, and its time limit can be met by a
+// person who drives the guide's way at sensible speeds and parks at the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/shared_content.h"
 #include "trip/trip_route.h"
@@ -42,9 +43,10 @@ TEST(CatalogueAndWorld, EveryJobCanBeDrivenOnItsRouteInTime) {
       }
     ASSERT_GT(longest, 0);
     ASSERT_GT(slowest, 0);
-    // A steady 70 km/h with 30 % to spare, and the way the roads really drive.
+    // A steady 70 km/h with 30 % to spare, and a person's pace on the way the
+    // roads really drive, with the coupling and the parking.
     EXPECT_GE(float(m.Time), MinutesAt70WithSpare(longest));
-    EXPECT_GE(float(m.Time), MinutesWithSpare(slowest));
+    EXPECT_GE(float(m.Time), MinutesForAPerson(slowest)) << "needs " << std::ceil(MinutesForAPerson(slowest));
   }
 }
 

@@ -148,6 +148,28 @@ TEST_F(PersonDrives, EnterGoesOnWithATutorialBoxThatWaitsForNext) {
   EXPECT_FALSE(Run("trip")["coupled"].get<bool>());
 }
 
+// The result panel's HOME is its main button: Enter presses it.
+TEST_F(PersonDrives, ReturnOnTheResultPanelGoesHome) {
+  StartTrip();
+  if (nlohmann::json ad = Try("tree HouseAd/Ad"); ad.value("ok", false) && ad["objects"][0].value("active", false)) {
+    Run("key down Escape");
+    Run("key up Escape");
+    Run("frames 2");
+  }
+  GameManager* m = GameManager::Instance();
+  m->TrailerAttach();
+  m->ShowDeliveryPanel();
+  m->PutTrailer(int32_t(data::MyEnums::Delivery::Skip));
+  Run("wait 1");
+  ASSERT_EQ(Run("trip")["state"], "completed");
+  ASSERT_TRUE(Run("tree TripCanvas/MissionCompletedPanel")["objects"][0]["active"].get<bool>());
+  Run("key down Return");
+  Run("frames 2");
+  Run("key up Return");
+  Run("wait 4");
+  EXPECT_EQ(Run("scene")["scene"], 1);
+}
+
 TEST_F(PersonDrives, TheHandbrakeHoldsTheTruckOnTheRamp) {
   Run("track");
   Run("wait 1");

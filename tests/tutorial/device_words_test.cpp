@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Slow. {reverse}", InputDevice::Mouse, "Slow. To reverse, stop, click R/D and hold GAS."},
                       Case{"Slow. {reverse}", InputDevice::Keyboard,
                            "Slow. When the truck has stopped, keep holding it to reverse."},
+                      Case{"{Press} {bigMap} to open", InputDevice::Keyboard, "Press M to open"},
+                      Case{"{Press} {bigMap} to open", InputDevice::Mouse, "Click MAP to open"},
                       // Braces that are not one of the words, or not closed, are shown as written.
                       Case{"{nothing} and {gas", InputDevice::Keyboard, "{nothing} and {gas"},
                       Case{"", InputDevice::Keyboard, ""}));

@@ -94,7 +94,8 @@ struct EventPump::Impl {
 namespace {
 
 // The interface's keys. Alt+Enter and F11 switch fullscreen; the rest go to
-// the interface (editing, Tab, Escape and Enter for the topmost panel).
+// the interface (editing, Tab and the arrows for the keyboard's focus,
+// Enter and Space for the focused button, Escape and Enter for the topmost panel).
 // Held keys repeat for editing but not for the panel keys.
 void HandleKey(EventPump::Impl& m, const SDL_Keysym& key, bool repeat, bool& sizeChanged, bool& redraw) {
   bool alt = (key.mod & KMOD_ALT) != 0;
@@ -112,6 +113,11 @@ void HandleKey(EventPump::Impl& m, const SDL_Keysym& key, bool repeat, bool& siz
     case SDL_SCANCODE_RIGHT: m.ui.KeyPressed(ui::EditKey::Right); break;
     case SDL_SCANCODE_HOME: m.ui.KeyPressed(ui::EditKey::Home); break;
     case SDL_SCANCODE_END: m.ui.KeyPressed(ui::EditKey::End); break;
+    case SDL_SCANCODE_UP: m.ui.KeyPressed(ui::EditKey::Up); break;
+    case SDL_SCANCODE_DOWN: m.ui.KeyPressed(ui::EditKey::Down); break;
+    case SDL_SCANCODE_SPACE:
+      if (!repeat) m.ui.KeyPressed(ui::EditKey::Space);
+      break;
     case SDL_SCANCODE_TAB:
       if (!repeat) m.ui.KeyPressed(shift ? ui::EditKey::BackTab : ui::EditKey::Tab);
       break;

@@ -180,6 +180,19 @@ void UiRenderer::BuildObject(GameObject& o, float canvasScale, float alpha, cons
         Quad(x0, y0, x1, y1, 0, 0, 1, 1, c, image->sprite ? 0 : 2, radius, fill, image->FillAmount(), image->sprite);
       EndPiece(image, first, image->sprite);
     }
+    if (auto* button = parts.button; button && button->KeyFocused()) {
+      // The keyboard's focus: a ring just outside the button.
+      float gap = std::max(2.0f, 4 * canvasScale), w = std::max(2.0f, 5 * canvasScale);
+      Color ring = Color::Rgb(255, 196, 0);
+      ring.a *= alpha;
+      size_t first = vertices_.size();
+      float ox0 = x0 - gap - w, oy0 = y0 - gap - w, ox1 = x1 + gap + w, oy1 = y1 + gap + w;
+      Quad(ox0, oy0, ox1, oy0 + w, 0, 0, 1, 1, ring, 2, 0, 0, 0, nullptr);
+      Quad(ox0, oy1 - w, ox1, oy1, 0, 0, 1, 1, ring, 2, 0, 0, 0, nullptr);
+      Quad(ox0, oy0 + w, ox0 + w, oy1 - w, 0, 0, 1, 1, ring, 2, 0, 0, 0, nullptr);
+      Quad(ox1 - w, oy0 + w, ox1, oy1 - w, 0, 0, 1, 1, ring, 2, 0, 0, 0, nullptr);
+      EndPiece(button, first, nullptr);
+    }
     if (auto* text = parts.text; text && text->Enabled() && !text->Value().empty()) {
       ++widgets_;
       float scale = canvasScale * here.scale;

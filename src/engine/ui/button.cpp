@@ -23,10 +23,13 @@ bool Button::Press() {
 ButtonState Button::State() const {
   if (!Pressable()) return ButtonState::Disabled;
   if (held_ && hovered_) return ButtonState::Pressed;
-  if (hovered_) return ButtonState::Hover;
+  if (hovered_ || keyFocused_) return ButtonState::Hover;
   return ButtonState::Normal;
 }
 
-void Button::Describe(nlohmann::json& out) const { out["interactable"] = Pressable(); }
+void Button::Describe(nlohmann::json& out) const {
+  out["interactable"] = Pressable();
+  if (keyFocused_) out["keyFocus"] = true;
+}
 
 }  // namespace engine::ui

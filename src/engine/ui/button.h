@@ -1,6 +1,7 @@
 // A pressable widget. A press reaches the click handlers only while the
 // button is enabled, interactable and shown. Its image is tinted by its
-// state: normal, hover, pressed, disabled.
+// state: normal, hover, pressed, disabled. The keyboard's focus (Tab, the
+// arrow keys) is drawn as a ring round it.
 #pragma once
 
 #include "engine/core/component.h"
@@ -37,6 +38,9 @@ class Button : public Component {
   // Set by the event system as the pointer moves over and holds the button.
   void SetHovered(bool v) { hovered_ = v; }
   void SetHeld(bool v) { held_ = v; }
+  // Set by the event system while the keyboard's focus is on the button.
+  void SetKeyFocused(bool v) { keyFocused_ = v; }
+  bool KeyFocused() const { return keyFocused_; }
 
   void Describe(nlohmann::json& out) const override;
 
@@ -44,6 +48,7 @@ class Button : public Component {
   Watched<bool> interactable_ = true;
   Watched<bool> hovered_ = false;
   Watched<bool> held_ = false;
+  Watched<bool> keyFocused_ = false;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/key_focus.h"
 #include "engine/ui/panel_keys.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/rect_transform.h"
@@ -74,6 +76,9 @@ void EventSystem::DragSlider(Slider& slider, Vec2 point) {
 }
 
 bool EventSystem::PointerPressed(Vec2 point, long long pointer) {
+  // The pointer takes over from the keyboard.
+  SetKeyFocus(nullptr);
+  lastFocus_ = {};
   if (pointer == kMouse) UpdateHover(point);
   Hit hit = HitTest(engine_, point, width_, height_);
   auto* field = dynamic_cast<InputField*>(hit.interactable);
@@ -141,23 +146,106 @@ void EventSystem::TextTyped(const std::string& utf8) {
   if (InputField* f = Focused()) f->Insert(utf8);
 }
 
-bool EventSystem::MoveFocus(bool forward) {
-  // The shown, editable fields of the topmost canvas that has any, in tree order.
-  std::vector<Canvas*> canvases = ShownCanvases(engine_);
-  std::vector<InputField*> fields;
-  for (auto it = canvases.rbegin(); it != canvases.rend() && fields.empty(); ++it) {
-    std::vector<InputField*> all;
-    (*it)->Object().GetComponentsInChildren(all, false);
-    for (InputField* f : all)
-      if (f->Editable() && f->Object().ActiveInHierarchy()) fields.push_back(f);
+Button* EventSystem::KeyFocus() {
+  Button* b = Live(keyFocus_);
+  if (b && !(b->Pressable() && b->Object().ActiveInHierarchy())) {
+    b->SetKeyFocused(false);
+    b = nullptr;
   }
-  if (fields.empty()) return false;
-  InputField* current = Focused();
-  size_t next = forward ? 0 : fields.size() - 1;
-  for (size_t i = 0; i < fields.size(); ++i)
-    if (fields[i] == current) next = forward ? (i + 1) % fields.size() : (i + fields.size() - 1) % fields.size();
-  if (current) current->Unfocus();
-  focused_ = fields[next]->Focus() ? fields[next] : nullptr;
+  keyFocus_ = b;
+  return b;
+}
+
+void EventSystem::SetKeyFocus(Button* button, const FocusStop* at) {
+  if (Button* old = Live(keyFocus_); old && old != button) old->SetKeyFocused(false);
+  keyFocus_ = button;
+  if (button) button->SetKeyFocused(true);
+  // A panel that opens over controls Tab alone reaches starts its own focus
+  // from its first stop, not from the control nearest to where the ring was.
+  if (at) lastFocus_ = at->tabOnly ? decltype(lastFocus_){} : decltype(lastFocus_){at->canvas, at->centre};
+}
+
+void EventSystem::FocusOn(const FocusStop& stop) {
+  SetKeyFocus(stop.button, &stop);
+  focused_ = stop.field && stop.field->Focus() ? stop.field : nullptr;
+}
+
+std::optional<size_t> EventSystem::WhereFocusWas(const std::vector<FocusStop>& stops) {
+  // The button the focus was on went away (its panel closed, a dialog covered
+  // it): the focus goes on from the nearest stop on the same canvas, but not
+  // into controls that Tab alone reaches.
+  if (stops.empty() || !lastFocus_.canvas || Live(lastFocus_.canvas) != stops[0].canvas) return std::nullopt;
+  size_t nearest = NearestStop(stops, lastFocus_.centre, true);
+  if (nearest == stops.size()) return std::nullopt;
+  return nearest;
+}
+
+bool EventSystem::MoveFocus(bool forward) {
+  std::vector<FocusStop> stops = FocusStops(engine_, width_, height_);
+  if (stops.empty()) return false;
+  InputField* field = Focused();
+  Button* button = KeyFocus();
+  size_t next = forward ? 0 : stops.size() - 1;
+  bool found = false;
+  for (size_t i = 0; i < stops.size(); ++i)
+    if ((field && stops[i].field == field) || (button && stops[i].button == button)) {
+      next = forward ? (i + 1) % stops.size() : (i + stops.size() - 1) % stops.size();
+      found = true;
+    }
+  if (!found) {
+    if (std::optional<size_t> was = WhereFocusWas(stops)) {
+      next = *was;
+    } else if (forward) {
+      // A form's first Tab goes to its first text field.
+      for (size_t i = stops.size(); i-- > 0;)
+        if (stops[i].field) next = i;
+    }
+  }
+  if (field) field->Unfocus();
+  FocusOn(stops[next]);
+  return true;
+}
+
+bool EventSystem::MoveKeyFocus(EditKey arrow) {
+  std::vector<FocusStop> stops = FocusStops(engine_, width_, height_);
+  Button* button = KeyFocus();
+  size_t at = stops.size();
+  for (size_t i = 0; i < stops.size(); ++i)
+    if (button && stops[i].button == button) at = i;
+  if (at == stops.size()) {
+    // The arrows are the game's until Tab puts the focus on a button.
+    std::optional<size_t> was = WhereFocusWas(stops);
+    if (!was) return false;
+    FocusOn(stops[*was]);
+    return true;
+  }
+  FocusDirection d = arrow == EditKey::Left    ? FocusDirection::Left
+                     : arrow == EditKey::Right ? FocusDirection::Right
+                     : arrow == EditKey::Up    ? FocusDirection::Up
+                                               : FocusDirection::Down;
+  FocusOn(stops[StopInDirection(stops, at, d)]);
+  return true;
+}
+
+bool EventSystem::PressKeyFocus() {
+  Button* button = KeyFocus();
+  if (!button) return false;
+  // Only a button a pointer could press now: a dialog may have opened over it.
+  bool reachable = false;
+  for (const FocusStop& stop : FocusStops(engine_, width_, height_)) reachable |= stop.button == button;
+  if (!reachable) {
+    SetKeyFocus(nullptr);
+    return false;
+  }
+  button->Press();
+  // What the press opened in its place (a chooser, a dialog) takes the focus.
+  std::vector<FocusStop> stops = FocusStops(engine_, width_, height_);
+  bool still = false;
+  for (const FocusStop& stop : stops) still |= stop.button == button;
+  if (!still) {
+    SetKeyFocus(nullptr);
+    if (std::optional<size_t> was = WhereFocusWas(stops); was && stops[*was].button) FocusOn(stops[*was]);
+  }
   return true;
 }
 
@@ -165,8 +253,21 @@ bool EventSystem::KeyPressed(EditKey key) {
   if (key == EditKey::Tab || key == EditKey::BackTab) return MoveFocus(key == EditKey::Tab);
   InputField* f = Focused();
   if (!f) {
+    if ((key == EditKey::Enter || key == EditKey::Space) && PressKeyFocus()) return true;
+    if (key == EditKey::Left || key == EditKey::Right || key == EditKey::Up || key == EditKey::Down)
+      return MoveKeyFocus(key);
     if (key == EditKey::Escape) return PressPanelKey(engine_, PanelKey::Back) != nullptr;
-    if (key == EditKey::Enter) return PressPanelKey(engine_, PanelKey::Confirm) != nullptr;
+    if (key == EditKey::Enter && PressPanelKey(engine_, PanelKey::Confirm)) return true;
+    // The focus's button went away while something else had the screen (an
+    // ad over the board): Enter or Space first shows the ring again where
+    // the keyboard was, as an arrow would, and presses nothing yet.
+    if (key == EditKey::Enter || key == EditKey::Space) {
+      std::vector<FocusStop> stops = FocusStops(engine_, width_, height_);
+      std::optional<size_t> was = WhereFocusWas(stops);
+      if (!was || !stops[*was].button) return false;
+      FocusOn(stops[*was]);
+      return true;
+    }
     return false;
   }
   switch (key) {
@@ -181,6 +282,9 @@ bool EventSystem::KeyPressed(EditKey key) {
       f->Unfocus();
       focused_ = nullptr;
       break;
+    case EditKey::Up:
+    case EditKey::Down:
+    case EditKey::Space: return false;  // a space arrives as typed text
     case EditKey::Tab:
     case EditKey::BackTab: break;
   }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -15,14 +17,19 @@
 namespace engine::ui {
 
 class Button;
+class Canvas;
 class InputField;
 class PointerTarget;
 class Slider;
+struct FocusStop;
 
-// The keys the interface reads: editing keys go to the focused input field;
-// without one, Escape and Enter press the topmost panel's back and main
-// buttons (see PanelKeys), and Tab / Shift+Tab move between input fields.
-enum class EditKey { Backspace, Delete, Enter, Escape, Tab, BackTab, Left, Right, Home, End };
+// The keys the interface reads: editing keys go to the focused input field.
+// Tab / Shift+Tab move the keyboard's focus between the text fields and the
+// buttons a pointer could press (see FocusStops); while a button has it, the
+// arrow keys move it to the nearest button that way and Enter or Space press
+// it. Without a focused button, Escape and Enter press the topmost panel's
+// back and main buttons (see PanelKeys). A pointer press drops the focus.
+enum class EditKey { Backspace, Delete, Enter, Escape, Tab, BackTab, Left, Right, Up, Down, Home, End, Space };
 
 class EventSystem {
  public:
@@ -48,6 +55,8 @@ class EventSystem {
 
   // The input field being edited (platforms show the on-screen keyboard).
   InputField* Focused();
+  // The button the keyboard's focus is on, while it is still shown.
+  Button* KeyFocus();
   bool WantsTextInput() { return Focused() != nullptr; }
 
  private:
@@ -58,6 +67,11 @@ class EventSystem {
   void UpdateHover(Vec2 point);
   void DragSlider(Slider& slider, Vec2 point);
   bool MoveFocus(bool forward);
+  bool MoveKeyFocus(EditKey arrow);
+  bool PressKeyFocus();
+  void SetKeyFocus(Button* button, const FocusStop* at = nullptr);
+  void FocusOn(const FocusStop& stop);
+  std::optional<size_t> WhereFocusWas(const std::vector<FocusStop>& stops);
 
   Engine& engine_;
   int width_ = 1920, height_ = 1080;
@@ -72,6 +86,13 @@ class EventSystem {
   Button* hovered_ = nullptr;
   std::map<long long, Held> held_;
   InputField* focused_ = nullptr;
+  Button* keyFocus_ = nullptr;
+  // Where the keyboard's focus was last put, so that it can go on from there
+  // when its button goes away.
+  struct {
+    Canvas* canvas = nullptr;
+    Vec2 centre;
+  } lastFocus_;
 };
 
 }  // namespace engine::ui

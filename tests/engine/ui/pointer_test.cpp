@@ -1,5 +1,9 @@
 // Buttons, input fields and sliders worked through the event system, as a
 // mouse, a finger and a keyboard would.
+#include <map>
+#include <tuple>
+
+#include "engine/ui/key_focus.h"
 #include "engine/ui/panel_keys.h"
 #include "ui_fixture.h"
 
@@ -178,7 +182,7 @@ TEST_F(UiTest, EscapeAndEnterPressTheTopmostShownPanelsButtons) {
   };
   GameObject& screen = panel(canvas, "Screen");
   GameObject& dialog = panel(screen, "Dialog");
-  KeysOf(dialog).confirm = &CreateButton(dialog, "Ok", "OK", {0.5f, 0.5f}, {0, 0}, {200, 80},
+  KeysOf(dialog).confirm = &CreateButton(dialog, "Ok", "OK", {0.5f, 0.5f}, {200, 250}, {200, 80},
                                          [&pressed] { pressed.push_back("Dialog confirm"); });
   GameObject& higher = CreateCanvas(Active(), "Higher", 3);
   GameObject& popup = panel(higher, "Popup");
@@ -201,6 +205,126 @@ TEST_F(UiTest, EscapeAndEnterPressTheTopmostShownPanelsButtons) {
   events.KeyPressed(EditKey::Escape);
   EXPECT_EQ(pressed.size(), 4u) << "Escape first ends an edit";
   EXPECT_FALSE(f.Focused());
+}
+
+TEST_F(UiTest, TabAndTheArrowsMoveAFocusOverTheButtonsAPointerCouldPress) {
+  std::vector<std::string> pressed;
+  GameObject& panel = CreateBox(canvas, "Panel", Color::White(), {0.5f, 0.5f}, {0, 0}, {1200, 900});
+  InputField& name = CreateInputField(panel, "Name", "", {0.5f, 0.15f}, {0, 0}, {600, 90});
+  // A grid of two by two, in tree order A B C D.
+  std::map<std::string, Button*> grid;
+  for (auto [label, x, y] : {std::tuple{"A", 0.3f, 0.5f}, {"B", 0.7f, 0.5f}, {"C", 0.3f, 0.8f}, {"D", 0.7f, 0.8f}})
+    grid[label] = &CreateButton(panel, label, label, {x, y}, {0, 0}, {300, 100},
+                                [&pressed, l = std::string(label)] { pressed.push_back(l); });
+  Button& hidden = CreateButton(panel, "Hidden", "H", {0.5f, 0.95f}, {0, 0}, {200, 40}, [] {});
+  hidden.SetInteractable(false);
+  auto focus = [&] {
+    std::string on;
+    for (auto& [label, b] : grid)
+      if (b->KeyFocused()) on += label;
+    return on;
+  };
+
+  EXPECT_FALSE(events.KeyPressed(EditKey::Down)) << "the arrows are not the interface's before Tab";
+  EXPECT_FALSE(events.KeyPressed(EditKey::Space));
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_EQ(events.Focused(), &name) << "the first Tab goes to the text field";
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_EQ(focus(), "A");
+  EXPECT_FALSE(name.Focused()) << "leaving the field ends its edit";
+  EXPECT_EQ(grid["A"]->State(), ButtonState::Hover) << "the focused button is lit";
+  // The arrows go to the nearest button that way and stay at the edge.
+  const std::pair<EditKey, const char*> walk[] = {{EditKey::Right, "B"}, {EditKey::Right, "B"}, {EditKey::Down, "D"},
+                                                  {EditKey::Left, "C"},  {EditKey::Up, "A"}};
+  for (auto [key, expected] : walk) {
+    EXPECT_TRUE(events.KeyPressed(key));
+    EXPECT_EQ(focus(), expected);
+  }
+  events.KeyPressed(EditKey::BackTab);
+  EXPECT_EQ(events.Focused(), &name) << "Shift+Tab goes back to the field";
+  events.KeyPressed(EditKey::BackTab);
+  EXPECT_EQ(focus(), "D") << "and wraps round, past the button that cannot be pressed";
+  EXPECT_TRUE(events.KeyPressed(EditKey::Enter));
+  EXPECT_TRUE(events.KeyPressed(EditKey::Space));
+  EXPECT_EQ(pressed, (std::vector<std::string>{"D", "D"}));
+
+  // A dialog over the panel hides the grid from the keyboard as from a pointer.
+  GameObject& dialog = CreateBox(canvas, "Dialog", Color::White(), {0.5f, 0.5f}, {0, 0}, {1400, 1000});
+  KeysOf(dialog).confirm = &CreateButton(dialog, "Ok", "OK", {0.5f, 0.5f}, {200, 250}, {200, 80},
+                                         [&pressed] { pressed.push_back("OK"); });
+  events.KeyPressed(EditKey::Space);
+  EXPECT_EQ(pressed.size(), 2u) << "a covered button is not pressed";
+  EXPECT_EQ(focus(), "");
+  events.KeyPressed(EditKey::Enter);
+  EXPECT_EQ(pressed.back(), "OK") << "without a focus Enter presses the panel's main button";
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_TRUE(KeysOf(dialog).confirm->KeyFocused()) << "only the dialog's button is reachable";
+  dialog.SetActive(false);
+  EXPECT_TRUE(events.KeyPressed(EditKey::Up));
+  EXPECT_EQ(focus(), "D") << "with its button gone the focus goes on from the nearest one";
+  events.PointerPressed(At(100, 100));
+  events.PointerReleased(At(100, 100));
+  EXPECT_EQ(focus(), "") << "a pointer press takes the focus away";
+  EXPECT_FALSE(events.KeyPressed(EditKey::Left));
+}
+
+// Controls whose keys are the game's own (a driving HUD) take the focus by
+// Tab alone: a focus going on from a panel that closed passes them by.
+TEST_F(UiTest, AFocusGoingOnFromAClosedPanelPassesByControlsThatTabAloneReaches) {
+  std::vector<std::string> pressed;
+  GameObject& hud = CreateBox(canvas, "Hud", Color::Clear(), {0.5f, 0.5f}, {0, 0}, {1900, 1000});
+  hud.AddComponent<TabOnlyFocus>();
+  Button& left = CreateButton(hud, "Left", "<", {0.3f, 0.5f}, {0, 0}, {200, 100}, [&pressed] { pressed.push_back("<"); });
+  Button& right = CreateButton(hud, "Right", ">", {0.7f, 0.5f}, {0, 0}, {200, 100}, [&pressed] { pressed.push_back(">"); });
+  GameObject& pause = CreateBox(canvas, "Pause", Color::White(), {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+  CreateButton(pause, "Resume", "RESUME", {0.5f, 0.5f}, {0, 0}, {300, 100}, [&] { pause.SetActive(false); });
+  auto hudFocus = [&] { return left.KeyFocused() || right.KeyFocused(); };
+
+  events.KeyPressed(EditKey::Tab);
+  ASSERT_TRUE(events.KeyPressed(EditKey::Enter));
+  EXPECT_FALSE(pause.ActiveInHierarchy());
+  EXPECT_FALSE(hudFocus()) << "the focus does not go on into the HUD";
+  EXPECT_FALSE(events.KeyPressed(EditKey::Left)) << "the arrows are the game's";
+  EXPECT_FALSE(events.KeyPressed(EditKey::Enter));
+  EXPECT_FALSE(events.KeyPressed(EditKey::Space));
+  EXPECT_TRUE(pressed.empty());
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_TRUE(hudFocus()) << "Tab reaches them";
+  EXPECT_TRUE(events.KeyPressed(EditKey::Right));
+  EXPECT_TRUE(right.KeyFocused());
+  // The pause panel opened from there starts from its first button.
+  pause.SetActive(true);
+  CreateButton(pause, "Home", "HOME", {0.7f, 0.55f}, {0, 0}, {300, 100}, [&pressed] { pressed.push_back("home"); });
+  events.KeyPressed(EditKey::Tab);
+  EXPECT_TRUE(pause.Find("Resume")->GetComponent<Button>()->KeyFocused());
+}
+
+// A focus whose button went away while something else had the screen (an ad
+// over the board that closed by itself) comes back on Enter, which presses
+// nothing until the ring shows.
+TEST_F(UiTest, EnterBringsBackAFocusThatWentAwayWithoutPressingAnything) {
+  std::vector<std::string> pressed;
+  GameObject& board = CreateBox(canvas, "Board", Color::White(), {0.5f, 0.5f}, {0, 0}, {1200, 900});
+  Button& card = CreateButton(board, "Card", "TAKE", {0.3f, 0.5f}, {0, 0}, {300, 100}, [&pressed] { pressed.push_back("card"); });
+  GameObject& panel = CreateBox(canvas, "Panel", Color::White(), {0.5f, 0.5f}, {0, 0}, {1200, 900});
+  Button& drive = CreateButton(panel, "Drive", "DRIVE", {0.3f, 0.6f}, {0, 0}, {300, 100}, [&pressed] { pressed.push_back("drive"); });
+  panel.SetActive(false);
+  events.KeyPressed(EditKey::Tab);
+  ASSERT_TRUE(card.KeyFocused());
+  // The card's press is taken elsewhere; its panel opens later, over the board.
+  board.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_FALSE(drive.KeyFocused());
+  EXPECT_TRUE(events.KeyPressed(EditKey::Enter));
+  EXPECT_TRUE(drive.KeyFocused()) << "the ring is back, on the nearest button";
+  EXPECT_TRUE(pressed.empty());
+  events.KeyPressed(EditKey::Enter);
+  EXPECT_EQ(pressed, std::vector<std::string>{"drive"});
+  events.PointerPressed(At(100, 100));
+  events.PointerReleased(At(100, 100));
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_FALSE(events.KeyPressed(EditKey::Enter)) << "after a pointer press the keyboard was not in use";
 }
 
 TEST_F(UiTest, ASliderFollowsTheDraggingPointerWithinItsRange) {
