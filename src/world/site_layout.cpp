@@ -63,7 +63,7 @@ void LayOutDropoff(DropoffSite& site) {
   site.arrivalZone = {Vec3{0, 1.5f, -20}, Vec3{14, 3, 12}, 0};
   // Parks[0] Forward: driven in nose first, trailer behind the truck.
   site.Parks[0] = Bay("ForwardPark", Pose{Vec3{-26, 0, 16}, 0});
-  // Parks[1] Backward: against the right fence, facing across the yard. A rig
+  // Parks[1] Backward: along the yard's right edge, facing across the yard. A rig
   // stopped in the arrival zone pulls on up the yard past the bay's mouth,
   // swinging left, and backs in with a quarter turn to the right; the truck
   // ends facing the yard's middle.
