@@ -73,7 +73,7 @@ void TrafficCar::OnEnabled() {
 void TrafficCar::OnDisabled() { lane_->Leave(this); }
 
 TrafficCar::TruckGaps TrafficCar::TruckGap() const {
-  TruckGaps gaps{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  TruckGaps gaps{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), 0};
   Vec3 here = lane_->PointAt(distance_);
   Vec3 ahead = lane_->DirectionAt(distance_);
   Vec3 side{ahead.z, 0, -ahead.x};
@@ -98,6 +98,7 @@ TrafficCar::TruckGaps TrafficCar::TruckGap() const {
     f.y = 0;
     r.y = 0;
     Vec3 reach = f * (truck->SignedSpeed() / 3.6f * 1.5f);
+    gaps.closing = -engine::Dot(f, ahead) * truck->SignedSpeed() / 3.6f;
     for (float x : {fp.minX, 0.0f, fp.maxX}) consider(o.Position() + f * fp.maxZ + r * x + reach);
     if (vehicle::TrailerController* trailer = truck->Trailer())
       ForOutline(trailer->Object(), FootprintOf(trailer->Spec().look, kTrailerHalfLength), consider);
@@ -175,7 +176,8 @@ void TrafficCar::OnFixedStep() {
   // is room behind, rather than stand there to be pushed into.
   bool roomBehind = distance_ > kBackRoom && truckGaps.behind > kBackRoom + 1 &&
                     lane_->GapBehind(this) > kBackRoom + std::max(0.0f, -speed_) * 0.5f;
-  if (truckGap < kBackOffGap && roomBehind) target = -kBackOffSpeed;
+  if (truckGap < kBackOffGap && roomBehind)
+    target = -std::min(kMaxBackOffSpeed, std::max(kBackOffSpeed, truckGaps.closing + 1));
   if (speed_ < target)
     speed_ = std::min(target, speed_ + kAccel * step);
   else

@@ -32,7 +32,8 @@ class TrafficCar : public engine::Component {
   static constexpr float kStartLookAheadSeconds = 4;  // and where the truck will be so soon
   // Nearer than this to the truck's body in front, it backs away.
   static constexpr float kBackOffGap = 2.5f;
-  static constexpr float kBackOffSpeed = 3.5f;  // m/s
+  static constexpr float kBackOffSpeed = 3.5f;  // m/s, or a little faster than the truck comes on
+  static constexpr float kMaxBackOffSpeed = 9;
   static constexpr float kBackRoom = 2;         // it keeps this much room behind it when backing
   // Standing this long for the truck close in front, it starts its lane over,
   // when the truck is at least kUnseenStart from the lane's start.
@@ -56,6 +57,7 @@ class TrafficCar : public engine::Component {
   struct TruckGaps {
     float ahead;   // from the front bumper forward to the truck or trailer
     float behind;  // from the rear bumper back to them
+    float closing;  // how fast the truck comes toward the car along its lane, m/s
   };
   TruckGaps TruckGap() const;
   bool LaneStartClear() const;

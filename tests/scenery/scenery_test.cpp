@@ -314,15 +314,16 @@ TEST_F(SceneryTest, ACarBlockedByTheTruckKeepsClearOfItAndGivesUp) {
   struct Case {
     const char* name;
     float heading;    // of the truck, which stands at z = 100; the lane runs toward +z
-    bool creeps;      // the truck then drives on slowly toward the car
+    float creepKmh;   // the truck then drives on slowly toward the car; 0 stands
     float laneStart;  // z; this near the truck the car cannot start over unseen
     bool startsOver;
   };
   const std::vector<Case> cases{
-      {"truck facing the car in its lane, creeping into it", 180, true, -300, true},
-      {"truck standing across the lane", 90, false, -300, true},
-      {"truck facing the car, standing", 180, false, -300, true},
-      {"truck creeping into it near the lane's start", 180, true, 0, false},
+      {"truck facing the car in its lane, creeping into it", 180, 5, -300, true},
+      {"truck standing across the lane", 90, 0, -300, true},
+      {"truck facing the car, standing", 180, 0, -300, true},
+      {"truck creeping into it near the lane's start", 180, 5, 0, false},
+      {"truck driving on into it near the lane's start", 180, 15, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -357,10 +358,10 @@ TEST_F(SceneryTest, ACarBlockedByTheTruckKeepsClearOfItAndGivesUp) {
     ASSERT_GT(car->Object().Position().z, 70);
     EXPECT_EQ(car->Holding(), 2);
     Vec3 from = truck->Object().Position();
-    if (c.creeps) {
+    if (c.creepKmh > 0) {
       for (int i = 0; i < 60 * 8; ++i) {
         vehicle::DriveInput in;
-        in.throttle = truck->Speed() < 5 ? 0.5f : 0;
+        in.throttle = truck->Speed() < c.creepKmh ? 0.5f : 0;
         controls->Held().Set(in);
         watch(1);
       }
