@@ -192,7 +192,9 @@ void TrafficCar::OnFixedStep() {
     blockedSeconds_ += step;
   else
     blockedSeconds_ = 0;
-  if (blockedSeconds_ > kGiveUpSeconds && CanStartOverNow()) {
+  // Boxed in between a truck coming on and the car behind, it cannot wait.
+  bool boxedIn = truckGap < kBackOffGap && truckGaps.closing > 0.5f && !roomBehind;
+  if ((blockedSeconds_ > kGiveUpSeconds || boxedIn) && CanStartOverNow()) {
     blockedSeconds_ = 0;
     speed_ = 0;
     distance_ = 0;
