@@ -379,6 +379,39 @@ TEST_F(SceneryTest, ACarBlockedByTheTruckKeepsClearOfItAndGivesUp) {
   }
 }
 
+// With another car close behind it there is no backing away: a car between
+// it and a truck coming on starts its lane over at once.
+TEST_F(SceneryTest, ACarBoxedInBetweenTheTruckAndTheCarBehindStartsOverAtOnce) {
+  vehicle::VehicleController* truck = nullptr;
+  TrafficCar* front = nullptr;
+  build = [&](engine::Scene& s) {
+    truck = &vehicle::BuildTruck(s, "Truck", vehicle::TruckSpec::Tractor(), {0, 0, 100}, 180);
+    auto lane = std::make_shared<TrafficLane>(std::vector<Vec3>{{0, 0, -300}, {0, 0, 300}});
+    auto car = [&](const char* name, float along) {
+      auto& o = s.CreateObject(name);
+      o.AddComponent<phys::RigidBody>(phys::BodyKind::Kinematic,
+                                      phys::Shape::Compound().Add(phys::Shape::Box({0.9f, 0.7f, 2.2f}), {0, 0.7f, 0}));
+      return &o.AddComponent<TrafficCar>(lane, along, 60, 4.4f);
+    };
+    // Standing 2.5 m short of the truck's nose, a metre ahead of the next car.
+    front = car("Front", 391.8f);
+    car("Behind", 386.4f);
+  };
+  Load();
+  auto* controls = truck->Object().GetComponent<vehicle::DrivingControls>();
+  float least = 1e9f;
+  for (int i = 0; i < 60 * 3; ++i) {
+    vehicle::DriveInput in;
+    in.throttle = truck->Speed() < 5 ? 0.5f : 0;
+    controls->Held().Set(in);
+    Frames(1);
+    if (front->Object().Position().z > 30)
+      least = std::min(least, truck->Object().TransformPoint({0, 0, 3.5f}).z - (front->Object().Position().z + 2.2f));
+  }
+  EXPECT_GT(least, 0.5f);
+  EXPECT_LT(front->Object().Position().z, 0) << "still standing in front of the truck";
+}
+
 // ---- Guidance by job kind --------------------------------------------------
 
 class GuidanceTest : public SceneryTest {
