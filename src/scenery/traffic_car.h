@@ -1,7 +1,10 @@
 // A traffic car: a kinematic body driven along its lane. It cruises at its
 // own speed, slows to keep its distance from the car ahead, and stops while
-// the player's truck or trailer stands in its way. At the lane's end it
-// starts over at the beginning, once the truck is clear of it.
+// the player's truck or trailer stands in its way. A truck that closes in on
+// its front makes it back away along its lane, and one that keeps it standing
+// for a few seconds makes it give up and start its lane over, so it never
+// stands pinned against the truck. At the lane's end it starts over at the
+// beginning, once the truck is clear of it.
 #pragma once
 
 #include <memory>
@@ -27,6 +30,16 @@ class TrafficCar : public engine::Component {
   // at the lane's end starts over there.
   static constexpr float kStartClearance = 12;
   static constexpr float kStartLookAheadSeconds = 4;  // and where the truck will be so soon
+  // Nearer than this to the truck's body in front, it backs away.
+  static constexpr float kBackOffGap = 2.5f;
+  static constexpr float kBackOffSpeed = 3.5f;  // m/s, or a little faster than the truck comes on
+  static constexpr float kMaxBackOffSpeed = 9;
+  static constexpr float kBackRoom = 2;         // it keeps this much room behind it when backing
+  // Standing this long for the truck close in front, it starts its lane over,
+  // when the truck is at least kUnseenStart from the lane's start.
+  static constexpr float kGiveUpSeconds = 5;
+  static constexpr float kGiveUpNear = 12;
+  static constexpr float kUnseenStart = 120;
 
   float Distance() const { return distance_; }
   float SpeedMs() const { return speed_; }
@@ -41,8 +54,14 @@ class TrafficCar : public engine::Component {
   void OnFixedStep() override;
 
  private:
-  float TruckGap() const;
+  struct TruckGaps {
+    float ahead;   // from the front bumper forward to the truck or trailer
+    float behind;  // from the rear bumper back to them
+    float closing;  // how fast the truck comes toward the car along its lane, m/s
+  };
+  TruckGaps TruckGap() const;
   bool LaneStartClear() const;
+  bool CanStartOverNow() const;
   void Place();
 
   std::shared_ptr<TrafficLane> lane_;
@@ -51,6 +70,7 @@ class TrafficCar : public engine::Component {
   float length_;
   float speed_ = 0;
   int holding_ = 0;
+  float blockedSeconds_ = 0;
 };
 
 }  // namespace scenery

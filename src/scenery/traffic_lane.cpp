@@ -61,4 +61,13 @@ float TrafficLane::GapAhead(const TrafficCar* self, float distance) const {
   return best;
 }
 
+float TrafficLane::GapBehind(const TrafficCar* self) const {
+  float best = std::numeric_limits<float>::max();
+  for (const TrafficCar* c : cars_) {
+    if (c == self || c->Distance() > self->Distance()) continue;
+    best = std::min(best, self->Distance() - c->Distance() - (self->Length() + c->Length()) * 0.5f);
+  }
+  return best;
+}
+
 }  // namespace scenery

@@ -29,6 +29,9 @@ class TrafficLane {
   // Distance from `distance` forward to the nearest other car on the lane
   // (bumper to bumper is the caller's business); a large number if alone.
   float GapAhead(const TrafficCar* self, float distance) const;
+  // Bumper to bumper back to the nearest car behind `self`, not counting
+  // round the lane's end (a car there starts over, it does not follow).
+  float GapBehind(const TrafficCar* self) const;
 
  private:
   size_t Segment(float distance) const;

@@ -1,5 +1,7 @@
 #include "trip/trip_commands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "data/data_pool.h"
@@ -12,6 +14,10 @@
 #include "trip/trip_autopilot.h"
 #include "trip/trip_guide.h"
 #include "world/world_file.h"
+#include "scenery/traffic_car.h"
+#include "scenery/traffic_lane.h"
+#include "vehicle/active_vehicle.h"
+#include "vehicle/vehicle_controller.h"
 #include "trip/world_path.h"
 #include "vehicle/vehicle_commands.h"
 
@@ -82,6 +88,28 @@ void RegisterTripCommands(engine::Console& console) {
     nlohmann::json out = TripReport();
     out["ok"] = true;
     return out;
+  });
+  console.Register("traffic", "traffic [COUNT]", [](const engine::CommandArgs& args) {
+    args.ExpectAtMost(1, "traffic [COUNT]");
+    long long count = args.Count() > 0 ? args.Integer(0, "COUNT") : 5;
+    if (count < 1) throw engine::CommandError("traffic: COUNT must be at least 1");
+    vehicle::VehicleController* truck = vehicle::ActiveVehicle();
+    if (!truck || !truck->Object().GetScene()) throw engine::CommandError("there is no truck to look round");
+    std::vector<scenery::TrafficCar*> cars;
+    for (const auto& root : truck->Object().GetScene()->Roots()) root->GetComponentsInChildren(cars);
+    engine::Vec3 at = truck->Object().Position();
+    auto away = [&](const scenery::TrafficCar* c) { return engine::Distance(c->Object().Position(), at); };
+    std::sort(cars.begin(), cars.end(), [&](auto* a, auto* b) { return away(a) < away(b); });
+    nlohmann::json list = nlohmann::json::array();
+    for (size_t i = 0; i < cars.size() && i < size_t(count); ++i) {
+      const scenery::TrafficCar* c = cars[i];
+      engine::Vec3 p = c->Object().Position(), d = c->Lane().DirectionAt(c->Distance());
+      float heading = std::atan2(d.x, d.z) * 180 / engine::kPi;
+      list.push_back({{"name", c->Object().Name()}, {"x", p.x}, {"z", p.z}, {"heading", heading < 0 ? heading + 360 : heading},
+                      {"metres", away(c)}, {"speed", c->SpeedMs() * 3.6f}, {"holding", c->Holding()},
+                      {"along", c->Distance()}});
+    }
+    return nlohmann::json{{"ok", true}, {"cars", list}, {"shown", cars.size()}};
   });
   console.Register("pick", "pick JOB", [](const engine::CommandArgs& args) {
     args.ExpectAtMost(1, "pick JOB");

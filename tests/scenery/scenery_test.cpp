@@ -307,6 +307,111 @@ TEST_F(SceneryTest, ACarDoesNotStartItsLaneOverInFrontOfAnOncomingTruck) {
   EXPECT_LT(car.Distance(), 10);
 }
 
+// A car that the truck stands in front of, or creeps into, never stands
+// pressed against it: it keeps clear of the truck's body (backing away from
+// one that comes on) and, kept waiting a few seconds, starts its lane over.
+TEST_F(SceneryTest, ACarBlockedByTheTruckKeepsClearOfItAndGivesUp) {
+  struct Case {
+    const char* name;
+    float heading;    // of the truck, which stands at z = 100; the lane runs toward +z
+    float creepKmh;   // the truck then drives on slowly toward the car; 0 stands
+    float laneStart;  // z; this near the truck the car cannot start over unseen
+    bool startsOver;
+  };
+  const std::vector<Case> cases{
+      {"truck facing the car in its lane, creeping into it", 180, 5, -300, true},
+      {"truck standing across the lane", 90, 0, -300, true},
+      {"truck facing the car, standing", 180, 0, -300, true},
+      {"truck creeping into it near the lane's start", 180, 5, 0, false},
+      {"truck driving on into it near the lane's start", 180, 15, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vehicle::VehicleController* truck = nullptr;
+    TrafficCar* car = nullptr;
+    build = [&](engine::Scene& s) {
+      truck = &vehicle::BuildTruck(s, "Truck", vehicle::TruckSpec::Tractor(), {0, 0, 100}, c.heading);
+      auto lane = std::make_shared<TrafficLane>(std::vector<Vec3>{{0, 0, c.laneStart}, {0, 0, 300}});
+      auto& o = s.CreateObject("Car");
+      o.AddComponent<phys::RigidBody>(phys::BodyKind::Kinematic,
+                                      phys::Shape::Compound().Add(phys::Shape::Box({0.9f, 0.7f, 2.2f}), {0, 0.7f, 0}));
+      car = &o.AddComponent<TrafficCar>(lane, 40 - c.laneStart, 60, 4.4f);
+    };
+    Load();
+    auto* controls = truck->Object().GetComponent<vehicle::DrivingControls>();
+    // The room between the car's front bumper and the nearest corner of the
+    // truck's body, along the lane.
+    auto room = [&] {
+      float nearest = 1e9f;
+      for (float x : {-1.25f, 1.25f})
+        for (float z : {-3.7f, 3.5f}) nearest = std::min(nearest, truck->Object().TransformPoint({x, 0, z}).z);
+      return nearest - (car->Object().Position().z + car->Length() / 2);
+    };
+    float least = 1e9f;
+    auto watch = [&](int frames) {
+      for (int i = 0; i < frames; ++i) {
+        Frames(1);
+        if (car->Object().Position().z > 30) least = std::min(least, room());
+      }
+    };
+    watch(60 * 4);
+    ASSERT_GT(car->Object().Position().z, 70);
+    EXPECT_EQ(car->Holding(), 2);
+    Vec3 from = truck->Object().Position();
+    if (c.creepKmh > 0) {
+      for (int i = 0; i < 60 * 8; ++i) {
+        vehicle::DriveInput in;
+        in.throttle = truck->Speed() < c.creepKmh ? 0.5f : 0;
+        controls->Held().Set(in);
+        watch(1);
+      }
+      EXPECT_GT(engine::Distance(truck->Object().Position(), from), 7.0f) << "the car stopped the truck";
+      vehicle::DriveInput in;
+      in.brake = 1;
+      controls->Held().Set(in);
+    }
+    watch(60 * 8);
+    EXPECT_GT(least, 0.5f);
+    if (c.startsOver) {
+      EXPECT_LT(car->Object().Position().z, 0) << "still waiting in front of the truck";
+    }
+    EXPECT_LT(engine::Distance(car->Object().Position(), car->Lane().PointAt(car->Distance())), 1e-3f);
+  }
+}
+
+// With another car close behind it there is no backing away: a car between
+// it and a truck coming on starts its lane over at once.
+TEST_F(SceneryTest, ACarBoxedInBetweenTheTruckAndTheCarBehindStartsOverAtOnce) {
+  vehicle::VehicleController* truck = nullptr;
+  TrafficCar* front = nullptr;
+  build = [&](engine::Scene& s) {
+    truck = &vehicle::BuildTruck(s, "Truck", vehicle::TruckSpec::Tractor(), {0, 0, 100}, 180);
+    auto lane = std::make_shared<TrafficLane>(std::vector<Vec3>{{0, 0, -300}, {0, 0, 300}});
+    auto car = [&](const char* name, float along) {
+      auto& o = s.CreateObject(name);
+      o.AddComponent<phys::RigidBody>(phys::BodyKind::Kinematic,
+                                      phys::Shape::Compound().Add(phys::Shape::Box({0.9f, 0.7f, 2.2f}), {0, 0.7f, 0}));
+      return &o.AddComponent<TrafficCar>(lane, along, 60, 4.4f);
+    };
+    // Standing 2.5 m short of the truck's nose, a metre ahead of the next car.
+    front = car("Front", 391.8f);
+    car("Behind", 386.4f);
+  };
+  Load();
+  auto* controls = truck->Object().GetComponent<vehicle::DrivingControls>();
+  float least = 1e9f;
+  for (int i = 0; i < 60 * 3; ++i) {
+    vehicle::DriveInput in;
+    in.throttle = truck->Speed() < 5 ? 0.5f : 0;
+    controls->Held().Set(in);
+    Frames(1);
+    if (front->Object().Position().z > 30)
+      least = std::min(least, truck->Object().TransformPoint({0, 0, 3.5f}).z - (front->Object().Position().z + 2.2f));
+  }
+  EXPECT_GT(least, 0.5f);
+  EXPECT_LT(front->Object().Position().z, 0) << "still standing in front of the truck";
+}
+
 // ---- Guidance by job kind --------------------------------------------------
 
 class GuidanceTest : public SceneryTest {
