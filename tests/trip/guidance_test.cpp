@@ -3,6 +3,7 @@
 // of a live trip.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <tuple>
@@ -238,6 +239,36 @@ TEST_F(GuidedTrip, TheArrowSaysHowFarOffItsTurnIsAndTheWholeWayLeftStandsUnderIt
     EXPECT_EQ(text("ToGo"), left + " to go");
   }
   EXPECT_GT(withTurn, 0);
+}
+
+TEST_F(GuidedTrip, TheReportedLineAheadRunsInTheRightHandLaneFromTheTruckOnward) {
+  // What an outside driver steers by: points every 10 m along the road line
+  // ahead, kept to the lane the line is drawn in.
+  const WorldModel& world = SharedWorld();
+  auto& pilot = manager->Object().AddComponent<TripAutopilot>();
+  pilot.Begin(world);
+  int checked = 0;
+  for (int i = 0; i < 12; ++i) {
+    Frames(120);
+    if (!guide->Route().found) continue;
+    nlohmann::json out;
+    guide->Describe(out);
+    const auto& ahead = out.at("ahead");
+    ASSERT_EQ(ahead.size(), size_t(std::min(8.0f, std::floor(guide->MetresLeft() / 10))));
+    Vec3 prev = Truck().Position();
+    for (size_t k = 0; k < ahead.size(); ++k) {
+      Vec3 p{ahead[k].at("x").get<float>(), 0, ahead[k].at("z").get<float>()};
+      float off = DistanceToPolyline(p, guide->Route().points);
+      EXPECT_GT(off, world.streetWidth / 4 - 0.5f);
+      EXPECT_LT(off, world.motorwayWidth / 4 + 0.5f);
+      float step = Length2(Flat(p - prev));
+      EXPECT_LT(step, k == 0 ? 25.0f : 11.0f) << "point " << k;
+      if (k > 0) EXPECT_GT(step, 4.0f) << "point " << k;
+      prev = p;
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 8);
 }
 
 TEST_F(GuidedTrip, TheRouteLeavesAheadOfTheTruckWhicheverWayItStandsOnATownStreet) {
