@@ -237,7 +237,12 @@ void TripGuide::Describe(nlohmann::json& out) const {
   if (route_.found && route_.points.size() >= 2) {
     for (int k = 1; k <= kAheadPoints; ++k) {
       float arc = arc_ + float(k) * kAheadSpacing;
-      if (arc > route_.metres) break;
+      if (arc >= route_.metres) {
+        // The line's end, the goal itself, closes the list.
+        Vec3 end = route_.points.back();
+        ahead.push_back({{"x", end.x}, {"z", end.z}});
+        break;
+      }
       Vec3 along;
       Vec3 p = LanePoint(*world, world::PointAtArc(route_.points, arc, &along), along);
       ahead.push_back({{"x", p.x}, {"z", p.z}});
