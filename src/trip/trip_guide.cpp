@@ -49,18 +49,25 @@ std::vector<Vec3> Lifted(const std::vector<Vec3>& points, float y) {
   return out;
 }
 
-// The route on the road: kept to the right-hand lane, a quarter of the road's
-// width from its middle (the streets in the towns, the motorway between them).
+constexpr int kAheadPoints = 8;        // points of the line ahead that `trip` reports
+constexpr float kAheadSpacing = 10;    // metres between them
+
+// The route on the road is kept to the right-hand lane, a quarter of the
+// road's width from its middle (the streets in the towns, the motorway
+// between them): `p` moved that far right of the way `d` it runs.
+Vec3 LanePoint(const WorldModel& world, Vec3 p, Vec3 d) {
+  d.y = 0;
+  if (d.Length() <= 1e-3f) return p;
+  bool town = false;
+  for (const City& c : world.cities) town = town || ContainsOnGround(c.bounds, p);
+  return p + RightOf(d) * ((town ? world.streetWidth : world.motorwayWidth) / 4);
+}
+
 std::vector<Vec3> InLane(const WorldModel& world, const std::vector<Vec3>& points, float y) {
   std::vector<Vec3> out;
   out.reserve(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
-    Vec3 d = points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1];
-    d.y = 0;
-    bool town = false;
-    for (const City& c : world.cities) town = town || ContainsOnGround(c.bounds, points[i]);
-    float offset = (town ? world.streetWidth : world.motorwayWidth) / 4;
-    Vec3 p = d.Length() > 1e-3f ? points[i] + RightOf(d) * offset : points[i];
+    Vec3 p = LanePoint(world, points[i], points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1]);
     out.push_back({p.x, y, p.z});
   }
   return out;
@@ -144,6 +151,7 @@ void TripGuide::OnUpdate() {
       Plan(*truck);
     } else if (p.offRoute <= kOffRoute) {
       segment_ = p.segment;
+      arc_ = p.arc;
       metresLeft_ = std::max(0.0f, route_.metres - p.arc);
       turn_ = NextTurn(route_, p.arc, kTurnRange);
     }
@@ -176,6 +184,7 @@ void TripGuide::Plan(engine::GameObject& truck) {
   }
   ++plans_;
   segment_ = 0;
+  arc_ = 0;
   metresLeft_ = route_.metres;
   turn_ = route_.found ? NextTurn(route_, 0, kTurnRange) : TurnAhead{};
   DrawLines();
@@ -201,6 +210,7 @@ void TripGuide::Stop() {
   route_ = {};
   turn_ = {};
   metresLeft_ = 0;
+  arc_ = 0;
   DrawLines();
   if (block) block->SetActive(false);
 }
@@ -222,6 +232,23 @@ void TripGuide::Describe(nlohmann::json& out) const {
   out["metres"] = metresLeft_;
   out["plans"] = plans_;
   if (!route_.points.empty()) out["from"] = {{"x", route_.points.front().x}, {"z", route_.points.front().z}};
+  // The line on the road ahead of the truck, as the driver sees it.
+  nlohmann::json ahead = nlohmann::json::array();
+  if (route_.found && route_.points.size() >= 2) {
+    for (int k = 1; k <= kAheadPoints; ++k) {
+      float arc = arc_ + float(k) * kAheadSpacing;
+      if (arc >= route_.metres) {
+        // The line's end, the goal itself, closes the list.
+        Vec3 end = route_.points.back();
+        ahead.push_back({{"x", end.x}, {"z", end.z}});
+        break;
+      }
+      Vec3 along;
+      Vec3 p = LanePoint(*world, world::PointAtArc(route_.points, arc, &along), along);
+      ahead.push_back({{"x", p.x}, {"z", p.z}});
+    }
+  }
+  out["ahead"] = std::move(ahead);
 }
 
 }  // namespace trip

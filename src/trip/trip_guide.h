@@ -64,6 +64,7 @@ class TripGuide : public engine::Component {
   GuideGoal goal_;
   GuideRoute route_;
   size_t segment_ = 0;
+  float arc_ = 0;  // how far along the route the truck stands
   float metresLeft_ = 0;
   TurnAhead turn_;
   int plans_ = 0;

@@ -3,6 +3,7 @@
 // of a live trip.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <tuple>
@@ -238,6 +239,47 @@ TEST_F(GuidedTrip, TheArrowSaysHowFarOffItsTurnIsAndTheWholeWayLeftStandsUnderIt
     EXPECT_EQ(text("ToGo"), left + " to go");
   }
   EXPECT_GT(withTurn, 0);
+}
+
+TEST_F(GuidedTrip, TheReportedLineAheadRunsInTheRightHandLaneFromTheTruckOnward) {
+  // What an outside driver steers by: points every 10 m along the road line
+  // ahead, kept to the lane the line is drawn in.
+  const WorldModel& world = SharedWorld();
+  auto& pilot = manager->Object().AddComponent<TripAutopilot>();
+  pilot.Begin(world);
+  int checked = 0, points = 0, inTheLane = 0;
+  for (int i = 0; i < 12; ++i) {
+    Frames(120);
+    if (!guide->Route().found) continue;
+    nlohmann::json out;
+    guide->Describe(out);
+    const auto& ahead = out.at("ahead");
+    // Near the goal the list is shorter and ends at the goal itself.
+    const size_t inLane = size_t(std::min(8.0f, std::ceil(guide->MetresLeft() / 10) - 1));
+    ASSERT_EQ(ahead.size(), std::min<size_t>(8, inLane + 1));
+    Vec3 prev = Truck().Position();
+    for (size_t k = 0; k < ahead.size(); ++k) {
+      Vec3 p{ahead[k].at("x").get<float>(), 0, ahead[k].at("z").get<float>()};
+      if (k == inLane) {
+        EXPECT_LT(Length2(Flat(p - guide->Route().points.back())), 0.01f);
+        break;
+      }
+      float off = DistanceToPolyline(p, guide->Route().points);
+      // Inside a corner a point lies nearer the other leg of the line.
+      if (off > world.streetWidth / 4 - 0.5f) ++inTheLane;
+      ++points;
+      EXPECT_LT(off, world.motorwayWidth / 4 + 0.5f);
+      float step = Length2(Flat(p - prev));
+      EXPECT_LT(step, k == 0 ? 25.0f : 11.0f) << "point " << k;
+      if (k > 0) {
+        EXPECT_GT(step, 4.0f) << "point " << k;
+      }
+      prev = p;
+    }
+    ++checked;
+  }
+  EXPECT_GE(checked, 8);
+  EXPECT_GT(inTheLane, points * 8 / 10);
 }
 
 TEST_F(GuidedTrip, TheRouteLeavesAheadOfTheTruckWhicheverWayItStandsOnATownStreet) {
