@@ -79,4 +79,10 @@ Hit HitTest(Engine& engine, Vec2 windowPoint, int windowWidth, int windowHeight)
   return {};
 }
 
+bool WidgetShown(const GameObject& o) {
+  if (!o.ActiveInHierarchy() || o.IsDestroyed()) return false;
+  auto* rt = o.GetComponent<RectTransform>();
+  return !rt || rt->CombinedAlpha() > 0.001f;
+}
+
 }  // namespace engine::ui

@@ -26,6 +26,9 @@ std::vector<Canvas*> ShownCanvases(Engine& engine);
 // Fits every canvas to the window size.
 void FitCanvases(Engine& engine, int windowWidth, int windowHeight);
 
+// Whether a widget is on screen: active, not destroyed and not faded out.
+bool WidgetShown(const GameObject& o);
+
 // Fits the canvases to the window first, so canvases made since count too.
 Hit HitTest(Engine& engine, Vec2 windowPoint, int windowWidth, int windowHeight);
 

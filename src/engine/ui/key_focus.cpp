@@ -12,12 +12,6 @@
 namespace engine::ui {
 namespace {
 
-bool Shown(const GameObject& o) {
-  if (!o.ActiveInHierarchy() || o.IsDestroyed()) return false;
-  auto* rt = o.GetComponent<RectTransform>();
-  return !rt || rt->CombinedAlpha() > 0.001f;
-}
-
 // Whether a press somewhere on the widget, at its centre or one of four inner
 // points, would reach it: not every one covered by another widget or off the window.
 bool Reachable(Engine& engine, const Component& widget, const Rect& r, int width, int height) {
@@ -37,7 +31,7 @@ void Collect(Engine& engine, Canvas& canvas, GameObject& o, int width, int heigh
              std::vector<FocusStop>& out) {
   if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
   tabOnly = tabOnly || o.GetComponent<TabOnlyFocus>() != nullptr;
-  if (auto* rt = o.GetComponent<RectTransform>(); rt && Shown(o)) {
+  if (auto* rt = o.GetComponent<RectTransform>(); rt && WidgetShown(o)) {
     Rect r = rt->WindowRect();
     auto* field = o.GetComponent<InputField>();
     auto* button = o.GetComponent<Button>();

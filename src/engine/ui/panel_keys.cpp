@@ -11,26 +11,20 @@
 namespace engine::ui {
 namespace {
 
-bool Shown(const GameObject& o) {
-  if (!o.ActiveInHierarchy() || o.IsDestroyed()) return false;
-  auto* rt = o.GetComponent<RectTransform>();
-  return !rt || rt->CombinedAlpha() > 0.001f;
-}
-
 // The last panel in drawing order under `o` with a pressable button for the key.
 Button* LastPressable(GameObject& o, PanelKey key) {
   if (!o.ActiveInHierarchy() || o.IsDestroyed()) return nullptr;
   for (auto it = o.Children().rbegin(); it != o.Children().rend(); ++it)
     if (Button* b = LastPressable(**it, key)) return b;
   auto* keys = o.GetComponent<PanelKeys>();
-  if (!keys || !keys->IsActiveAndEnabled() || !Shown(o)) return nullptr;
+  if (!keys || !keys->IsActiveAndEnabled() || !WidgetShown(o)) return nullptr;
   Button* b = key == PanelKey::Back ? keys->back : keys->confirm;
   // The button must still be one of this panel's own (not destroyed) and shown.
   if (!b) return nullptr;
   std::vector<Button*> own;
   o.GetComponentsInChildren(own, true);
   for (Button* candidate : own)
-    if (candidate == b && b->Pressable() && Shown(b->Object())) return b;
+    if (candidate == b && b->Pressable() && WidgetShown(b->Object())) return b;
   return nullptr;
 }
 
